@@ -1,0 +1,52 @@
+// Sound. Sources keep their state with or without a device, so the game behaves the same when it runs silent.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/node.h"
+
+namespace throng {
+
+/// A sound by name: AudioClip("coin") is what the build synthesised from assets/sounds/coin.score.
+class AudioClip {
+public:
+    AudioClip() = default;
+    explicit AudioClip(std::string_view name) : name(name) {}
+
+    explicit operator bool() const { return !name.empty(); }
+    const std::string& Name() const { return name; }
+    bool operator==(const AudioClip&) const = default;
+
+private:
+    std::string name;
+};
+
+/// Plays one clip, and any number of one-shots over it. Disabling it stops them all. It ignores the time scale.
+class AudioSource : public Component {
+public:
+    AudioClip clip;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    bool mute = false;
+    bool playOnEnable = false;
+
+    /// From the start, or from where it was paused.
+    void Play();
+    void Pause();
+    void Stop();
+    void PlayOneShot(const AudioClip& sound, float volumeScale = 1);
+    bool IsPlaying() const;
+};
+
+namespace audio {
+
+/// Opens the sound device. Without this call, or without a device, the game runs silent.
+void OpenDevice();
+/// For the engine.
+void Update();
+void SetPaused(bool paused);
+
+}  // namespace audio
+}  // namespace throng
