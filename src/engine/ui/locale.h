@@ -1,0 +1,61 @@
+// The localisation table: every file of assets/locale/, each of the form
+//
+//     { "TRY AGAIN": { "vi": "...", "ja": "...", "pt": ..., "es", "zh", "ko", "ru", "de", "fr", "id", "it" } }
+//
+// A term is its own English text unless it has an "en" entry. "{0}" and "{1}" stand for arguments.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace throng {
+
+/// What a label shows: a literal text, or a term that follows the language.
+class Words {
+public:
+    Words() = default;
+    Words(std::string literal) : text(std::move(literal)) {}
+    Words(const char* literal) : text(literal) {}
+    Words(std::string_view term, std::vector<std::string> arguments)
+        : text(term), arguments(std::move(arguments)), isTerm(true) {}
+
+    /// In the current language. An unknown term is a fault.
+    std::string Resolve() const;
+    bool operator==(const Words&) const = default;
+
+private:
+    std::string text;
+    std::vector<std::string> arguments;
+    bool isTerm = false;
+};
+
+/// `Term("TRY AGAIN")`, `Term("LEVEL {0}", level)`.
+template <class... Args>
+Words Term(std::string_view term, const Args&... arguments) {
+    return Words(term, {fmt::to_string(arguments)...});
+}
+
+namespace locale {
+
+struct LanguageInfo {
+    std::string_view name;        ///< "German (Germany)"
+    std::string_view code;        ///< "de"
+    std::string_view nativeName;  ///< "Deutsch"
+};
+
+std::span<const LanguageInfo> Languages();
+/// The saved choice, else the system's language, else English.
+const LanguageInfo& Current();
+/// By name in any case, or by the name's word or its country ("SPANISH", "GERMANY"). Saves the choice. False if unknown.
+bool SetLanguage(std::string_view name);
+/// A code such as "de" or "pt_BR.UTF-8".
+void SetSystemLanguage(std::string_view code);
+
+std::string ToUpper(std::string_view text);
+
+}  // namespace locale
+}  // namespace throng

@@ -1,0 +1,112 @@
+// Anchored rectangles and the canvases they lie on. A UI object is an ordinary node with a Rect: x is right, y is up,
+// and the node's position, rotation and scale are the pivot's, so tweens and animators work on it as on any other.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace throng {
+
+enum class Anchor { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+struct Insets {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    static constexpr Insets All(float size) { return {size, size, size, size}; }
+};
+
+namespace ui {
+
+inline constexpr Vec2 kReferenceSize{720, 1280};
+
+struct Area {
+    Vec2 min{0};
+    Vec2 max{0};
+
+    Vec2 Size() const { return max - min; }
+    Vec2 Center() const { return (min + max) * 0.5f; }
+    bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+};
+
+/// Starts centred in its parent. It follows its anchors when the parent is resized; after a change of parent it stays
+/// where the node is.
+class Rect : public Component {
+public:
+    /// Ties it to a point of the parent, with its pivot `offset` from there.
+    Rect& At(Anchor anchor, Vec2 offset = {});
+    /// Fills the parent, less the insets.
+    Rect& Stretch(Insets insets = {});
+    /// Fractions of the parent. Along an axis on which they differ it stretches, and SetSize adds to that.
+    Rect& SetAnchors(Vec2 min, Vec2 max);
+    /// A fraction of its own size; the centre unless set.
+    Rect& SetPivot(Vec2 pivot);
+    Rect& SetSize(Vec2 size);
+    Rect& SetAnchoredPosition(Vec2 position);
+
+    Vec2 Size() const;
+    Vec2 AnchoredPosition() const;
+    /// In the node's own space.
+    Area LocalArea() const;
+    /// The box round it on the screen, in pixels from the bottom left; under a world canvas, as its camera sees it.
+    Area ScreenArea() const;
+};
+
+/// Adds a child that has a Rect.
+Rect& AddRect(Node& parent, std::string_view name, Vec2 size = {100, 100});
+
+/// The root of a UI tree; later children lie over earlier ones. Its node needs a Rect.
+class Canvas : public Component {
+public:
+    enum class Space {
+        Screen,  ///< Covers the screen, and places its node so that world positions under it are pixels.
+        World,   ///< A flat thing in the scene, read from its -z side, bent with the world, on its node's layer.
+    };
+
+    explicit Canvas(Space space = Space::Screen, int order = 100);
+
+    Space space;
+    int order;                 ///< Among cameras and screen canvases. A canvas within another is lifted to its own.
+    bool alwaysOnTop = false;  ///< A world canvas that nothing in the scene hides.
+    bool facesCamera = false;  ///< A world canvas that turns to the main camera every frame.
+};
+
+/// Scales a screen canvas so that layouts are written once, for the reference size.
+class CanvasScaler : public Component {
+public:
+    Vec2 referenceSize = kReferenceSize;
+    float matchWidthOrHeight = 0;  ///< 0 keeps the reference width, 1 the height.
+    bool keepsReferenceInView = true;  ///< Whatever the match, never shows less than the reference size.
+};
+
+/// Fades and switches a whole subtree.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksTaps = true;
+    /// While set, taps on the subtree are taken and reach no handler: a popup on its way out.
+    bool swallowsTaps = false;
+};
+
+/// Clips the subtree to this rectangle, for drawing and for taps.
+class Mask : public Component {};
+
+/// Lines its active children up by their own sizes, every frame.
+class LayoutGroup : public Component {
+public:
+    enum class Flow { Row, Column, Grid };
+
+    explicit LayoutGroup(Flow flow = Flow::Row, float gap = 0);
+
+    Flow flow;
+    Vec2 spacing;
+    int columns = 3;  ///< Of a grid, whose cells have the size of its first child.
+    Anchor alignment = Anchor::Center;
+    Insets padding;
+    bool fitsContent = false;  ///< Resizes this rectangle to just hold the children.
+};
+
+/// For the engine: sizes the canvases and applies the layout groups, before input and before drawing.
+void Layout();
+
+}  // namespace ui
+}  // namespace throng

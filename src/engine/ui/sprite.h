@@ -1,0 +1,49 @@
+// Pictures for the UI. A sprite is a cheap, shared description; it becomes pixels when it is first drawn, at about the
+// size it is shown.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/ui/rect.h"
+
+namespace throng {
+
+/// Rows from the top; red, green, blue, alpha, premultiplied.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+class Sprite {
+public:
+    Sprite() = default;
+
+    /// Svg("icons/coin") is assets/svg/icons/coin.svg. A missing file is a fault.
+    static Sprite Svg(std::string_view name);
+    static Sprite SvgFile(const std::filesystem::path& file);
+    /// A drawing made by code. Equal markup is the same sprite.
+    static Sprite SvgMarkup(std::string markup);
+    /// A picture that `paint` makes at the size asked for, within the proportions of `size`. Equal keys are the same sprite.
+    static Sprite Painted(std::string key, Vec2 size, std::function<Bitmap(int width, int height)> paint);
+    /// A PNG or JPEG from outside; nothing if it is damaged or too large.
+    static std::optional<Sprite> Decode(std::string_view bytes);
+
+    /// The same picture as a nine-slice: these margins, in its own units, keep their size when the image is stretched.
+    Sprite Sliced(Insets border) const;
+
+    explicit operator bool() const;
+    bool operator==(const Sprite& other) const;
+    /// In its own units.
+    Vec2 Size() const;
+};
+
+}  // namespace throng
