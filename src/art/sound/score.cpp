@@ -84,8 +84,8 @@ struct Chord {
 
     /// Degree 1, 3, 5, 8, 10 or 12, with the root at or above `low`.
     float Tone(const std::string& degree, float low) const {
-        const std::map<std::string, int> tones{{"1", 0},       {"3", third},            {"5", kFifth},
-                                               {"8", kOctave}, {"10", kOctave + third}, {"12", kOctave + kFifth}};
+        const std::map<std::string, int> tones{
+            {"1", 0}, {"3", third}, {"5", kFifth}, {"8", kOctave}, {"10", kOctave + third}, {"12", kOctave + kFifth}};
         return FoldAbove(low, root) + Lookup(tones, degree, "chord tone");
     }
 
@@ -95,12 +95,17 @@ struct Chord {
     }
 };
 
+struct Step {
+    std::string text;
+    int line = 0;
+};
+
 /// A row of equal steps for one instrument. Times are beats.
 struct Track {
     std::string instrument;
     float step = 1, from = 0, until = 0, gate = 1;
     float gain = 1, pan = 0, reverb = 0, shift = 0, low = kMiddleC;
-    std::vector<std::string> steps;
+    std::vector<Step> steps;
     size_t barSteps = 0;
 };
 
@@ -113,10 +118,10 @@ Layer ReadLayer(Words words) {
     static const std::map<std::string, Filter> kFilters{
         {"lowpass", Filter::LowPass}, {"bandpass", Filter::BandPass}, {"highpass", Filter::HighPass}};
     static const std::map<std::string, float Layer::*> kPositive{
-        {"gain", &Layer::gain},          {"ratio", &Layer::ratio},         {"hz", &Layer::hz},
-        {"attack", &Layer::attack},      {"decay", &Layer::decay},         {"release", &Layer::release},
-        {"bendTime", &Layer::bendTime},  {"rate", &Layer::rate},           {"fmRatio", &Layer::fmRatio},
-        {"fmTime", &Layer::fmTime},      {"resonance", &Layer::resonance}, {"sweepTime", &Layer::sweepTime}};
+        {"gain", &Layer::gain},         {"ratio", &Layer::ratio},         {"hz", &Layer::hz},
+        {"attack", &Layer::attack},     {"decay", &Layer::decay},         {"release", &Layer::release},
+        {"bendTime", &Layer::bendTime}, {"rate", &Layer::rate},           {"fmRatio", &Layer::fmRatio},
+        {"fmTime", &Layer::fmTime},     {"resonance", &Layer::resonance}, {"sweepTime", &Layer::sweepTime}};
     static const std::map<std::string, float Layer::*> kAmounts{
         {"sustain", &Layer::sustain}, {"bend", &Layer::bend}, {"vibrato", &Layer::vibrato},
         {"tremolo", &Layer::tremolo}, {"fm", &Layer::fm},     {"sweep", &Layer::sweep}};
@@ -141,6 +146,7 @@ public:
     explicit Parser(Score score) : score(std::move(score)) {}
 
     void ReadLine(const std::string& line) {
+        blamedLine = ++lineNumber;
         std::istringstream in(line);
         std::vector<std::string> words{std::istream_iterator<std::string>(in), {}};
         words.erase(std::ranges::find(words, "#"), words.end());
@@ -155,6 +161,9 @@ public:
         score.loopLength = Seconds(loopBeats);
         return std::move(score);
     }
+
+    /// Where to look for the mistake that stopped the reading.
+    int BlamedLine() const { return blamedLine; }
 
 private:
     void ReadCommand(const std::string& command, Words arguments) {
@@ -201,7 +210,7 @@ private:
         if (track.instrument.empty()) Reject("steps need a track above them");
         for (const auto& word : words) {
             if (word != "|") {
-                track.steps.push_back(word);
+                track.steps.push_back({word, lineNumber});
             } else if (track.barSteps == 0) {
                 track.barSteps = track.steps.size();
             } else if (track.steps.size() % track.barSteps != 0) {
@@ -217,10 +226,13 @@ private:
         const double total = track.until > 0 ? span / track.step - kSlack : count;
         for (size_t i = 0; count > 0 && i < total; ++i) {
             size_t held = 1;
-            while (i % count + held < count && track.steps[i % count + held] == "-") ++held;
-            PlayStep(track.steps[i % count], track.from + double(i) * track.step, held * track.step);
+            while (i % count + held < count && track.steps[i % count + held].text == "-") ++held;
+            const Step& step = track.steps[i % count];
+            blamedLine = step.line;
+            PlayStep(step.text, track.from + double(i) * track.step, held * track.step);
         }
         track = {};
+        blamedLine = lineNumber;
     }
 
     void PlayStep(const std::string& step, double beat, double beats) {
@@ -256,6 +268,8 @@ private:
     float tempo = 60;
     float loopBeats = 0;
     float reverb = 0;
+    int lineNumber = 0;
+    int blamedLine = 0;
 };
 
 }  // namespace
@@ -263,15 +277,11 @@ private:
 Score ParseScore(std::string_view text, Score score) {
     Parser parser(std::move(score));
     std::istringstream lines{std::string(text)};
-    int number = 0;
     try {
-        for (std::string line; std::getline(lines, line);) {
-            ++number;
-            parser.ReadLine(line);
-        }
+        for (std::string line; std::getline(lines, line);) parser.ReadLine(line);
         return parser.Finish();
     } catch (const std::runtime_error& mistake) {
-        Reject("line " + std::to_string(number) + ": " + mistake.what());
+        Reject("line " + std::to_string(parser.BlamedLine()) + ": " + mistake.what());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -32,18 +33,28 @@ public:
     bool mute = false;
     bool playOnEnable = false;
 
-    /// From the start, or from where it was paused.
+    /// From the start, or from where it was paused. A clip that does not exist is a fault; an empty one is silence.
     void Play();
+    /// Holds the clip where it is, and ends the one-shots.
     void Pause();
     void Stop();
     void PlayOneShot(const AudioClip& sound, float volumeScale = 1);
+    /// Of the clip; one-shots do not count.
     bool IsPlaying() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool CanPlay() const { return IsEnabled() && node().IsActive(); }
 };
 
 namespace audio {
 
 /// Opens the sound device. Without this call, or without a device, the game runs silent.
 void OpenDevice();
+/// The names of the clips started since the last call, oldest first; only the latest few hundred are kept.
+std::vector<std::string> TakePlayed();
 /// For the engine.
 void Update();
 void SetPaused(bool paused);
