@@ -1,0 +1,140 @@
+#include "engine/render/gl.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/assets.h"
+
+namespace throng::gl {
+namespace {
+
+using InfoLog = std::array<char, 1024>;
+
+std::string ReadSource(std::string_view file) {
+    constexpr std::string_view kInclude = "#include \"";
+    std::istringstream lines(assets::Read(fmt::format("shaders/{}", file)));
+    std::string source;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with(kInclude))
+            line = ReadSource(line.substr(kInclude.size(), line.rfind('"') - kInclude.size()));
+        source += line + '\n';
+    }
+    return source;
+}
+
+void AttachShader(GLuint program, GLenum stage, std::string_view file, std::string_view defines) {
+    const std::string source =
+        fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, ReadSource(file));
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);  // It lasts as long as the program.
+
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return;
+    InfoLog message{};
+    glGetShaderInfoLog(shader, message.size(), nullptr, message.data());
+    throw std::runtime_error(fmt::format("the shader {} does not compile: {}", file, message.data()));
+}
+
+}  // namespace
+
+void Attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset, bool perInstance) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(location, perInstance);
+}
+
+Texture::Texture(int width, int height, const void* rgba, GLenum filter) {
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    for (GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, name, filter);
+    for (GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, Id());
+}
+
+void Texture::Update(int x, int y, int width, int height, const void* rgba) const {
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void Texture::GenerateMipmaps() const {
+    Bind();
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+Renderbuffer::Renderbuffer(GLenum format, int width, int height, int samples) {
+    glBindRenderbuffer(GL_RENDERBUFFER, Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+}
+
+void Framebuffer::Attach(GLenum attachment, const Texture& texture) const {
+    Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Id(), 0);
+}
+
+void Framebuffer::Attach(GLenum attachment, const Renderbuffer& storage) const {
+    Bind();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, storage.Id());
+}
+
+Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines)
+    : Program(glCreateProgram()) {
+    AttachShader(id, GL_VERTEX_SHADER, vertexFile, defines);
+    AttachShader(id, GL_FRAGMENT_SHADER, fragmentFile, defines);
+    glLinkProgram(id);
+
+    GLint linked = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &linked);
+    if (linked) return;
+    InfoLog message{};
+    glGetProgramInfoLog(id, message.size(), nullptr, message.data());
+    throw std::runtime_error(fmt::format("{} and {} do not link: {}", vertexFile, fragmentFile, message.data()));
+}
+
+void Program::Set(const char* name, int value) const {
+    glUniform1i(Find(name), value);
+}
+
+void Program::Set(const char* name, float value) const {
+    glUniform1f(Find(name), value);
+}
+
+void Program::Set(const char* name, Vec2 value) const {
+    glUniform2f(Find(name), value.x, value.y);
+}
+
+void Program::Set(const char* name, Vec3 value) const {
+    glUniform3f(Find(name), value.x, value.y, value.z);
+}
+
+void Program::Set(const char* name, Vec4 value) const {
+    glUniform4f(Find(name), value.x, value.y, value.z, value.w);
+}
+
+void Program::Set(const char* name, Color value) const {
+    glUniform4f(Find(name), value.r, value.g, value.b, value.a);
+}
+
+void Program::Set(const char* name, const Mat4& value) const {
+    glUniformMatrix4fv(Find(name), 1, GL_FALSE, &value[0].x);
+}
+
+void Program::Set(const char* name, std::span<const Vec4> values) const {
+    glUniform4fv(Find(name), static_cast<GLsizei>(values.size()), &values.data()->x);
+}
+
+}  // namespace throng::gl
