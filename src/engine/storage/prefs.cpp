@@ -1,6 +1,7 @@
 #include "engine/storage/prefs.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/core/per_run.h"
 #include "engine/storage/save_file.h"
