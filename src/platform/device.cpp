@@ -131,7 +131,8 @@ void OpenAddress(std::string_view address) {
         return;
     }
     log::Info("Open address: {}", address);
-    if (!Simulated() && SDL_OpenURL(std::string(address).c_str()) != 0) log::Warn("It did not open: {}", SDL_GetError());
+    if (!Simulated() && SDL_OpenURL(std::string(address).c_str()) != 0)
+        log::Warn("It did not open: {}", SDL_GetError());
 }
 
 void Simulate(uint64_t seed, int memoryMegabytes) {

@@ -26,20 +26,24 @@ struct Settings {
     struct Logger {
         std::string address;
         std::string apiKey;
+        bool operator==(const Logger&) const = default;
     } logger;
     struct Api {
         std::string address;
         std::string accessKey;
         bool development = false;
+        bool operator==(const Api&) const = default;
     } api;
     struct MoreGames {
         std::string address;
+        bool operator==(const MoreGames&) const = default;
     } moreGames;
 
     /// Whole addresses. Empty means answered on this machine.
     struct Leaderboard {
         std::string profile;
         std::string ranking;  ///< "{0}" in it stands for the device's identifier.
+        bool operator==(const Leaderboard&) const = default;
     } leaderboard;
 
     struct Links {
@@ -47,6 +51,7 @@ struct Settings {
         std::string developerPage;
         std::string groupApp;
         std::string groupWeb;
+        bool operator==(const Links&) const = default;
     } links;
 
     struct Mediation {
@@ -57,6 +62,7 @@ struct Settings {
         std::string appOpenUnit = "0000000000000003";
         std::string bannerUnit = "0000000000000004";
         std::string rectangleUnit = "0000000000000005";
+        bool operator==(const Mediation&) const = default;
     } mediation;
     struct SecondNetwork {
         std::set<AdFormat> fill;
@@ -64,11 +70,14 @@ struct Settings {
         std::vector<std::string> appOpenUnits{"test/11", "test/12", "test/13"};
         std::vector<std::string> interstitialUnits{"test/21", "test/22", "test/23"};
         std::vector<std::string> testDevices;
+        bool operator==(const SecondNetwork&) const = default;
     } secondNetwork;
 
     /// The test store's catalogue: the price text of each product.
     std::map<std::string, std::string, std::less<>> prices{
         {"vr5m_gempack1", "$0.99"}, {"vr5m_gempack2", "$2.99"}, {"vr5m_pvppack1", "$0.99"}, {"vr5m_pvppack2", "$2.99"}};
+
+    bool operator==(const Settings&) const = default;
 };
 
 /// This run's settings. Only the loaders and the tests write to them, before the game starts.
