@@ -15,11 +15,11 @@ inline constexpr float kFigureHeight = 0.95f;
 /// Hats, capes and weapons are added to the part that carries them.
 struct Figure {
     Shape torso, head, leftArm, rightArm, leftLeg, rightLeg;
-    Vec3 hips;      ///< From the feet.
-    Vec3 neck;      ///< From the hips.
-    Vec3 shoulder;  ///< The right one, from the hips.
-    Vec3 legTop;    ///< The right one, from the hips.
-    Vec3 hand;      ///< From the shoulder.
+    Vec3 hips;        ///< From the feet.
+    Vec3 neck;        ///< From the hips.
+    Vec3 shoulder;    ///< The right one, from the hips.
+    Vec3 legTop;      ///< The right one, from the hips.
+    Vec3 hand;        ///< From the shoulder.
     Vec3 headCenter;  ///< From the neck.
     float headRadius = 0;
 };
@@ -32,7 +32,8 @@ enum class Detail {
 /// Proportions, as factors of the ordinary figure's, and what it is painted with.
 struct Physique {
     float head = 1, girth = 1, shoulders = 1, limbs = 1, legLength = 1;
-    Paint headPaint = Paint::Tint(), torsoPaint = Paint::Tint(), armPaint = Paint::Tint(0.92f), legPaint = Paint::Tint(0.72f);
+    Paint headPaint = Paint::Tint(), torsoPaint = Paint::Tint(), armPaint = Paint::Tint(0.92f),
+          legPaint = Paint::Tint(0.72f);
 };
 
 Figure BareFigure(Detail detail, const Physique& physique = {});
@@ -70,6 +71,7 @@ MeshList BakeFlipBook(const Figure& figure, const Motion& motion, bool loops = t
 /// A figure as a tree of nodes, one for each joint.
 struct Rig {
     Handle<Node> body, head, leftArm, rightArm, leftLeg, rightLeg;
+    Vec3 hips;  ///< Where the body rests.
 };
 
 Rig AddRig(Node& parent, const Figure& figure, MaterialRef material = {});

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,11 +47,18 @@ public:
 
     /// Flat-shaded.
     Shape Faceted() const;
+    /// Round-shaded, also across its sharp edges.
+    Shape Smoothed() const;
+    /// With a back to every triangle, for sheets: a cape, a leaf, a flag.
+    Shape TwoSided() const;
     /// Cut across z into lengths of at most `length`, so that it follows the road's bend.
     Shape SlicedAlongZ(float length = 2) const;
 
     Shape& operator+=(const Shape& other);
-    friend Shape operator+(Shape a, const Shape& b) { return a += b; }
+    friend Shape operator+(Shape a, const Shape& b) {
+        a += b;
+        return a;
+    }
 
     Bounds Extent() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
@@ -79,8 +87,12 @@ Shape Frustum(float bottomRadius, float topRadius, float height, int sides = 12)
 Shape Cone(float radius, float height, int sides = 12);
 /// Lying flat.
 Shape Torus(float radius, float thickness, int sides = 16, int tubeSides = 6);
-/// A profile of (radius, y) points, bottom first, turned about y. Sharp corners stay sharp.
+/// A profile of (radius, y) points, bottom first, turned about y. Sharp corners stay sharp; open ends are capped.
 Shape Lathe(const std::vector<Vec2>& profile, int sides = 12);
+/// As Lathe, but the ends stay open: no triangles are spent where nobody looks.
+Shape Shell(const std::vector<Vec2>& profile, int sides = 12);
+/// A flat (x, y) outline that faces +z.
+Shape Polygon(const std::vector<Vec2>& outline);
 /// An (x, y) outline, convex or not, given depth along z; the edges of both faces may be bevelled.
 Shape Extrusion(const std::vector<Vec2>& outline, float depth, float bevel = 0);
 /// A round bar between two points.
@@ -93,6 +105,10 @@ Shape Rock(Vec3 size, int seed);
 /// Outlines for Extrusion.
 std::vector<Vec2> StarOutline(int points, float outerRadius, float innerRadius);
 std::vector<Vec2> SawOutline(int teeth, float outerRadius, float innerRadius);
+
+/// The mesh that `make` gave when this key was first asked for. Copies that share a mesh are drawn together:
+/// `mesh::Cached(fmt::format("wall {}", length), [&] { return Wall(length); })`.
+MeshRef Cached(const std::string& key, const std::function<Shape()>& make);
 
 /// Adds a child that shows the mesh.
 MeshRenderer& Show(Node& parent, std::string_view name, MeshRef mesh, Vec3 position = {}, MaterialRef material = {});

@@ -1,0 +1,104 @@
+#include "art/figures/figure.h"
+
+#include "art/palette.h"
+
+namespace throng {
+namespace {
+
+constexpr float kHeadRadius = 0.18f, kTorsoHeight = 0.31f, kLegLength = 0.3f, kArmLength = 0.25f;
+constexpr float kTorsoRadius = 0.142f, kArmRadius = 0.047f, kLegRadius = 0.06f;
+
+Shape Torso(Detail detail, const Physique& physique) {
+    // Radii and heights as shares of the torso's.
+    const std::vector<Vec2> coarse{{0, -0.16f}, {0.98f, 0.08f}, {1.05f, 0.74f}, {0, 1.12f}};
+    const std::vector<Vec2> fine{{0, -0.14f},    {0.4f, -0.115f}, {0.72f, -0.03f}, {0.93f, 0.12f}, {1, 0.32f},
+                                 {0.99f, 0.55f}, {0.93f, 0.76f},  {0.76f, 0.93f},  {0.45f, 1.03f}, {0, 1.07f}};
+    std::vector<Vec2> profile = detail == Detail::Crowd ? coarse : fine;
+    for (Vec2& point : profile) {
+        point = {point.x * kTorsoRadius * physique.girth * Lerp(1.0f, physique.shoulders, Clamp01(point.y * 1.3f)),
+                 point.y * kTorsoHeight};
+    }
+    return mesh::Shell(profile, detail == Detail::Crowd ? 7 : 16).Scaled({1, 1, 0.86f}).Smoothed();
+}
+
+/// Hangs from the origin.
+Shape Limb(Detail detail, float radius, float length) {
+    if (detail == Detail::Close) return mesh::Capsule(radius, length + radius, 10, 3).Standing(-length);
+    const float corner = radius * 1.25f;
+    return mesh::Shell(
+               {{0, -length}, {corner, radius * 0.6f - length}, {corner * 0.85f, -radius * 0.3f}, {0, radius * 0.7f}},
+               4)
+        .Smoothed();
+}
+
+/// On a head of radius 1.
+Shape Face() {
+    const Shape eye = mesh::Sphere(1, 10, 6).Scaled({0.115f, 0.175f, 0.07f}).Painted(palette::kInk) +
+                      mesh::Sphere(0.05f, 6, 4).Moved({0.025f, 0.065f, 0.04f}).Painted(kWhite);
+    Shape face;
+    for (float yaw : {-20.0f, 20.0f}) face += eye.Moved({0, 0, 0.97f}).Rotated({3, yaw, 0});
+    std::vector<Vec3> smile;
+    for (float t : {-1.0f, -0.55f, 0.0f, 0.55f, 1.0f})
+        smile.push_back(Euler({26 - 6 * t * t, 12 * t, 0}) * kForward * 0.985f);
+    return face + mesh::Tube(smile, 0.035f, 0.035f, 5).Painted(palette::kInk);
+}
+
+Mat4 Joint(Vec3 position, Vec3 angles) {
+    return Compose(position, Euler(angles), Vec3(1));
+}
+
+}  // namespace
+
+Figure BareFigure(Detail detail, const Physique& physique) {
+    const bool close = detail == Detail::Close;
+    const float girth = kTorsoRadius * physique.girth, legLength = kLegLength * physique.legLength;
+    const float armRadius = kArmRadius * physique.limbs, legRadius = kLegRadius * physique.limbs;
+
+    Figure figure;
+    figure.headRadius = kHeadRadius * physique.head;
+    figure.hips = {0, legLength, 0};
+    figure.neck = {0, kTorsoHeight, 0};
+    figure.shoulder = {girth * physique.shoulders * 0.93f, kTorsoHeight * 0.8f, 0};
+    figure.legTop = {girth * 0.48f, 0, 0};
+    figure.hand = {0, armRadius - kArmLength, 0};
+    figure.headCenter = {0, figure.headRadius * 8 / 9, 0};
+
+    const Shape skull = (close ? mesh::Sphere(1, 20, 14) : mesh::Sphere(1.02f, 8, 5)).Painted(physique.headPaint);
+    figure.head = (close ? skull + Face() : skull).Scaled(figure.headRadius).Moved(figure.headCenter);
+    figure.torso = Torso(detail, physique).Painted(physique.torsoPaint);
+
+    Shape arm = Limb(detail, armRadius, kArmLength), leg = Limb(detail, legRadius, legLength);
+    if (close) {
+        arm += mesh::Sphere(armRadius * 1.2f, 10, 6).Moved(figure.hand);
+        leg += mesh::Sphere(legRadius, 10, 6)
+                   .Scaled({1.08f, 0.8f, 1.45f})
+                   .Standing(-legLength)
+                   .Moved({0, 0, legRadius * 0.4f});
+    } else {
+        leg.indices.resize(leg.indices.size() - 4 * 3);  // Its top is inside the torso.
+    }
+    figure.leftArm = figure.rightArm = arm.Painted(physique.armPaint);
+    figure.leftLeg = figure.rightLeg = leg.Painted(physique.legPaint);
+    return figure;
+}
+
+Shape Posed(const Figure& figure, const Pose& pose) {
+    constexpr Vec3 kLeft{-1, 1, 1};
+    const Mat4 body = Joint(figure.hips + pose.offset, pose.body);
+    Shape whole = figure.torso.Transformed(body);
+    whole += figure.head.Transformed(body * Joint(figure.neck, pose.head));
+    whole += figure.leftArm.Transformed(body * Joint(figure.shoulder * kLeft, pose.leftArm));
+    whole += figure.rightArm.Transformed(body * Joint(figure.shoulder, pose.rightArm));
+    whole += figure.leftLeg.Transformed(body * Joint(figure.legTop * kLeft, pose.leftLeg));
+    whole += figure.rightLeg.Transformed(body * Joint(figure.legTop, pose.rightLeg));
+    return whole;
+}
+
+MeshList BakeFlipBook(const Figure& figure, const Motion& motion, bool loops, int frames) {
+    const float steps = std::max(loops ? frames : frames - 1, 1);
+    MeshList book;
+    for (int frame = 0; frame < frames; ++frame) book.push_back(Posed(figure, motion(frame / steps)).Build());
+    return book;
+}
+
+}  // namespace throng

@@ -1,0 +1,35 @@
+#include <fmt/format.h>
+
+#include "art/figures/cast.h"
+#include "art/mesh/portrait.h"
+
+namespace throng::cast {
+namespace {
+
+constexpr Pose kGreeting{.body = {0, 0, 3},
+                         .head = {-4, -6, 5},
+                         .leftArm = {-12, 0, -112},
+                         .rightArm = {-14, 0, 30},
+                         .leftLeg = {-16, 0, -10},
+                         .rightLeg = {8, 0, 3}};
+
+Sprite Picture(int number, const Pose& pose, const PortraitOptions& options) {
+    return Portrait(
+        fmt::format("skin {}", number), [=] { return Posed(Skin(number, Detail::Close), pose); }, options);
+}
+
+}  // namespace
+
+Sprite SkinPortrait(int number, Color tint) {
+    return Picture(number, kGreeting, {.tint = tint});
+}
+
+Sprite SkinSilhouette(int number) {
+    return Picture(number, kGreeting, {.silhouette = true});
+}
+
+Sprite SkinBust(int number, Color tint) {
+    return Picture(number, motion::Idle(0), {.tint = tint, .zoom = 1.6f, .focusHeight = 0.71f, .outline = 0.016f});
+}
+
+}  // namespace throng::cast

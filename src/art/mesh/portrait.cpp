@@ -1,0 +1,16 @@
+#include "art/mesh/portrait.h"
+
+#include <fmt/format.h>
+
+namespace throng {
+
+Sprite Portrait(std::string key, std::function<Shape()> model, PortraitOptions options) {
+    const auto& [tint, size, view, zoom, focusHeight, outline, silhouette] = options;
+    key = fmt::format("portrait {} {} {} {} {} {} {} {} {} {} {} {} {}", key, tint.r, tint.g, tint.b, size.x, size.y,
+                      view.x, view.y, view.z, zoom, focusHeight, outline, silhouette);
+    return Sprite::Painted(std::move(key), size, [model = std::move(model), options](int width, int height) {
+        return Rasterise(model(), options, width, height);
+    });
+}
+
+}  // namespace throng
