@@ -1,0 +1,59 @@
+#include "engine/engine.h"
+
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/world.h"
+#include "engine/storage/prefs.h"
+#include "engine/time/animator.h"
+#include "engine/time/scheduler.h"
+#include "engine/time/tween.h"
+
+namespace throng {
+
+Engine::Engine(uint64_t seed) {
+    rng::Seed(seed);
+}
+
+Engine::~Engine() {
+    World::Get().Quit();
+    prefs::Flush();
+    EndRun();
+}
+
+void Engine::Frame(double seconds, const std::function<void()>& draw) {
+    World& world = World::Get();
+    clock::Advance(seconds);
+    world.RunStarts();  // A scene that came on at the end of the last frame starts before it can be touched.
+
+    input::BeginFrame();
+
+    while (clock::NextStep()) {
+        world.RunSteps();
+        physics::Step();
+    }
+
+    world.RunFrames();
+    RoutineScheduler::Get().RunDue();
+    tween::Update();
+    Animator::UpdateAll();
+    world.RunLateFrames();
+
+    if (draw) draw();
+
+    RoutineScheduler::Get().RunEndOfFrame();
+    const int scene = world.currentScene;
+    world.EndFrame();
+    if (world.currentScene != scene) prefs::Save();
+    prefs::EndFrame();
+}
+
+void Engine::SetPaused(bool value) {
+    if (std::exchange(paused, value) == value) return;
+    if (paused) input::CancelFingers();
+    World::Get().NotifyPause(paused);
+    if (paused) prefs::Flush();
+}
+
+}  // namespace throng

@@ -1,0 +1,7 @@
+#include "engine/physics/physics.h"
+
+namespace throng::physics {
+
+void Step() {}
+
+}  // namespace throng::physics
