@@ -7,7 +7,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 option(THRONG_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -g1 -pthread)
 # g++ 12 reports these falsely inside the standard library once it inlines.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_FORCE_XYZW_ONLY FMT_SHARED)
