@@ -1,8 +1,10 @@
 #include "engine/engine.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
@@ -28,6 +30,7 @@ void Engine::Frame(double seconds, const std::function<void()>& draw) {
     world.RunStarts();  // A scene that came on at the end of the last frame starts before it can be touched.
 
     input::BeginFrame();
+    http::Poll();
 
     while (clock::NextStep()) {
         world.RunSteps();
@@ -40,6 +43,7 @@ void Engine::Frame(double seconds, const std::function<void()>& draw) {
     Animator::UpdateAll();
     world.RunLateFrames();
 
+    audio::Update();
     if (draw) draw();
 
     RoutineScheduler::Get().RunEndOfFrame();
@@ -52,6 +56,7 @@ void Engine::Frame(double seconds, const std::function<void()>& draw) {
 void Engine::SetPaused(bool value) {
     if (std::exchange(paused, value) == value) return;
     if (paused) input::CancelFingers();
+    audio::SetPaused(paused);
     World::Get().NotifyPause(paused);
     if (paused) prefs::Flush();
 }

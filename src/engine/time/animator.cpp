@@ -140,9 +140,8 @@ void Animator::OnDisable() {
 }
 
 void Animator::UpdateAll() {
-    Running().ForEach([](Animator& animator) {
-        Guarded([&] { animator.Advance(clock::Delta(animator.clock) * animator.speed); });
-    });
+    Running().ForEach(
+        [](Animator& animator) { Guarded([&] { animator.Advance(clock::Delta(animator.clock) * animator.speed); }); });
 }
 
 void Animator::Advance(float seconds) {
