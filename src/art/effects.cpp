@@ -44,23 +44,49 @@ std::vector<Color> PartyColors() {
 }
 
 Emitter Puffs(std::vector<Color> colors, int count, Span speed, Span size) {
-    return {.mesh = Shared().puff, .material = Shared().soft, .colors = std::move(colors), .burst = count, .area = Vec3(0.12f),
-            .speed = speed, .life = {0.4f, 0.65f}, .size = size, .gravity = -0.12f, .drag = 5, .sizeOverLife = SwellAndShrink()};
+    return {.mesh = Shared().puff,
+            .material = Shared().soft,
+            .colors = std::move(colors),
+            .burst = count,
+            .area = Vec3(0.12f),
+            .speed = speed,
+            .life = {0.4f, 0.65f},
+            .size = size,
+            .gravity = -0.12f,
+            .drag = 5,
+            .sizeOverLife = SwellAndShrink()};
 }
 
 Emitter Twinkles(std::vector<Color> colors, int count, Span speed, Span size) {
-    return {.mesh = Shared().twinkle, .material = Shared().bright, .facesCamera = true, .colors = std::move(colors),
-            .burst = count, .speed = speed, .size = size, .sizeOverLife = SwellAndShrink()};
+    return {.mesh = Shared().twinkle,
+            .material = Shared().bright,
+            .facesCamera = true,
+            .colors = std::move(colors),
+            .burst = count,
+            .speed = speed,
+            .size = size,
+            .sizeOverLife = SwellAndShrink()};
 }
 
 Emitter Flash(Color color, float size) {
-    return {.colors = {color}, .burst = 1, .speed = {0, 0}, .life = {0.2f, 0.2f}, .size = {size, size},
-            .sizeOverLife = {{0, 0.5f}, {1, 1, Ease::OutQuad}}, .alphaOverLife = {{0, 1}, {1, 0}}};
+    return {.colors = {color},
+            .burst = 1,
+            .speed = {0, 0},
+            .life = {0.2f, 0.2f},
+            .size = {size, size},
+            .sizeOverLife = {{0, 0.5f}, {1, 1, Ease::OutQuad}},
+            .alphaOverLife = {{0, 1}, {1, 0}}};
 }
 
 Emitter GroundRing(Color color, float size, float seconds) {
-    return {.mesh = Shared().ring, .material = Shared().bright, .colors = {color}, .burst = 1, .speed = {0, 0},
-            .life = {seconds, seconds}, .size = {size, size}, .sizeOverLife = {{0, 0.15f}, {1, 1, Ease::OutCubic}},
+    return {.mesh = Shared().ring,
+            .material = Shared().bright,
+            .colors = {color},
+            .burst = 1,
+            .speed = {0, 0},
+            .life = {seconds, seconds},
+            .size = {size, size},
+            .sizeOverLife = {{0, 0.15f}, {1, 1, Ease::OutCubic}},
             .alphaOverLife = {{0.3f, 1}, {1, 0}}};
 }
 
@@ -100,25 +126,60 @@ Effect Poof(Color color) {
 }
 
 Effect Splash(Color color) {
-    return {{.mesh = Shared().drop, .material = Shared().shiny, .colors = {color, color.Lighter(0.25f)}, .burst = 7,
-             .area = Vec3(0.1f), .spread = 55, .speed = {2.5f, 4.5f}, .life = {0.4f, 0.6f}, .size = {0.13f, 0.26f}, .gravity = 1.4f}};
+    return {{.mesh = Shared().drop,
+             .material = Shared().shiny,
+             .colors = {color, color.Lighter(0.25f)},
+             .burst = 7,
+             .area = Vec3(0.1f),
+             .spread = 55,
+             .speed = {2.5f, 4.5f},
+             .life = {0.4f, 0.6f},
+             .size = {0.13f, 0.26f},
+             .gravity = 1.4f}};
 }
 
 Effect Sparks(Color color) {
-    return {{.mesh = Shared().splinter, .material = Shared().bright, .colors = {color, color.Lighter(0.6f), kOrange}, .burst = 12,
-             .spread = 100, .speed = {4, 8}, .life = {0.2f, 0.45f}, .size = {0.2f, 0.38f}, .spin = {400, 900}, .gravity = 1, .drag = 3}};
+    return {{.mesh = Shared().splinter,
+             .material = Shared().bright,
+             .colors = {color, color.Lighter(0.6f), kOrange},
+             .burst = 12,
+             .spread = 100,
+             .speed = {4, 8},
+             .life = {0.2f, 0.45f},
+             .size = {0.2f, 0.38f},
+             .spin = {400, 900},
+             .gravity = 1,
+             .drag = 3}};
 }
 
 Effect HitStars() {
     return {Flash(kYellow.Lighter(0.6f), 1.6f),
-            {.mesh = Shared().star, .material = Shared().bright, .facesCamera = true, .colors = {kYellow, kGold}, .burst = 6,
-             .spread = 85, .speed = {3.5f, 5.5f}, .life = {0.4f, 0.6f}, .size = {0.32f, 0.55f}, .spin = {150, 400}, .gravity = 0.5f,
-             .drag = 4, .sizeOverLife = SwellAndShrink()}};
+            {.mesh = Shared().star,
+             .material = Shared().bright,
+             .facesCamera = true,
+             .colors = {kYellow, kGold},
+             .burst = 6,
+             .spread = 85,
+             .speed = {3.5f, 5.5f},
+             .life = {0.4f, 0.6f},
+             .size = {0.32f, 0.55f},
+             .spin = {150, 400},
+             .gravity = 0.5f,
+             .drag = 4,
+             .sizeOverLife = SwellAndShrink()}};
 }
 
 Effect Debris(Color color) {
-    return {{.mesh = Shared().chip, .colors = {color, color.Darker(0.2f)}, .burst = 10, .area = Vec3(0.3f), .spread = 60,
-             .speed = {3, 6.5f}, .life = {0.6f, 0.9f}, .size = {0.15f, 0.36f}, .spin = {200, 600}, .gravity = 1.5f}};
+    return {{.mesh = Shared().chip,
+             .colors = {color, color.Darker(0.2f)},
+             .burst = 10,
+             .area = Vec3(0.3f),
+             .spread = 60,
+             .speed = {3, 6.5f},
+             .life = {0.6f, 0.9f},
+             .size = {0.15f, 0.36f},
+             .spin = {200, 600},
+             .gravity = 1.5f}};
 }
 
 Effect Explosion() {
@@ -128,7 +189,8 @@ Effect Explosion() {
     smoke.sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0, Ease::InQuad}};
     Emitter fire = Puffs({kYellow, kGold, Color::Hex(0xFF6A2B)}, 12, {2, 5.5f}, {0.8f, 1.4f});
     fire.material = Shared().bright;
-    return Effect{smoke, fire, Flash(kYellow.Lighter(0.7f), 4.5f), GroundRing(kWhite, 5, 0.4f)} + Scaled(Sparks(), 1.5f);
+    return Effect{smoke, fire, Flash(kYellow.Lighter(0.7f), 4.5f), GroundRing(kWhite, 5, 0.4f)} +
+           Scaled(Sparks(), 1.5f);
 }
 
 Effect Smoke(Color color) {
@@ -136,7 +198,8 @@ Effect Smoke(Color color) {
 }
 
 Effect Fire() {
-    Emitter flames = Stream(Puffs({kYellow, kGold, Color::Hex(0xFF6A2B)}, 0, {0.9f, 1.6f}, {0.35f, 0.6f}), 16, 12, {0.4f, 0.7f});
+    Emitter flames =
+        Stream(Puffs({kYellow, kGold, Color::Hex(0xFF6A2B)}, 0, {0.9f, 1.6f}, {0.35f, 0.6f}), 16, 12, {0.4f, 0.7f});
     flames.material = Shared().bright;
     return {flames};
 }
@@ -149,13 +212,23 @@ Effect Dust(Color color) {
 }
 
 Effect Confetti() {
-    return {{.mesh = Shared().paper, .material = Shared().soft, .colors = PartyColors(), .burst = 70, .spread = 32, .speed = {7, 16},
-             .life = {2, 3}, .size = {0.2f, 0.34f}, .spin = {200, 700}, .gravity = 0.45f, .drag = 2.2f,
+    return {{.mesh = Shared().paper,
+             .material = Shared().soft,
+             .colors = PartyColors(),
+             .burst = 70,
+             .spread = 32,
+             .speed = {7, 16},
+             .life = {2, 3},
+             .size = {0.2f, 0.34f},
+             .spin = {200, 700},
+             .gravity = 0.45f,
+             .drag = 2.2f,
              .sizeOverLife = {{0.85f, 1}, {1, 0}}}};
 }
 
 Effect Fireworks() {
-    Effect shell{Twinkles(PartyColors(), 48, {10, 12}, {0.7f, 1}), Twinkles({kWhite, kYellow}, 20, {4, 6}, {0.5f, 0.8f})};
+    Effect shell{Twinkles(PartyColors(), 48, {10, 12}, {0.7f, 1}),
+                 Twinkles({kWhite, kYellow}, 20, {4, 6}, {0.5f, 0.8f})};
     for (Emitter& stars : shell) {
         stars.life = {0.9f, 1.4f};
         stars.gravity = 0.25f;
@@ -172,8 +245,18 @@ Effect Sparkle(Color color, Vec3 area) {
 }
 
 Effect CoinFountain(float seconds) {
-    return {{.mesh = Shared().coin, .material = Shared().shiny, .burst = 10, .rate = 30, .duration = seconds, .area = {0.3f, 0, 0.2f},
-             .spread = 24, .speed = {6, 9.5f}, .life = {1, 1.3f}, .size = {0.4f, 0.55f}, .spin = {250, 650}, .gravity = 1.4f,
+    return {{.mesh = Shared().coin,
+             .material = Shared().shiny,
+             .burst = 10,
+             .rate = 30,
+             .duration = seconds,
+             .area = {0.3f, 0, 0.2f},
+             .spread = 24,
+             .speed = {6, 9.5f},
+             .life = {1, 1.3f},
+             .size = {0.4f, 0.55f},
+             .spin = {250, 650},
+             .gravity = 1.4f,
              .sizeOverLife = {{0.85f, 1}, {1, 0}}},
             Twinkles({kYellow, kWhite}, 10, {1.5f, 3.5f}, {0.3f, 0.6f})};
 }

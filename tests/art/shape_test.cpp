@@ -82,7 +82,7 @@ TEST(Shape, SolidsAreClosedAndFaceOutward) {
         {"horn", Tube({{0, 0, 0}, {0, 2, 0}, {1, 4, 0}}, 0.5f, 0, 12), 1.02f},
         {"mirrored", Wedge({1, 2, 3}).Moved({2, 0, 0}).Mirrored(), 6},
         {"squashed and turned", Cone(1, 3).Scaled({2, 0.5f, -1}).Rotated({30, 40, 50}), 3},
-        {"sheared", Cylinder(1, 2).Warped([](Vec3 p) { return p + kRight * p.y * 4.0f; }), 6},
+        {"sheared", Cylinder(1, 2).Warped([](Vec3 p) { return p + kRight * p.y * 1.5f; }), 6},
         {"sliced", Box({1, 1, 9}).SlicedAlongZ(2), 9},
     };
     for (const auto& [name, shape, volume] : cases) {

@@ -47,7 +47,10 @@ Figure Soldier(Detail detail) {
                       t.Spike({0, 0.43f, 0}, {0, 0.6f, 0}, 0.042f).Painted(kPaper),
                   40);
     const Shape shield = t.Cutout({{-0.1f, 0.12f}, {-0.1f, -0.04f}, {0, -0.14f}, {0.1f, -0.04f}, {0.1f, 0.12f}}, 0.03f);
-    t.InLeftHand((shield.Painted(kPaper) + t.Fine(shield.Scaled(0.7f).Moved({0, 0, 0.012f}))).Moved({0, 0.04f, 0.065f}).Rotated({0, -35, 0}), 0);
+    t.InLeftHand((shield.Painted(kPaper) + t.Fine(shield.Scaled(0.7f).Moved({0, 0, 0.012f})))
+                     .Moved({0, 0.04f, 0.065f})
+                     .Rotated({0, -35, 0}),
+                 0);
     return t.figure;
 }
 

@@ -5,7 +5,7 @@
 namespace throng {
 namespace {
 
-constexpr float kHeadRadius = 0.18f, kTorsoHeight = 0.31f, kLegLength = 0.3f, kArmLength = 0.25f;
+constexpr float kHeadRadius = 0.19f, kTorsoHeight = 0.31f, kLegLength = 0.28f, kArmLength = 0.25f;
 constexpr float kTorsoRadius = 0.142f, kArmRadius = 0.047f, kLegRadius = 0.06f;
 
 Shape Torso(Detail detail, const Physique& physique) {
@@ -18,13 +18,13 @@ Shape Torso(Detail detail, const Physique& physique) {
         point = {point.x * kTorsoRadius * physique.girth * Lerp(1.0f, physique.shoulders, Clamp01(point.y * 1.3f)),
                  point.y * kTorsoHeight};
     }
-    return mesh::Shell(profile, detail == Detail::Crowd ? 7 : 16).Scaled({1, 1, 0.86f}).Smoothed();
+    return mesh::Shell(profile, detail == Detail::Crowd ? 7 : 24).Scaled({1, 1, 0.86f}).Smoothed();
 }
 
 /// Hangs from the origin.
 Shape Limb(Detail detail, float radius, float length) {
     if (detail == Detail::Close) return mesh::Capsule(radius, length + radius, 10, 3).Standing(-length);
-    const float corner = radius * 1.25f;
+    const float corner = radius * 1.1f;
     return mesh::Shell(
                {{0, -length}, {corner, radius * 0.6f - length}, {corner * 0.85f, -radius * 0.3f}, {0, radius * 0.7f}},
                4)
@@ -33,7 +33,7 @@ Shape Limb(Detail detail, float radius, float length) {
 
 /// On a head of radius 1.
 Shape Face() {
-    const Shape eye = mesh::Sphere(1, 10, 6).Scaled({0.115f, 0.175f, 0.07f}).Painted(palette::kInk) +
+    const Shape eye = mesh::Sphere(1, 10, 6).Scaled({0.125f, 0.19f, 0.08f}).Painted(palette::kInk) +
                       mesh::Sphere(0.05f, 6, 4).Moved({0.025f, 0.065f, 0.04f}).Painted(kWhite);
     Shape face;
     for (float yaw : {-20.0f, 20.0f}) face += eye.Moved({0, 0, 0.97f}).Rotated({3, yaw, 0});
@@ -63,7 +63,7 @@ Figure BareFigure(Detail detail, const Physique& physique) {
     figure.hand = {0, armRadius - kArmLength, 0};
     figure.headCenter = {0, figure.headRadius * 8 / 9, 0};
 
-    const Shape skull = (close ? mesh::Sphere(1, 20, 14) : mesh::Sphere(1.02f, 8, 5)).Painted(physique.headPaint);
+    const Shape skull = (close ? mesh::Sphere(1, 28, 18) : mesh::Sphere(1.02f, 8, 5)).Painted(physique.headPaint);
     figure.head = (close ? skull + Face() : skull).Scaled(figure.headRadius).Moved(figure.headCenter);
     figure.torso = Torso(detail, physique).Painted(physique.torsoPaint);
 
@@ -74,8 +74,6 @@ Figure BareFigure(Detail detail, const Physique& physique) {
                    .Scaled({1.08f, 0.8f, 1.45f})
                    .Standing(-legLength)
                    .Moved({0, 0, legRadius * 0.4f});
-    } else {
-        leg.indices.resize(leg.indices.size() - 4 * 3);  // Its top is inside the torso.
     }
     figure.leftArm = figure.rightArm = arm.Painted(physique.armPaint);
     figure.leftLeg = figure.rightLeg = leg.Painted(physique.legPaint);

@@ -8,10 +8,10 @@ namespace {
 
 constexpr Pose kGreeting{.body = {0, 0, 3},
                          .head = {-4, -6, 5},
-                         .leftArm = {-12, 0, -112},
+                         .leftArm = {-12, 0, -122},
                          .rightArm = {-14, 0, 30},
-                         .leftLeg = {-16, 0, -10},
-                         .rightLeg = {8, 0, 3}};
+                         .leftLeg = {-20, 0, -17},
+                         .rightLeg = {6, 0, 4}};
 
 Sprite Picture(int number, const Pose& pose, const PortraitOptions& options) {
     return Portrait(

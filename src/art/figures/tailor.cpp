@@ -10,7 +10,7 @@ void Tailor::OnHead(const Shape& shape) {
 }
 
 void Tailor::InRightHand(const Shape& shape, float tilt) {
-    figure.rightArm += shape.Rotated({tilt, 0, 0}).Rotated({0, 14, 0}).Moved(figure.hand);
+    figure.rightArm += shape.Rotated({tilt, 0, 0}).Rotated({0, 32, 0}).Moved(figure.hand);
 }
 
 void Tailor::InLeftHand(const Shape& shape, float tilt) {
@@ -18,11 +18,14 @@ void Tailor::InLeftHand(const Shape& shape, float tilt) {
 }
 
 Shape Tailor::Ball(float radius, Vec3 center) const {
-    return (IsClose() ? mesh::Sphere(radius, 12, 8) : mesh::Sphere(radius * 1.2f, 4, 2)).Moved(center);
+    return (IsClose() ? mesh::Sphere(radius, radius > 0.4f ? 24 : 12, radius > 0.4f ? 16 : 8)
+                      : mesh::Sphere(radius * 1.2f, 4, 2))
+        .Moved(center);
 }
 
 Shape Tailor::Block(Vec3 size, Vec3 center) const {
-    return (IsClose() ? mesh::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.28f, 3) : mesh::Box(size)).Moved(center);
+    return (IsClose() ? mesh::RoundedBox(size, std::min({size.x, size.y, size.z}) * 0.28f, 3) : mesh::Box(size))
+        .Moved(center);
 }
 
 Shape Tailor::Turned(const std::vector<Vec2>& profile, int sides) const {
@@ -54,8 +57,9 @@ Shape Tailor::Cutout(const std::vector<Vec2>& outline, float depth) const {
 }
 
 Shape Tailor::Petal(Vec2 size, float depth) const {
-    const Shape unit = IsClose() ? mesh::Sphere(0.5f, 12, 10)
-                                 : Cutout({{0, -0.5f}, {0.5f, -0.1f}, {0.35f, 0.5f}, {-0.35f, 0.5f}, {-0.5f, -0.1f}}, 1);
+    const Shape unit = IsClose()
+                           ? mesh::Sphere(0.5f, 20, 16)
+                           : Cutout({{0, -0.5f}, {0.5f, -0.1f}, {0.35f, 0.5f}, {-0.35f, 0.5f}, {-0.5f, -0.1f}}, 1);
     return unit.Moved({0, 0.5f, 0}).Scaled({size, depth});
 }
 
@@ -68,12 +72,14 @@ Shape Tailor::Skullcap() const {
         profile.push_back(Vec2(std::cos(angle), std::sin(angle)) * 1.12f);
     }
     profile.emplace_back(0, 1.12f);
-    return Turned(profile).Smoothed() + Fine(mesh::Disc(profile[0].x, 20).Scaled({1, -1, 1}).Moved({0, profile[0].y, 0}));
+    return Turned(profile).Smoothed() +
+           Fine(mesh::Disc(profile[0].x, 20).Scaled({1, -1, 1}).Moved({0, profile[0].y, 0}));
 }
 
 Shape Tailor::Belt(float from, float to) const {
     const float radius = girth * 1.05f;
-    const Shape band = IsClose() ? mesh::Lathe({{radius, from}, {radius, to}}, 16) : Turned({{radius, from}, {radius, to}}, 7);
+    const Shape band =
+        IsClose() ? mesh::Lathe({{radius, from}, {radius, to}}, 24) : Turned({{radius, from}, {radius, to}}, 7);
     return band.Scaled({1, 1, 0.86f});
 }
 
@@ -82,7 +88,7 @@ Shape Tailor::Cape() const {
         const float drop = 0.5f - p.z, across = 2 * p.x;
         const float folds = IsClose() ? 0.014f * drop * std::cos(across * 3 * kPi) : 0;
         return Vec3(across * Lerp(0.12f, 0.25f, drop), 0.32f - 0.46f * drop,
-                    -0.1f - girth * std::sqrt(drop) + 0.09f * across * across + folds);
+                    -0.125f - girth * std::sqrt(drop) + 0.09f * across * across + folds);
     };
     return (IsClose() ? mesh::Plane({1, 1}, 12, 6) : mesh::Plane({1, 1}, 2, 2)).Warped(drape).TwoSided();
 }

@@ -11,9 +11,9 @@ constexpr int kNoTriangle = -1;
 // The light is fixed to the camera, which looks along +z.
 constexpr Vec3 kToSun{-0.42f, 0.68f, -0.6f};
 constexpr Vec3 kHalfway{-0.235f, 0.38f, -0.895f};
-constexpr Vec3 kShadeColor{0.56f, 0.57f, 0.76f};
-constexpr Vec3 kSunColor{1.06f, 1.05f, 1.02f};
-constexpr float kGloss = 0.22f, kRim = 0.2f, kSheen = 0.07f;
+constexpr Vec3 kShadeColor{0.6f, 0.6f, 0.77f};
+constexpr Vec3 kSunColor{1.04f, 1.03f, 1.01f};
+constexpr float kGloss = 0.22f, kRim = 0.2f, kSheen = 0.05f;
 /// How dark a surface turns just behind the edge of a nearer one.
 constexpr float kContourInk = 0.45f;
 
@@ -22,7 +22,7 @@ Vec3 Rgb(Color color) {
 }
 
 Vec3 Lit(Vec3 color, Vec3 normal) {
-    const float sun = glm::smoothstep(-0.45f, 0.95f, glm::dot(normal, kToSun));
+    const float sun = glm::smoothstep(-0.55f, 0.8f, glm::dot(normal, kToSun));
     float highlight = std::max(glm::dot(normal, kHalfway), 0.0f);
     for (int i = 0; i < 4; ++i) highlight *= highlight;
     const float grazing = Clamp01(1 + normal.z);

@@ -15,14 +15,16 @@ constexpr float kChestWidth = 2, kStrapX = 0.72f, kStrapWidth = 0.24f;
 Shape Vault(float radius, float width) {
     constexpr int kStaves = 7;
     std::vector<Vec2> arch;
-    for (int i = 0; i <= kStaves; ++i) arch.push_back(Vec2(std::cos(kPi * i / kStaves), std::sin(kPi * i / kStaves)) * radius);
+    for (int i = 0; i <= kStaves; ++i)
+        arch.push_back(Vec2(std::cos(kPi * i / kStaves), std::sin(kPi * i / kStaves)) * radius);
     return mesh::Extrusion(arch, width).Rotated({0, 90, 0});
 }
 
 }  // namespace
 
 Shape Coin() {
-    const Shape half = mesh::Shell({{0.5f, 0}, {0.5f, 0.05f}, {0.47f, 0.08f}, {0.39f, 0.08f}, {0.36f, 0.045f}}, 16).Painted(kBrightGold) +
+    const Shape half = mesh::Shell({{0.5f, 0}, {0.5f, 0.05f}, {0.47f, 0.08f}, {0.39f, 0.08f}, {0.36f, 0.045f}}, 16)
+                           .Painted(kBrightGold) +
                        mesh::Disc(0.36f).Moved({0, 0.045f, 0}).Painted(kGold);
     return (half + half.Scaled({1, -1, 1})).Rotated({90, 0, 0}) +
            mesh::Extrusion(mesh::StarOutline(5, 0.28f, 0.14f), 0.15f).Painted(kYellow.Lighter(0.35f));
@@ -30,7 +32,8 @@ Shape Coin() {
 
 Shape PlainCoin() {
     const Shape face = mesh::Disc(0.34f, 8).Moved({0, 0.075f, 0}).Painted(kGold);
-    return (mesh::Rod({0, -0.07f, 0}, {0, 0.07f, 0}, 0.5f, 8).Painted(kBrightGold) + face + face.Scaled({1, -1, 1})).Rotated({90, 0, 0});
+    return (mesh::Rod({0, -0.07f, 0}, {0, 0.07f, 0}, 0.5f, 8).Painted(kBrightGold) + face + face.Scaled({1, -1, 1}))
+        .Rotated({90, 0, 0});
 }
 
 Shape Gem(Color color) {
@@ -54,7 +57,8 @@ Shape ChestBase() {
     trim += mesh::RoundedBox({kChestWidth + 0.04f, 0.14f, depth + 0.04f}, 0.04f, 1).Standing();
     const Vec3 lock{0, height - 0.2f, -depth / 2 - 0.03f};
     const Shape keyhole = mesh::Sphere(0.065f, 8, 4) + mesh::Cone(0.06f, 0.17f, 4).Moved({0, -0.06f, 0});
-    return base + trim.Painted(kBrightGold) + mesh::RoundedBox({0.42f, 0.46f, 0.12f}, 0.06f, 1).Moved(lock).Painted(kYellow) +
+    return base + trim.Painted(kBrightGold) +
+           mesh::RoundedBox({0.42f, 0.46f, 0.12f}, 0.06f, 1).Moved(lock).Painted(kYellow) +
            keyhole.Moved(lock + Vec3(0, 0.03f, -0.04f)).Painted(kInk);
 }
 
@@ -65,7 +69,8 @@ Shape ChestLid() {
     };
     const Shape trim = Vault(radius, kStrapWidth).Moved({kStrapX, 0.01f, 0}).Mirrored() +
                        mesh::Box({kChestWidth, 0.12f, 2 * radius + 0.04f}).Standing(0.005f);
-    return (Vault(radius - 0.05f, kChestWidth - 0.08f).Faceted().PaintedBy(staves) + trim.Painted(kBrightGold)).Moved({0, 0, -radius});
+    return (Vault(radius - 0.05f, kChestWidth - 0.08f).Faceted().PaintedBy(staves) + trim.Painted(kBrightGold))
+        .Moved({0, 0, -radius});
 }
 
 Shape ChestGold() {

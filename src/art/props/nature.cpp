@@ -11,7 +11,7 @@ Shape Trunk(float height, Paint paint) {
 
 /// A faceted ball of leaves.
 Shape Clump(float radius, Vec3 center, Paint paint, int rings) {
-    const auto twist = [](Vec3 p) { return AngleAxis(p.y * 45, kUp) * p; };
+    const auto twist = [](Vec3 p) { return AngleAxis(p.y * 25, kUp) * p; };
     return mesh::Sphere(1, rings + 2, rings).Warped(twist).Scaled(radius).Moved(center).Faceted().Painted(paint);
 }
 
@@ -24,14 +24,16 @@ Paint Shaded(Paint paint, float shade) {
 Shape Pine(Paint needles, Paint trunk) {
     Shape tree = Trunk(0.7f, trunk);
     for (int tier = 0; tier < 3; ++tier) {
-        const Shape boughs = mesh::Shell({{1 - 0.22f * tier, 0}, {0, 1.4f - 0.1f * tier}}, 7).Rotated({0, 25.0f * tier, 0});
+        const Shape boughs =
+            mesh::Shell({{1 - 0.22f * tier, 0}, {0, 1.4f - 0.1f * tier}}, 7).Rotated({0, 25.0f * tier, 0});
         tree += boughs.Moved({0, 0.55f + 0.68f * tier, 0}).Faceted().Painted(Shaded(needles, 0.84f + 0.08f * tier));
     }
     return tree;
 }
 
 Shape RoundTree(Paint leaves, Paint trunk) {
-    return Trunk(1.3f, trunk) + Clump(1, {0, 2, 0}, leaves, 5) + Clump(0.62f, {0.7f, 1.45f, -0.3f}, Shaded(leaves, 0.9f), 3) +
+    return Trunk(1.3f, trunk) + Clump(1, {0, 2, 0}, leaves, 5) +
+           Clump(0.62f, {0.7f, 1.45f, -0.3f}, Shaded(leaves, 0.9f), 3) +
            Clump(0.58f, {-0.7f, 1.55f, 0.1f}, Shaded(leaves, 0.85f), 3);
 }
 
@@ -39,12 +41,15 @@ Shape Palm(Paint fronds, Paint trunk) {
     constexpr Vec3 kTop{0.65f, 2.7f, 0};
     Shape tree = mesh::Tube({{0, 0, 0}, {0.08f, 1, 0}, {0.3f, 1.9f, 0}, kTop}, 0.2f, 0.11f, 5).Painted(trunk);
     const auto arch = [](Vec3 p) { return Vec3(p.x, p.y * (0.75f - 0.7f * p.y), p.y); };
-    const Shape frond = mesh::Polygon({{0, 0}, {0.3f, 0.55f}, {0.26f, 1.1f}, {0, 1.55f}, {-0.26f, 1.1f}, {-0.3f, 0.55f}})
-                            .Warped(arch)
-                            .TwoSided();
+    const Shape frond =
+        mesh::Polygon({{0, 0}, {0.3f, 0.55f}, {0.26f, 1.1f}, {0, 1.55f}, {-0.26f, 1.1f}, {-0.3f, 0.55f}})
+            .Warped(arch)
+            .TwoSided();
     constexpr int kFronds = 7;
     for (int i = 0; i < kFronds; ++i) {
-        tree += frond.Rotated({i % 2 * -18.0f, 360.0f * i / kFronds, 0}).Moved(kTop).Painted(Shaded(fronds, i % 2 ? 1 : 0.84f));
+        tree += frond.Rotated({i % 2 * -18.0f, 360.0f * i / kFronds, 0})
+                    .Moved(kTop)
+                    .Painted(Shaded(fronds, i % 2 ? 1 : 0.84f));
     }
     return tree + mesh::Sphere(0.17f, 4, 2).Moved({0, -0.14f, 0.16f}).Around(3).Moved(kTop).Painted(palette::kDarkWood);
 }
@@ -57,12 +62,15 @@ Shape Cactus(Paint skin) {
 }
 
 Shape Bush(Paint leaves) {
-    return Clump(0.45f, {0, 0.3f, 0}, leaves, 3) + Clump(0.34f, {0.42f, 0.18f, -0.1f}, Shaded(leaves, 0.88f), 3);
+    return Clump(0.45f, {0, 0.3f, 0}, leaves, 4) + Clump(0.34f, {0.42f, 0.18f, -0.1f}, Shaded(leaves, 0.88f), 3);
 }
 
 Shape Rocks(int seed, Paint stone) {
     return mesh::Rock({0.9f, 0.75f, 0.8f}, seed).Standing(-0.15f).Painted(stone) +
-           mesh::Rock({0.5f, 0.4f, 0.45f}, seed + 1).Standing(-0.08f).Moved({0.5f, 0, -0.25f}).Painted(Shaded(stone, 0.88f));
+           mesh::Rock({0.5f, 0.4f, 0.45f}, seed + 1)
+               .Standing(-0.08f)
+               .Moved({0.5f, 0, -0.25f})
+               .Painted(Shaded(stone, 0.88f));
 }
 
 Shape Mushroom(Paint cap) {
@@ -86,11 +94,13 @@ Shape Flower(Paint petals) {
 
 Shape Cloud(int seed) {
     Random random(seed);
-    const Shape puff = mesh::Shell({{0, 0}, {0.85f, 0}, {1, 0.35f}, {0.88f, 0.8f}, {0.52f, 1.16f}, {0, 1.3f}}, 9).Smoothed();
+    const Shape puff =
+        mesh::Shell({{0, 0}, {0.85f, 0}, {1, 0.35f}, {0.88f, 0.8f}, {0.52f, 1.16f}, {0, 1.3f}}, 9).Smoothed();
     Shape cloud = puff.Scaled(random.Float(1.25f, 1.5f));
     for (float side : {-1.0f, 1.0f}) {
         const float size = random.Float(0.7f, 1.1f);
-        cloud += puff.Scaled({size * 1.15f, size, size}).Moved({side * random.Float(1.35f, 1.6f), 0, random.Float(-0.4f, 0.1f)});
+        cloud += puff.Scaled({size * 1.15f, size, size})
+                     .Moved({side * random.Float(1.35f, 1.6f), 0, random.Float(-0.4f, 0.1f)});
     }
     return cloud;
 }

@@ -26,9 +26,14 @@ Shape Brick(float width, Paint stone) {
 /// The shaft with its plinth, corbelled top and openings; a flat side faces -z.
 Shape TowerShaft(float radius, float height, Paint stone) {
     const float front = -radius * std::cos(kPi / kTowerSides), corbel = std::min(radius * 0.5f, height * 0.25f);
-    Shape shaft = mesh::Shell({{radius * 1.12f, 0}, {radius * 1.12f, corbel * 0.6f}, {radius, corbel * 0.8f}}, kTowerSides)
-                      .Painted(Shaded(stone, 0.82f));
-    shaft += mesh::Shell({{radius, 0}, {radius, height - corbel}, {radius * 1.22f, height - corbel / 2}, {radius * 1.22f, height}, {0, height}},
+    Shape shaft =
+        mesh::Shell({{radius * 1.12f, 0}, {radius * 1.12f, corbel * 0.6f}, {radius, corbel * 0.8f}}, kTowerSides)
+            .Painted(Shaded(stone, 0.82f));
+    shaft += mesh::Shell({{radius, 0},
+                          {radius, height - corbel},
+                          {radius * 1.22f, height - corbel / 2},
+                          {radius * 1.22f, height},
+                          {0, height}},
                          kTowerSides)
                  .Painted(stone);
     shaft = shaft.Rotated({0, 180.0f / kTowerSides, 0}).Faceted();
@@ -38,7 +43,9 @@ Shape TowerShaft(float radius, float height, Paint stone) {
     }
     const Shape window = mesh::Polygon(ArchOutline({radius * 0.3f, corbel * 1.1f})).Painted(kInk);
     shaft += window.Moved({0, height - corbel * 2.5f, 0.02f - front}).Rotated({0, 180, 0}).Around(5);
-    return shaft + mesh::Extrusion(ArchOutline({radius * 0.6f, corbel * 2}), radius * 0.3f).Moved({0, 0, front}).Painted(kDarkWood);
+    return shaft + mesh::Extrusion(ArchOutline({radius * 0.6f, corbel * 2}), radius * 0.3f)
+                       .Moved({0, 0, front})
+                       .Painted(kDarkWood);
 }
 
 }  // namespace
@@ -54,7 +61,8 @@ std::vector<Vec2> ArchOutline(Vec2 size) {
 }
 
 Shape Flag(Paint cloth) {
-    return mesh::Rod({}, {0, 2.4f, 0}, 0.045f).Painted(kPaper) + mesh::Sphere(0.1f, 6, 4).Moved({0, 2.42f, 0}).Painted(kGold) +
+    return mesh::Rod({}, {0, 2.4f, 0}, 0.045f).Painted(kPaper) +
+           mesh::Sphere(0.1f, 6, 4).Moved({0, 2.42f, 0}).Painted(kGold) +
            Cloth({1.15f, 0.72f}, 0.85f).Moved({0, 1.92f, 0}).Painted(cloth);
 }
 
@@ -62,7 +70,8 @@ Shape Fence(float length, Paint wood) {
     const int gaps = std::max(RoundToInt(length / 0.55f), 1);
     const Shape picket = mesh::Extrusion({{-0.1f, 0}, {0.1f, 0}, {0.1f, 0.66f}, {0, 0.8f}, {-0.1f, 0.66f}}, 0.08f);
     const Shape rails = mesh::Box({length, 0.1f, 0.06f}).Moved({0, 0.24f, 0.06f}).Repeated(2, {0, 0.3f, 0});
-    return picket.Repeated(gaps + 1, {length / gaps, 0, 0}).Moved({-length / 2, 0, 0}).Painted(wood) + rails.Painted(Shaded(wood, 0.8f));
+    return picket.Repeated(gaps + 1, {length / gaps, 0, 0}).Moved({-length / 2, 0, 0}).Painted(wood) +
+           rails.Painted(Shaded(wood, 0.8f));
 }
 
 Shape Wall(Vec3 size, Paint stone) {
@@ -82,7 +91,9 @@ Shape Wall(Vec3 size, Paint stone) {
                      .Painted(stone);
     Random random(merlons);
     for (int i = 0; i < merlons; ++i) {
-        face += Brick(pitch * 0.6f, stone).Moved({(i + 0.5f) * pitch - size.x / 2, random.Float(unit * 1.1f, size.y - unit), -size.z / 2 - 0.01f});
+        face += Brick(pitch * 0.6f, stone)
+                    .Moved({(i + 0.5f) * pitch - size.x / 2, random.Float(unit * 1.1f, size.y - unit),
+                            -size.z / 2 - 0.01f});
     }
     return wall + face.Around(2);
 }
@@ -93,7 +104,8 @@ Shape Tower(float radius, float height, Paint stone) {
 }
 
 Shape RoofedTower(float radius, float height, Paint roof, Paint stone) {
-    const Shape spire = mesh::Lathe({{1.45f, 0}, {0.7f, 0.8f}, {0, 2.1f}}, kTowerSides).Rotated({0, 180.0f / kTowerSides, 0}).Faceted();
+    const Shape spire =
+        mesh::Lathe({{1.45f, 0}, {0.7f, 0.8f}, {0, 2.1f}}, kTowerSides).Rotated({0, 180.0f / kTowerSides, 0}).Faceted();
     const Shape top = spire.Painted(roof) + mesh::Rod({0, 2, 0}, {0, 2.8f, 0}, 0.035f, 4).Painted(kPaper) +
                       Cloth({0.8f, 0.42f}, 0.1f).Moved({0, 2.58f, 0}).Painted(kYellow);
     return TowerShaft(radius, height, stone) + top.Scaled(radius).Moved({0, height, 0});

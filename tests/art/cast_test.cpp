@@ -1,0 +1,31 @@
+#include "art/figures/cast.h"
+
+#include <gtest/gtest.h>
+
+namespace throng {
+namespace {
+
+TEST(Cast, CrowdFiguresKeepToTheirTriangleBudgetAndShowTheTint) {
+    std::vector<Figure> figures;
+    for (int number = 1; number <= cast::kSkinCount; ++number) figures.push_back(cast::Skin(number, Detail::Crowd));
+    for (auto role : {cast::Role::Brawler, cast::Role::Archer, cast::Role::Soldier, cast::Role::Villager}) {
+        figures.push_back(cast::Extra(role, Detail::Crowd));
+    }
+    for (size_t i = 0; i < figures.size(); ++i) {
+        EXPECT_LE(Posed(figures[i], {}).TriangleCount(), i == 0 ? 160 : 240) << i;
+        EXPECT_EQ(figures[i].torso.vertices.front().paint[3], Paint::kTint) << i;
+    }
+}
+
+TEST(Cast, TheFigureStandsOnTheGroundAndDiesLyingOnIt) {
+    const Bounds standing = Posed(BareFigure(Detail::Crowd), {}).Extent();
+    EXPECT_NEAR(standing.min.y, 0, 0.01f);
+    EXPECT_NEAR(standing.max.y, kFigureHeight, 0.01f);
+
+    const Bounds dead = cast::SkinFlipBooks(1).die.back()->bounds;
+    EXPECT_NEAR(dead.min.y, 0, 0.06f);
+    EXPECT_LT(dead.max.y, kFigureHeight / 2);
+}
+
+}  // namespace
+}  // namespace throng
