@@ -2,6 +2,7 @@
 // the nearest control. Active, enabled and interactable are three separate switches.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,26 @@ public:
 
     /// Its own switch and those of the canvas groups above it.
     bool IsInteractable() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// For the engine: makes its parts show its state.
+    virtual void Refresh() {}
+
+protected:
+    friend class TouchRouter;
+
+    // Points are on the screen. Only an interactable control is pressed, dragged or clicked.
+    virtual void Press(Vec2 /*point*/) {}
+    virtual void Drag(Vec2 /*point*/) {}
+    virtual void Click() {}
+    /// Once a frame, in real time.
+    virtual void Advance(float /*seconds*/) {}
+
+    bool held = false;  ///< A finger that pressed it is still on it.
+
+private:
+    RosterSlot slot;
 };
 
 /// Clicked when a touch begins and ends on it without having become a scroll view's drag.
@@ -25,6 +46,18 @@ class Button : public Control {
 public:
     Event<> onClick;
     Handle<Node> squashes;  ///< Shrinks a little while pressed, on real time; not the node that game code scales.
+
+    void OnDisable() override;
+
+protected:
+    void Click() override { onClick(); }
+    void Advance(float seconds) override;
+
+private:
+    void SetSquash(float amount);
+
+    float squash = 0;  ///< From 0 at rest to 1.
+    Vec3 restScale{1};
 };
 
 /// A click flips it, except that the one that is on in a group stays on. Setting it fires the event only on a change.
@@ -34,8 +67,14 @@ public:
     Handle<Node> checkMark;  ///< Active while it is on.
     Handle<Node> group;      ///< Of the toggles under this node that name it, one is on at most.
 
-    bool IsOn() const;
+    bool IsOn() const { return on; }
     void SetOn(bool value);
+    void Refresh() override;
+
+private:
+    void Click() override;
+
+    bool on = false;
 };
 
 /// A bar. It follows a finger only where one of its graphics takes taps.
@@ -50,6 +89,13 @@ public:
     float Value() const;
     /// Clamped to the range.
     void SetValue(float value);
+    void Refresh() override;
+
+private:
+    void Press(Vec2 point) override { Drag(point); }
+    void Drag(Vec2 point) override;
+
+    float current = 0;
 };
 
 /// A click opens its list over everything else; a tap beside the list closes it.
@@ -61,8 +107,25 @@ public:
 
     /// `row` is the button in the list that picks it; its child "Tick", if any, is active while it is the value.
     void AddOption(Words words, Button& row);
-    int Value() const;
+    int Value() const { return current; }
     void SetValue(int index);
+    bool IsOpen() const { return open; }
+    void Close();
+
+    void OnDisable() override;
+    void Refresh() override;
+
+private:
+    struct Option {
+        Words words;
+        Handle<Node> tick;
+    };
+
+    void Click() override;
+
+    std::vector<Option> options;
+    int current = 0;
+    bool open = false;
 };
 
 /// One line of typed text, with a caret while it has the focus.
@@ -73,9 +136,25 @@ public:
     int characterLimit = 0;    ///< 0 is none.
     Event<const std::string&> onValueChanged, onEndEdit;
 
-    const std::string& Value() const;
+    const std::string& Value() const { return current; }
     void SetValue(std::string text);
-    bool IsFocused() const;
+    bool IsFocused() const { return focused; }
+    /// Gives up the focus, if it has it, and reports the end of the edit.
+    void EndEdit();
+
+    void OnDisable() override;
+    void Refresh() override;
+
+private:
+    void Press(Vec2 point) override;
+    void Advance(float seconds) override;
+    void DropFocus();
+    void PlaceCaret();
+
+    std::string current;
+    bool focused = false;
+    float blinkTime = 0;
+    Handle<Image> caret;
 };
 
 /// Drags `content` within its own rectangle, with momentum and elastic ends; the mouse wheel scrolls it too.
@@ -88,12 +167,41 @@ public:
     void StopMovement();
     /// 0 is the top or the left, 1 the far end.
     void ScrollTo(float fraction);
+
+    void OnDisable() override;
+    void Refresh() override;
+
+protected:
+    friend class TouchRouter;
+
+    /// How far the content is from its start, in this view's units, and how far it may go.
+    virtual float Offset() const;
+    virtual void SetOffset(float offset);
+    virtual float Range() const;
+    virtual void Wheel(float notches);
+    virtual void EndDrag();
+    void BeginDrag(Vec2 point);
+    void Drag(Vec2 point) override;
+    void Advance(float seconds) override;
+
+    bool dragging = false;
+    bool coasting = false;
+    float velocity = 0;  ///< Of the offset, a second.
+    float offsetAtGrab = 0;
+    std::optional<float> wantedFraction = 0.0f;  ///< Applied once the content has been laid out.
+
+private:
+    float Along(Vec2 point) const;
+
+    float grabbedAt = 0;
 };
 
 /// Lays the children of `content` side by side, each a page as wide as this view, and snaps to one. Pages out of view
 /// are inactive.
 class PageView : public ScrollView {
 public:
+    PageView() { horizontal = true; }
+
     int startingPage = 0;  ///< Read when it starts.
     /// The page now nearest the centre and the one before; also raised once at the start.
     Event<int, int> onPageCentered;
@@ -105,6 +213,25 @@ public:
     void GoToPage(int page, bool animate = true);
     void NextPage() { GoToPage(CenteredPage() + 1); }
     void PreviousPage() { GoToPage(CenteredPage() - 1); }
+
+    void OnStart() override;
+    void Refresh() override;
+
+private:
+    float Offset() const override { return position * Width(); }
+    void SetOffset(float offset) override;
+    float Range() const override;
+    void Wheel(float notches) override;
+    void EndDrag() override;
+    void Advance(float seconds) override;
+    float Width() const;
+    int ClampPage(int page) const;
+    void MoveTo(float pages);
+
+    bool begun = false;
+    float position = 0;  ///< In pages.
+    int centered = 0;
+    int goal = 0;
 };
 
 /// Marks a world object with a collider that the game reads taps on, so that tools can find it.

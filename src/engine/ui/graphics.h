@@ -1,6 +1,7 @@
 // The two things a canvas draws: images and texts. Each fills the Rect on its node.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/time/tween.h"
@@ -36,6 +37,8 @@ public:
 
 enum class Align { Left, Center, Right };
 
+struct FittedText;
+
 /// `color` is the letters' own; the outline keeps its colour and takes only the alpha.
 class Text : public Graphic {
 public:
@@ -60,6 +63,13 @@ public:
     Vec2 Measure() const;
     /// True when it does not fit even at its smallest.
     bool Overflows() const;
+
+    /// For the engine: the letters laid out in the rectangle. Nothing is shaped until this is asked for.
+    const FittedText& Fitted() const;
+
+private:
+    Words words;
+    mutable std::shared_ptr<const FittedText> fitted;
 };
 
 }  // namespace ui

@@ -12,6 +12,7 @@ struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
 
     static constexpr Insets All(float size) { return {size, size, size, size}; }
+    bool operator==(const Insets&) const = default;
 };
 
 namespace ui {
@@ -25,10 +26,13 @@ struct Area {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+    Area Within(const Area& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    bool operator==(const Area&) const = default;
 };
 
 /// Starts centred in its parent. It follows its anchors when the parent is resized; after a change of parent it stays
-/// where the node is.
+/// where the node is. A node without a Rect hands on the size of the rectangle above it.
 class Rect : public Component {
 public:
     /// Ties it to a point of the parent, with its pivot `offset` from there.
@@ -42,12 +46,30 @@ public:
     Rect& SetSize(Vec2 size);
     Rect& SetAnchoredPosition(Vec2 position);
 
-    Vec2 Size() const;
+    Vec2 Size() const { return area.Size(); }
+    Vec2 Pivot() const { return pivot; }
     Vec2 AnchoredPosition() const;
     /// In the node's own space.
-    Area LocalArea() const;
+    Area LocalArea() const { return area; }
     /// The box round it on the screen, in pixels from the bottom left; under a world canvas, as its camera sees it.
     Area ScreenArea() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    /// For the engine: takes the measure of a new parent.
+    void NoticeParent();
+
+private:
+    Vec2 AnchorPoint(const Area& parentArea) const;
+    void Place(Vec2 anchoredPosition);
+    void Resize(const Area& parentArea);
+    static void CarryChildren(const Node& parent, const Area& before, const Area& after);
+
+    Vec2 anchorMin{0.5f}, anchorMax{0.5f}, pivot{0.5f};
+    Vec2 ownSize{100};  ///< Beyond what the anchors span.
+    Area area{Vec2(-50), Vec2(50)};
+    const Node* knownParent = nullptr;  ///< Only ever compared.
+    RosterSlot slot;
 };
 
 /// Adds a child that has a Rect.
@@ -67,13 +89,26 @@ public:
     int order;                 ///< Among cameras and screen canvases. A canvas within another is lifted to its own.
     bool alwaysOnTop = false;  ///< A world canvas that nothing in the scene hides.
     bool facesCamera = false;  ///< A world canvas that turns to the main camera every frame.
+
+    /// The outermost canvas that it lies in, or itself. A world canvas is always its own.
+    const Canvas& Root() const;
+    /// For the engine: fits an outermost screen canvas to the screen, and turns one that faces the camera.
+    void Fit();
+
+    void OnCreate() override { Fit(); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool coversScreen = false;
+    RosterSlot slot;
 };
 
 /// Scales a screen canvas so that layouts are written once, for the reference size.
 class CanvasScaler : public Component {
 public:
     Vec2 referenceSize = kReferenceSize;
-    float matchWidthOrHeight = 0;  ///< 0 keeps the reference width, 1 the height.
+    float matchWidthOrHeight = 0;      ///< 0 keeps the reference width, 1 the height.
     bool keepsReferenceInView = true;  ///< Whatever the match, never shows less than the reference size.
 };
 
@@ -103,6 +138,15 @@ public:
     Anchor alignment = Anchor::Center;
     Insets padding;
     bool fitsContent = false;  ///< Resizes this rectangle to just hold the children.
+
+    /// Lines them up now, for code that needs the places in this frame.
+    void Apply();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RosterSlot slot;
 };
 
 /// For the engine: sizes the canvases and applies the layout groups, before input and before drawing.

@@ -32,7 +32,8 @@ public:
     static Sprite SvgFile(const std::filesystem::path& file);
     /// A drawing made by code. Equal markup is the same sprite.
     static Sprite SvgMarkup(std::string markup);
-    /// A picture that `paint` makes at the size asked for, within the proportions of `size`. Equal keys are the same sprite.
+    /// A picture that `paint` makes at the size asked for, within the proportions of `size`. Equal keys are the same
+    /// sprite.
     static Sprite Painted(std::string key, Vec2 size, std::function<Bitmap(int width, int height)> paint);
     /// A PNG or JPEG from outside; nothing if it is damaged or too large.
     static std::optional<Sprite> Decode(std::string_view bytes);
@@ -40,10 +41,22 @@ public:
     /// The same picture as a nine-slice: these margins, in its own units, keep their size when the image is stretched.
     Sprite Sliced(Insets border) const;
 
-    explicit operator bool() const;
+    explicit operator bool() const { return bool(source); }
     bool operator==(const Sprite& other) const;
     /// In its own units.
     Vec2 Size() const;
+    const Insets& Border() const { return border; }
+
+    /// For the engine: names the picture, however it is sliced.
+    const std::string& Key() const;
+    Bitmap Rasterise(int width, int height) const;
+
+private:
+    struct Source;
+    explicit Sprite(std::shared_ptr<Source> source) : source(std::move(source)) {}
+
+    std::shared_ptr<Source> source;
+    Insets border;
 };
 
 }  // namespace throng
