@@ -7,6 +7,8 @@
 
 namespace throng {
 
+struct Picture;
+
 struct DrawStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -34,6 +36,8 @@ public:
     DrawStats Draw();
     /// Shows what was drawn; offscreen, waits until the drawing is done.
     void Present();
+    /// What was drawn. In a window, ask before Present.
+    Picture ReadPicture();
     /// Writes what was drawn as a PNG. Throws when the file cannot be written.
     void SavePicture(const std::filesystem::path& file);
 

@@ -1,6 +1,7 @@
 // Particles: many small copies of one mesh, thrown from a node. They use a random sequence of their own.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/mesh.h"
@@ -26,13 +27,13 @@ struct Emitter {
     float duration = 0;  ///< Seconds of one cycle.
     bool looping = false;
 
-    Vec3 area{0};           ///< Half the size of the box in which they are born.
-    Vec3 direction = kUp;   ///< In the node's space.
-    float spread = 180;     ///< Degrees off `direction`; 180 is all round.
+    Vec3 area{0};          ///< Half the size of the box in which they are born.
+    Vec3 direction = kUp;  ///< In the node's space.
+    float spread = 180;    ///< Degrees off `direction`; 180 is all round.
     Span speed{2, 4};
     Span life{0.5f, 0.8f};  ///< Seconds.
     Span size{0.2f, 0.3f};
-    Span spin{0, 0};  ///< Degrees a second, about a random axis.
+    Span spin{0, 0};    ///< Degrees a second, about a random axis.
     float gravity = 0;  ///< 1 falls like a stone.
     float drag = 0;
     Curve sizeOverLife{{0, 1}, {0.6f, 1}, {1, 0}};
@@ -50,11 +51,50 @@ public:
     /// Raised when it has stopped emitting and its last particle is gone.
     Event<> onStopped;
 
+    /// Starts the cycle anew. The burst leaves from wherever the node is at the end of this frame.
     void Play();
     /// Lets the living particles run out.
     void Stop();
     void Clear();
     bool IsPlaying() const;
+    int ParticleCount() const { return static_cast<int>(particles.size()); }
+
+    /// A particle as it is now, in the world.
+    struct Sample {
+        const Emitter& emitter;
+        Vec3 position;
+        Quat rotation;
+        float roll;  ///< Degrees, for one that faces the camera.
+        float size;
+        Color color;
+    };
+    /// For the renderer: visits about `share` of the living particles, the same ones in every frame.
+    void ForEachParticle(float share, const std::function<void(const Sample&)>& visit) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+private:
+    /// As it was thrown. Its flight is worked out from its age, and only when it is drawn.
+    struct Particle {
+        size_t emitter;
+        Vec3 origin, velocity, axis;
+        Color color;
+        float life, size, angle, spin;
+        float rank;  ///< From 0 to 1; the low ranks are the ones drawn at a low quality.
+        float age = 0;
+    };
+
+    void Emit(float seconds);
+    void Throw(size_t emitterIndex);
+
+    std::vector<Particle> particles;
+    double elapsed = 0;  ///< Seconds since Play.
+    bool burstDue = false;
+    bool emitting = false;
+    bool playing = false;
+    RosterSlot slot;
 };
 
 }  // namespace throng

@@ -26,6 +26,12 @@ public:
     }
     /// Whether any enabled camera has it in view.
     bool IsVisible() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RosterSlot slot;
 };
 
 /// Looks along its node's z. Cameras and screen canvases are drawn together in rising `order`.
@@ -49,6 +55,12 @@ public:
     Vec3 WorldToScreen(Vec3 point) const;
     Mat4 View() const;
     Mat4 Projection() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RosterSlot slot;
 };
 
 /// The scene's sky, light, fog and bend. The last one enabled counts; without any, these defaults.
@@ -68,6 +80,14 @@ public:
     float bendOffset = 0;
 
     static Environment* Current();
+    /// How far to the right something `dz` ahead of the camera is drawn.
+    float BendAt(float dz) const { return dz > bendOffset ? dz * dz * bendTurn / 100 : 0; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    RosterSlot slot;
 };
 
 /// 0 is the lowest and 5 the highest. The level sets the resolution of the 3D picture, edge smoothing, shadows and

@@ -1,0 +1,133 @@
+#include "engine/render/draw_list.h"
+
+#include <glm/gtc/matrix_access.hpp>
+
+#include "engine/core/per_run.h"
+#include "engine/render/particles.h"
+
+namespace throng {
+namespace {
+
+constexpr Color kShadowColor = Color::Hex(0x2B2A78, 0.24f);
+constexpr float kShadowLift = 0.02f;       ///< Keeps a shadow out of the ground.
+constexpr float kShadowTolerance = 0.1f;   ///< How far a node may dip under the ground and keep its shadow.
+constexpr float kShadowHalvingHeight = 3;  ///< A node this high has a shadow half the size.
+constexpr float kShadowBlur = 1.15f;       ///< The soft edge reaches this far beyond the radius.
+
+MeshRef MakeQuad() {
+    auto quad = std::make_shared<Mesh>();
+    for (const Vec2& corner : {Vec2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}) {
+        quad->vertices.push_back({{corner / 2.0f, 0}, -kForward, {255, 255, 255, Paint::kTint}});
+        quad->bounds.Include(quad->vertices.back().position);
+    }
+    quad->indices = {0, 1, 2, 0, 2, 3};
+    return quad;
+}
+
+Surface SurfaceOf(const Material& material) {
+    return material.shading == Shading::Water ? Surface::Water : Surface::Plain;
+}
+
+Phase PhaseOf(Surface surface, const Material& material, Color tint) {
+    if (surface == Surface::Shadow) return Phase::Shadow;
+    if (surface == Surface::Spot || material.additive || material.color.a * tint.a < 1) return Phase::SeeThrough;
+    return surface == Surface::Water ? Phase::Water : Phase::Solid;
+}
+
+}  // namespace
+
+DrawList::DrawList() : quad(MakeQuad()) {}
+
+void DrawList::Gather(const Viewpoint& view, const quality::Profile& profile) {
+    groupIndices.clear();
+    groups.clear();
+    items.clear();
+    unsorted.clear();
+
+    Stage& stage = PerRun<Stage>();
+    stage.meshes.ForEach([&](const MeshRenderer& renderer) {
+        if (view.Sees(renderer)) AddMesh(view, renderer);
+        if (profile.shadows && renderer.shadowRadius > 0) AddShadow(view, renderer);
+    });
+    stage.particleSystems.ForEach([&](const ParticleSystem& system) {
+        if (view.SeesLayerOf(system.node())) AddParticles(view, system, profile.particleShare);
+    });
+    SortIntoBatches();
+}
+
+void DrawList::AddMesh(const Viewpoint& view, const MeshRenderer& renderer) {
+    const Material& material = renderer.material ? *renderer.material : plain;
+    const float depth = view.DepthOf(renderer.node().ToWorld(renderer.mesh->bounds.Center()));
+    Add(renderer.mesh, material, SurfaceOf(material), renderer.node().WorldMatrix(), renderer.tint, depth);
+}
+
+void DrawList::AddShadow(const Viewpoint& view, const MeshRenderer& renderer) {
+    const Mat4& world = renderer.node().WorldMatrix();
+    const float height = world[3].y - renderer.shadowHeight;
+    if (height < -kShadowTolerance || !view.SeesLayerOf(renderer.node())) return;
+
+    // The radius is in the world's units, but a thing that shrinks away takes its shadow with it.
+    constexpr float kVanishingScale = 0.3f;
+    const float presence = Clamp01(glm::length(Vec3(world[0])) / kVanishingScale);
+    const float radius = renderer.shadowRadius * kShadowBlur * presence / (1 + height / kShadowHalvingHeight);
+    const Vec3 center{world[3].x, renderer.shadowHeight + kShadowLift, world[3].z};
+    if (!view.Sees(center, {radius, 0, radius}, true)) return;
+
+    const Mat4 lying{Vec4(kRight * 2.0f * radius, 0), Vec4(kForward * 2.0f * radius, 0), Vec4(-kUp, 0),
+                     Vec4(center, 1)};
+    Add(quad, unlit, Surface::Shadow, lying, kShadowColor * kWhite.WithAlpha(renderer.tint.a), 0);
+}
+
+void DrawList::AddParticles(const Viewpoint& view, const ParticleSystem& system, float share) {
+    // One depth for them all keeps a system in one draw.
+    const float depth = view.DepthOf(system.node().Position());
+    system.ForEachParticle(share, [&](const ParticleSystem::Sample& particle) {
+        const Emitter& emitter = particle.emitter;
+        const bool isSpot = !emitter.mesh;
+        const Material& material = emitter.material ? *emitter.material : isSpot ? unlit : plain;
+        if (!view.Sees(particle.position, Vec3(particle.size), material.bends)) return;
+
+        const bool facesCamera = isSpot || emitter.facesCamera;
+        const Quat rotation = facesCamera ? view.rotation * AngleAxis(particle.roll, kForward) : particle.rotation;
+        Add(isSpot ? quad : emitter.mesh, material, isSpot ? Surface::Spot : Surface::Plain,
+            Compose(particle.position, rotation, Vec3(particle.size)), particle.color, depth);
+    });
+}
+
+void DrawList::Add(const MeshRef& mesh, const Material& material, Surface surface, const Mat4& world, Color tint,
+                   float depth) {
+    const float volume = glm::determinant(glm::mat3(world));
+    if (material.color.a * tint.a <= 0 || std::isnan(volume + depth)) return;
+    const Phase phase = PhaseOf(surface, material, tint);
+    const bool mirrored = volume < 0;
+
+    const auto [entry, isNew] = groupIndices.try_emplace({mesh.get(), &material, phase, mirrored}, groups.size());
+    if (isNew) groups.push_back({{&mesh, &material, phase, surface, mirrored}});
+    Group& group = groups[entry->second];
+    group.nearest = std::min(group.nearest, depth);
+
+    items.push_back({phase, 0, entry->second, depth, static_cast<int>(unsorted.size())});
+    unsorted.push_back({{glm::row(world, 0), glm::row(world, 1), glm::row(world, 2)}, tint});
+}
+
+void DrawList::SortIntoBatches() {
+    // Solids go from front to back, group by group, so that what is hidden is never shaded; what is see-through has to
+    // go from back to front, whatever that costs in draws.
+    for (Item& item : items) item.order = item.phase == Phase::SeeThrough ? -item.depth : groups[item.group].nearest;
+    std::ranges::sort(items, {},
+                      [](const Item& i) { return std::tie(i.phase, i.order, i.group, i.depth, i.instance); });
+
+    instances.clear();
+    batches.clear();
+    int openGroup = -1;
+    for (const Item& item : items) {
+        if (std::exchange(openGroup, item.group) != item.group) {
+            batches.push_back(groups[item.group].batch);
+            batches.back().firstInstance = instances.size();
+        }
+        ++batches.back().instanceCount;
+        instances.push_back(unsorted[item.instance]);
+    }
+}
+
+}  // namespace throng

@@ -1,0 +1,80 @@
+// What one camera sees, culled, put in drawing order and grouped into instanced draws. No GL here.
+#pragma once
+
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "engine/render/stage.h"
+
+namespace throng {
+
+/// One copy of a mesh, as the vertex shader reads it.
+struct Instance {
+    std::array<Vec4, 3> rows;  ///< Of its world matrix.
+    Color tint;
+};
+
+/// In drawing order. Water comes after the solids that hide most of it.
+enum class Phase { Solid, Water, Shadow, SeeThrough };
+
+/// Which shader draws a batch.
+enum class Surface { Plain, Water, Spot, Shadow };
+
+/// One draw call. Its pointers are good until the scene changes.
+struct Batch {
+    const MeshRef* mesh;
+    const Material* material;
+    Phase phase;
+    Surface surface;
+    bool mirrored;  ///< Its triangles wind the other way round.
+    size_t firstInstance = 0;
+    int instanceCount = 0;
+};
+
+class DrawList {
+public:
+    DrawList();
+
+    /// Replaces the contents.
+    void Gather(const Viewpoint& view, const quality::Profile& profile);
+
+    const std::vector<Batch>& Batches() const { return batches; }
+    const std::vector<Instance>& Instances() const { return instances; }
+
+private:
+    /// All that can share a draw call.
+    struct Group {
+        Batch batch;
+        float nearest = kInfinity;
+    };
+    using GroupKey = std::tuple<const Mesh*, const Material*, Phase, bool>;
+
+    struct Item {
+        Phase phase;
+        float order;  ///< Within the phase.
+        int group;
+        float depth;
+        int instance;
+    };
+
+    void AddMesh(const Viewpoint& view, const MeshRenderer& renderer);
+    void AddShadow(const Viewpoint& view, const MeshRenderer& renderer);
+    void AddParticles(const Viewpoint& view, const ParticleSystem& system, float share);
+    void Add(const MeshRef& mesh, const Material& material, Surface surface, const Mat4& world, Color tint,
+             float depth);
+    void SortIntoBatches();
+
+    const MeshRef quad;  ///< One unit across, facing -z.
+    const Material plain{};
+    const Material unlit{.shading = Shading::Unlit};
+
+    std::map<GroupKey, int> groupIndices;
+    std::vector<Group> groups;
+    std::vector<Item> items;
+    std::vector<Instance> unsorted;
+    std::vector<Instance> instances;
+    std::vector<Batch> batches;
+};
+
+}  // namespace throng

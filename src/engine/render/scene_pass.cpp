@@ -1,0 +1,162 @@
+#include "engine/render/scene_pass.h"
+
+#include "engine/time/clock.h"
+
+namespace throng {
+namespace {
+
+gl::Program MeshProgram(std::string_view defines) {
+    return {"mesh.vert", "mesh.frag", defines};
+}
+
+Vec3 Rgb(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+/// The same saturation and value at another hue.
+Vec3 HueTurned(Color color, float degrees) {
+    const auto [low, high] = std::minmax({color.r, color.g, color.b});
+    if (degrees == 0 || high == low) return Rgb(color);
+    const float range = high - low;
+    const float sixths = high == color.r   ? (color.g - color.b) / range
+                         : high == color.g ? (color.b - color.r) / range + 2
+                                           : (color.r - color.g) / range + 4;
+    return Rgb(Color::Hsv(glm::mod(sixths * 60 + degrees, 360.0f), range / high, high));
+}
+
+void SetView(const gl::Program& program, const Viewpoint& view) {
+    constexpr double kRipplePeriod = 200;  ///< Seconds; every ripple repeats in this time, so floats stay exact.
+    const Environment& environment = view.environment;
+    program.Set("viewProjection", view.viewProjection);
+    program.Set("eye", view.eye);
+    program.Set("toSun", Normalized(environment.toSun));
+    program.Set("sunColor", Rgb(environment.sunColor));
+    program.Set("ambient", Rgb(environment.ambient));
+    program.Set("fogColor", Rgb(environment.fogColor));
+    program.Set("time", static_cast<float>(std::fmod(clock::Now(), kRipplePeriod)));
+}
+
+void SetMaterial(const gl::Program& program, const Material& material, const Environment& environment) {
+    std::array<Vec4, Paint::kFirstPaletteSlot + kPaletteSize> paints;
+    paints[Paint::kOwn] = Vec4(1);
+    paints[Paint::kTint] = Vec4(Rgb(material.color), 1);
+    for (int i = 0; i < kPaletteSize; ++i) paints[Paint::kFirstPaletteSlot + i] = Vec4(Rgb(material.palette[i]), 1);
+    program.Set("paints", paints);
+    program.Set("opacity", material.color.a);
+    program.Set("coverage", material.additive ? 0.0f : 1.0f);
+    program.Set("gloss", material.gloss);
+    program.Set("glow", material.shading == Shading::Unlit ? 1 : material.glow);
+    program.Set("twoSided", material.twoSided ? 1.0f : 0.0f);
+    program.Set("bend", Vec2(material.bends ? environment.bendTurn / 100 : 0, environment.bendOffset));
+    const float fogSpan = std::max(environment.fogEnd - environment.fogStart, 0.01f);
+    program.Set("fogRange", Vec2(environment.fogStart, material.fogged ? 1 / fogSpan : 0));
+}
+
+void SetCapability(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+/// Points the bound vertex array at a batch's part of the bound instance buffer.
+void FeedInstances(const Batch& batch) {
+    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
+        const size_t offset = batch.firstInstance * sizeof(Instance) + i * sizeof(Vec4);
+        gl::Attribute(MeshCache::kFirstFreeAttribute + i, 4, GL_FLOAT, sizeof(Instance), offset, true);
+    }
+}
+
+}  // namespace
+
+ScenePass::ScenePass()
+    : vertexLit(MeshProgram("")),
+      pixelLit(MeshProgram("#define PIXEL_LIGHT")),
+      water(MeshProgram("#define WATER")),
+      glintingWater(MeshProgram("#define WATER\n#define GLINTS")),
+      spot(MeshProgram("#define SPOT_CORE 0.05")),
+      shadow(MeshProgram("#define SPOT_CORE 0.45")),
+      sky("sky.vert", "sky.frag") {}
+
+void ScenePass::Draw(const Camera& camera, DrawStats& stats) {
+    const Viewpoint view(camera);
+    list.Gather(view, quality::CurrentProfile());
+    instances.Upload(GL_ARRAY_BUFFER, list.Instances(), GL_STREAM_DRAW);
+    const std::span batches(list.Batches());
+    const auto firstBlended = std::ranges::lower_bound(batches, Phase::Shadow, {}, &Batch::phase);
+
+    // Below the horizon the sky is plain fog, which a clear paints for nothing.
+    const Color fog = view.environment.fogColor;
+    glClearColor(fog.r, fog.g, fog.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | (camera.drawsSky ? GL_COLOR_BUFFER_BIT : 0));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    DrawBatches({batches.begin(), firstBlended}, view, stats);
+
+    glDepthMask(GL_FALSE);
+    if (camera.drawsSky) DrawSky(view, stats);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawBatches({firstBlended, batches.end()}, view, stats);
+}
+
+const gl::Program& ScenePass::ProgramFor(Surface surface) const {
+    const bool fine = quality::CurrentProfile().lightsPixels;
+    switch (surface) {
+        case Surface::Water: return fine ? glintingWater : water;
+        case Surface::Spot: return spot;
+        case Surface::Shadow: return shadow;
+        case Surface::Plain: break;
+    }
+    return fine ? pixelLit : vertexLit;
+}
+
+void ScenePass::DrawBatches(std::span<const Batch> batches, const Viewpoint& view, DrawStats& stats) {
+    const gl::Program* program = nullptr;
+    const Material* material = nullptr;
+    for (const Batch& batch : batches) {
+        if (const gl::Program* wanted = &ProgramFor(batch.surface); wanted != program) {
+            program = wanted;
+            material = nullptr;
+            program->Use();
+            SetView(*program, view);
+        }
+        if (batch.material != material) {
+            material = batch.material;
+            SetMaterial(*program, *material, view.environment);
+            SetCapability(GL_CULL_FACE, !material->twoSided);
+        }
+        glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+        meshes.Bind(*batch.mesh);
+        instances.Bind(GL_ARRAY_BUFFER);
+        FeedInstances(batch);
+
+        const auto indexCount = static_cast<int>((*batch.mesh)->indices.size());
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, batch.instanceCount);
+        ++stats.drawCalls;
+        stats.triangles += indexCount / 3 * batch.instanceCount;
+    }
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+}
+
+void ScenePass::DrawSky(const Viewpoint& view, DrawStats& stats) const {
+    // How steeply a ray rises is linear over the screen: `rise` holds its slopes along x and y and its central value.
+    const Mat4 projection = view.camera.Projection();
+    const Vec3 rise{(view.rotation * kRight).y / projection[0][0], (view.rotation * kUp).y / projection[1][1],
+                    view.forward.y};
+    // The whole gradient fits between the horizon and the top of the screen, unless that is a mere strip.
+    const float gradientHeight = std::clamp(rise.y + rise.z, 0.14f, 0.6f);
+
+    const Environment& environment = view.environment;
+    sky.Use();
+    sky.Set("rise", rise / gradientHeight);
+    sky.Set("fogColor", Rgb(environment.fogColor));
+    sky.Set("horizonColor", HueTurned(environment.skyHorizon, environment.skyHue));
+    sky.Set("topColor", HueTurned(environment.skyTop, environment.skyHue));
+    noVertices.Bind();
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    ++stats.triangles;
+}
+
+}  // namespace throng

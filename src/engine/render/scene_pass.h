@@ -1,0 +1,31 @@
+// Draws what one camera sees: meshes, sky, shadows and particles. Colours leave it with premultiplied alpha.
+#pragma once
+
+#include "engine/render/display.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/mesh_cache.h"
+
+namespace throng {
+
+class ScenePass {
+public:
+    ScenePass();
+
+    void BeginFrame() { meshes.DropDead(); }
+    /// Into the bound framebuffer, whose depth it clears and leaves filled. Its colour stays under a camera without
+    /// sky.
+    void Draw(const Camera& camera, DrawStats& stats);
+
+private:
+    const gl::Program& ProgramFor(Surface surface) const;
+    void DrawBatches(std::span<const Batch> batches, const Viewpoint& view, DrawStats& stats);
+    void DrawSky(const Viewpoint& view, DrawStats& stats) const;
+
+    gl::Program vertexLit, pixelLit, water, glintingWater, spot, shadow, sky;
+    gl::VertexArray noVertices;
+    gl::Buffer instances;
+    MeshCache meshes;
+    DrawList list;
+};
+
+}  // namespace throng

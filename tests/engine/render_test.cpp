@@ -1,0 +1,205 @@
+#include "engine/input/input.h"
+#include "engine/render/display.h"
+#include "engine/render/particles.h"
+#include "engine/render/picture.h"
+#include "engine/render/visuals.h"
+#include "engine/time/clock.h"
+#include "support/engine_test.h"
+
+namespace throng {
+namespace {
+
+constexpr Color kRed = Color::Hex(0xF03E54);
+constexpr Color kGreen = Color::Hex(0x35B52E);
+
+MATCHER_P(LooksLike, wanted, "") {
+    *result_listener << "is " << arg.r << ' ' << arg.g << ' ' << arg.b;
+    return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(wanted.r, wanted.g, wanted.b)) < 0.06f;
+}
+
+/// A square that faces -z, in the material's colour.
+MeshRef Square(float halfSize = 1) {
+    auto mesh = std::make_shared<Mesh>();
+    for (const Vec2& corner : {Vec2{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}) {
+        mesh->vertices.push_back({{corner * halfSize, 0}, -kForward, {255, 255, 255, Paint::kTint}});
+        mesh->bounds.Include(mesh->vertices.back().position);
+    }
+    mesh->indices = {0, 1, 2, 0, 2, 3};
+    return mesh;
+}
+
+MaterialRef Flat(Color color) {
+    return NewMaterial({.color = color, .shading = Shading::Unlit, .fogged = false});
+}
+
+/// A camera at the origin, looking along z.
+class Cameras : public EngineTest {
+protected:
+    MeshRenderer& Show(Vec3 position, MaterialRef material = {}) {
+        return root.AddChild("Square", position).Add<MeshRenderer>(square, material);
+    }
+
+    Node& root = scenes::NewRoot("Root");
+    Environment& environment = root.Add<Environment>();
+    Camera& camera = root.AddChild("Camera").Add<Camera>();
+    MeshRef square = Square();
+};
+
+TEST_F(Cameras, RaysProjectionAndScreenPointsAgree) {
+    camera.node().SetLocalPosition({1, 9, -12}).SetLocalEuler({30, 10, 0});
+    const Vec3 point{3, 0, 8};
+    for (const glm::ivec2& size : {glm::ivec2{720, 1280}, {720, 1560}, {960, 1280}}) {
+        screen::Resize(size.x, size.y);
+        const Vec3 onScreen = camera.WorldToScreen(point);
+        const Ray ray = camera.ScreenPointToRay(onScreen);
+        const Vec4 clip = camera.Projection() * camera.View() * Vec4(point, 1);
+        EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 1e-3f);
+        EXPECT_LT(glm::distance(camera.ScreenToWorld(onScreen, onScreen.z), point), 1e-3f);
+        EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0f) / 2.0f * Vec2(size), Vec2(onScreen)), 0.1f);
+    }
+    EXPECT_LT(camera.WorldToScreen({0, 9, -20}).z, 0);
+}
+
+TEST_F(Cameras, ATallerScreenKeepsTheWidthOfTheView) {
+    const float before = camera.WorldToScreen({1, 0, 5}).x;
+    EXPECT_GT(before, 360);
+    screen::Resize(720, 1560);
+    EXPECT_NEAR(camera.WorldToScreen({1, 0, 5}).x, before, 0.01f);
+}
+
+TEST_F(Cameras, VisibilityAllowsForTheBendAndTheLayers) {
+    const MeshRenderer& aside = Show({-50, 0, 100});
+    EXPECT_FALSE(aside.IsVisible());
+    environment.bendTurn = 0.5f;
+    EXPECT_TRUE(aside.IsVisible());
+    camera.layers = MaskOf(3);
+    EXPECT_FALSE(aside.IsVisible());
+}
+
+class Drawing : public Cameras {
+protected:
+    Drawing() { screen::Resize(180, 320); }
+
+    /// Draws a frame, and gives the colour where a point of the straight world would be.
+    Color Seen(Vec3 point) {
+        display.Draw();
+        return display.ReadPicture().At(camera.WorldToScreen(point));
+    }
+
+    Display display{Display::Kind::Offscreen, "Test"};
+};
+
+TEST_F(Drawing, ACrowdOfOneLookTakesTheSameFewDrawsWhateverItsSize) {
+    const MaterialRef look = NewMaterial({.color = kRed});
+    const auto addUnits = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Show({i % 10 - 5, -2, 30 + i / 10}, look).WithShadow(0.3f, -2).tint = Color::Hsv(float(i % 360), 0.2f, 1);
+        }
+    };
+    addUnits(5);
+    const DrawStats few = display.Draw();
+    addUnits(1000);
+    Show({0, 0, -10});  // Behind the camera.
+    const DrawStats many = display.Draw();
+    EXPECT_LE(few.drawCalls, 3);
+    EXPECT_EQ(many.drawCalls, few.drawCalls);
+    EXPECT_EQ(many.triangles - few.triangles, 1000 * 4);
+}
+
+TEST_F(Drawing, EveryQualityShowsPaintSkyFogAndBend) {
+    Show({0, -2, 8}, NewMaterial({.color = kGreen})).node().SetLocalEuler({90, 0, 0});
+    Show({0, 5, 40}, Flat(kRed)).node().SetLocalScale({-2, 2, 2});
+    Show({-60, -30, 200}, NewMaterial({.color = kRed})).node().SetLocalScale(10);
+    environment.bendTurn = 0.3f;
+    environment.fogColor = Color::Hex(0xFFE0B0);
+    for (const int level : {0, 1, 4, 5}) {
+        SCOPED_TRACE(level);
+        quality::SetLevel(level);
+        EXPECT_THAT(Seen({0.2f, -2, 8}), LooksLike(kGreen));
+        EXPECT_THAT(Seen({4.8f, 5, 40}), LooksLike(kRed));
+        EXPECT_THAT(Seen({0, 5, 40}), testing::Not(LooksLike(kRed)));
+        EXPECT_THAT(Seen({60, -30, 200}), LooksLike(environment.fogColor));
+        EXPECT_THAT(Seen({0, 0, 40}), LooksLike(environment.fogColor));
+        EXPECT_THAT(Seen({0, 22.5f, 40}), LooksLike(environment.skyTop));
+    }
+}
+
+TEST_F(Drawing, SeeThroughThingsBlendFromBackToFront) {
+    Show({0, 0, 5}, Flat(kRed.WithAlpha(0.5f)));
+    Show({0, 0, 9}, Flat(kBlack));
+    Show({0, 0, 7}, Flat(kGreen)).tint.a = 0.5f;
+    EXPECT_THAT(Seen({0, 0, 5}), LooksLike(Lerp(Lerp(kBlack, kGreen, 0.5f), kRed, 0.5f)));
+}
+
+TEST_F(Drawing, ALaterCameraDrawsItsLayersOverTheFirst) {
+    Show({0, 0, 2}, Flat(kRed));
+    Show({0, 0, 20}, Flat(kGreen)).node().layer = 3;
+    camera.layers = MaskOf(0);
+    Camera& overlay = root.AddChild("Overlay").Add<Camera>();
+    overlay.layers = MaskOf(3);
+    overlay.order = 1;
+    overlay.drawsSky = false;
+    EXPECT_THAT(Seen({0, 0, 20}), LooksLike(kGreen));
+    EXPECT_THAT(Seen({3, 0, 20}), LooksLike(kRed));
+
+    camera.SetEnabled(false);
+    EXPECT_THAT(Seen({0, 0, 20}), LooksLike(kGreen));
+    EXPECT_THAT(Seen({3, 0, 20}), LooksLike(Color::Hex(0x22264B)));
+}
+
+TEST_F(Drawing, AMeshThatReplacesADeadOneIsNotMistakenForIt) {
+    MeshRenderer& shown = Show({0, 0, 10}, Flat(kRed));
+    for (const float halfSize : {3.0f, 1.0f, 3.0f}) {
+        shown.mesh.reset();
+        shown.mesh = Square(halfSize);
+        EXPECT_EQ(testing::Value(Seen({2, 0, 10}), LooksLike(kRed)), halfSize > 2);
+    }
+}
+
+TEST_F(Drawing, APictureThatCannotBeWrittenIsAnError) {
+    display.Draw();
+    EXPECT_THROW(display.SavePicture("/no/such/folder/shot.png"), std::runtime_error);
+}
+
+class Particles : public EngineTest {
+protected:
+    ParticleSystem& Start(Emitter emitter) {
+        auto& system = scenes::NewRoot("Effect").Add<ParticleSystem>(std::vector{std::move(emitter)});
+        system.onStopped.Add(system, [this] { ++stops; });
+        return system;
+    }
+
+    int stops = 0;
+};
+
+TEST_F(Particles, ReportOnceWhenTheLastIsGoneInGameTime) {
+    const ParticleSystem& system = Start({.burst = 5, .rate = 20, .duration = 0.5f, .life = {1, 1}});
+    Wait(0.9);
+    EXPECT_EQ(system.ParticleCount(), 15);
+    clock::SetTimeScale(0);
+    Wait(2);
+    clock::SetTimeScale(1);
+    Wait(0.5);
+    EXPECT_EQ(stops, 0);
+    Wait(0.5);
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(system.IsPlaying());
+}
+
+TEST_F(Particles, ALoopRunsUntilStoppedAndStartsAfreshWhenEnabled) {
+    ParticleSystem& system = Start({.burst = 4, .duration = 1, .looping = true, .life = {0.5f, 0.5f}});
+    Wait(3.2);
+    EXPECT_EQ(system.ParticleCount(), 4);
+    system.Stop();
+    EXPECT_EQ(stops, 0);
+    Wait(0.5);
+    EXPECT_EQ(stops, 1);
+
+    system.node().SetActive(false).SetActive(true).SetPosition({100, 0, 0});
+    Frames();
+    EXPECT_EQ(system.ParticleCount(), 4);
+    system.ForEachParticle(1, [](const ParticleSystem::Sample& sample) { EXPECT_NEAR(sample.position.x, 100, 1); });
+}
+
+}  // namespace
+}  // namespace throng
