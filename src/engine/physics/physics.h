@@ -5,12 +5,20 @@
 // animation may still move. Contacts are queued and delivered after the step, through the hooks of Component.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/scene/node.h"
 
 namespace throng {
+
+namespace physics {
+struct BodyState;
+struct ColliderState;
+struct HingeState;
+struct Outline;
+}  // namespace physics
 
 enum class ForceMode {
     Force,           ///< For one step, divided by the mass.
@@ -33,6 +41,7 @@ enum Freeze : unsigned {
 };
 
 /// Every public field here and on the colliders may change at any time; it takes effect at the next step.
+/// A body that is disabled, deactivated or pooled comes to rest.
 class RigidBody : public Component {
 public:
     float mass = 1;
@@ -44,12 +53,21 @@ public:
     Vec3 velocity{0};         ///< In the world; a moving parent adds none.
     Vec3 angularVelocity{0};  ///< Radians a second.
 
+    RigidBody();
+    ~RigidBody() override;
+
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::unique_ptr<physics::BodyState> state;
 };
 
 struct PhysicsMaterial {
-    float friction = 0.6f;
+    float friction = 0.6f;  ///< Of two that meet, the geometric mean counts.
     float bounciness = 0;  ///< Of two that meet, the larger counts.
 };
 
@@ -61,6 +79,8 @@ public:
     PhysicsMaterial material;
     LayerMask meets = kAllLayers;  ///< Two colliders touch only when each meets the other's layer.
 
+    ~Collider() override;
+
     Collider& AsTrigger() {
         isTrigger = true;
         return *this;
@@ -68,18 +88,36 @@ public:
     bool HasTag(std::string_view tag) const { return node().HasTag(tag); }
     RigidBody* AttachedBody() const;
     Bounds WorldBounds() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    explicit Collider(Vec3 center);
+
+private:
+    friend struct physics::ColliderState;
+    virtual physics::Outline Describe() const = 0;
+
+    std::unique_ptr<physics::ColliderState> state;
 };
 
 class BoxCollider : public Collider {
 public:
     explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = {});
     Vec3 size;
+
+private:
+    physics::Outline Describe() const override;
 };
 
 class SphereCollider : public Collider {
 public:
     explicit SphereCollider(float radius = 0.5f, Vec3 center = {});
     float radius;
+
+private:
+    physics::Outline Describe() const override;
 };
 
 enum class Axis { X, Y, Z };
@@ -91,6 +129,9 @@ public:
     float radius;
     float height;
     Axis axis;
+
+private:
+    physics::Outline Describe() const override;
 };
 
 class CylinderCollider : public Collider {
@@ -99,6 +140,9 @@ public:
     float radius;
     float height;
     Axis axis;
+
+private:
+    physics::Outline Describe() const override;
 };
 
 struct Collision {
@@ -115,6 +159,15 @@ public:
     Vec3 axis = kRight;
     std::optional<Vec2> limits;    ///< The least and the greatest angle, in degrees.
     float breakForce = kInfinity;  ///< A greater load destroys the joint; 0 breaks it at the next step.
+
+    HingeJoint();
+    ~HingeJoint() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    std::unique_ptr<physics::HingeState> state;
 };
 
 struct RayHit {
@@ -128,7 +181,8 @@ namespace physics {
 
 inline constexpr Vec3 kGravity{0, -9.81f, 0};
 
-/// The nearest hit, triggers included, with every collider where its node is now.
+/// The nearest hit, triggers included, with every collider where its node is now. A ray does not hit a collider
+/// that it starts in.
 std::optional<RayHit> Raycast(const Ray& ray, LayerMask layers = kAllLayers, float reach = kInfinity);
 /// Nearest first.
 std::vector<RayHit> RaycastAll(const Ray& ray, LayerMask layers = kAllLayers, float reach = kInfinity);
@@ -137,6 +191,25 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers
 
 /// For the engine: simulates one step, then delivers its contacts.
 void Step();
+
+/// For the engine, while it draws. Frames and steps do not keep pace, so as long as one of these lives, each body
+/// stands part of the way through its last step's motion. Game code never sees those poses.
+class SmoothedPoses {
+public:
+    /// `progress` is the part of a step, from 0 to 1, that has gone by since the last one.
+    explicit SmoothedPoses(float progress);
+    ~SmoothedPoses();
+    SmoothedPoses(const SmoothedPoses&) = delete;
+    SmoothedPoses& operator=(const SmoothedPoses&) = delete;
+
+private:
+    struct TruePose {
+        Handle<Node> node;
+        Vec3 position;
+        Quat rotation;
+    };
+    std::vector<TruePose> shifted;
+};
 
 }  // namespace physics
 }  // namespace throng
