@@ -44,7 +44,10 @@ void Engine::Frame(double seconds, const std::function<void()>& draw) {
     world.RunLateFrames();
 
     audio::Update();
-    if (draw) draw();
+    if (draw) {
+        const physics::SmoothedPoses smoothed(clock::StepProgress());
+        draw();
+    }
 
     RoutineScheduler::Get().RunEndOfFrame();
     const int scene = world.currentScene;

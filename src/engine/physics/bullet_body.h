@@ -19,7 +19,9 @@ public:
     BulletBody(const BulletBody&) = delete;
     BulletBody& operator=(const BulletBody&) = delete;
 
-    static BulletBody& Of(const btCollisionObject& object) { return *static_cast<BulletBody*>(object.getUserPointer()); }
+    static BulletBody& Of(const btCollisionObject& object) {
+        return *static_cast<BulletBody*>(object.getUserPointer());
+    }
 
     /// False once the solids differ from those that it was built from.
     bool Fits(std::span<ColliderState* const> solids) const;

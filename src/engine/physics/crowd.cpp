@@ -6,7 +6,7 @@
 namespace throng::physics {
 namespace {
 
-constexpr int kSubsteps = 6;
+constexpr int kSubsteps = 8;
 constexpr float kSubstep = clock::kStep / kSubsteps;
 /// Spheres within this many times their touching distance may meet during the step.
 constexpr float kNeighbourRange = 1.35f;
@@ -21,7 +21,7 @@ constexpr float kGoldenAngle = 2.3999632f;
 constexpr float kSameSpot = 1e-5f;
 
 // What is left of a pull each time it turns round, and how it recovers in each step that it holds its direction.
-constexpr float kPullAfterTurn = 0.4f;
+constexpr float kPullAfterTurn = 0.2f;
 constexpr float kPullRecovery = 1.15f;
 constexpr float kWeakestPull = 0.02f;
 

@@ -36,6 +36,13 @@ btDefaultCollisionConstructionInfo SmallPools() {
     return info;
 }
 
+/// Erases the entries that were not marked since the last call.
+template <class T>
+void DropUnwanted(std::map<Id, T>& entries) {
+    std::erase_if(entries, [](const auto& entry) { return !entry.second.wanted; });
+    for (auto& entry : entries) entry.second.wanted = false;
+}
+
 int Depth(const Node& node) {
     return node.Parent() ? 1 + Depth(*node.Parent()) : 0;
 }
@@ -66,9 +73,9 @@ public:
             const bool simulated = state->body && state->body->motion == Motion::Dynamic;
             if (!state->traits.isTrigger && !simulated) Copy(state->id, nullptr, {&state, 1});
         }
-        std::erase_if(copies, [](auto& entry) { return !std::exchange(entry.second.wanted, false); });
+        DropUnwanted(copies);
         for (HingeState* hinge : hinges) Join(*hinge);
-        std::erase_if(mounts, [](auto& entry) { return !std::exchange(entry.second.wanted, false); });
+        DropUnwanted(mounts);
 
         Simulate(moving);
         Unhinge();

@@ -68,7 +68,7 @@ private:
 
 struct PhysicsMaterial {
     float friction = 0.6f;  ///< Of two that meet, the geometric mean counts.
-    float bounciness = 0;  ///< Of two that meet, the larger counts.
+    float bounciness = 0;   ///< Of two that meet, the larger counts.
 };
 
 /// Sizes are in the node's space and follow its scale.

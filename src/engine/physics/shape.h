@@ -41,8 +41,8 @@ struct Shape {
 };
 
 inline bool Intersect(const Bounds& a, const Bounds& b) {
-    return a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.x <= b.max.x && b.min.x <= a.max.x &&
-           a.min.y <= b.max.y && b.min.y <= a.max.y;
+    return a.min.z <= b.max.z && b.min.z <= a.max.z && a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y &&
+           b.min.y <= a.max.y;
 }
 
 inline Bounds Padded(const Bounds& bounds, float margin) {

@@ -25,7 +25,9 @@ struct Pose {
 
     static Pose Of(const Node& node) { return {node.Position(), node.Rotation()}; }
     static Pose LocalOf(const Node& node) { return {node.LocalPosition(), node.LocalRotation()}; }
-    Pose operator*(const Pose& inner) const { return {position + rotation * inner.position, rotation * inner.rotation}; }
+    Pose operator*(const Pose& inner) const {
+        return {position + rotation * inner.position, rotation * inner.rotation};
+    }
     Pose Inverse() const { return {glm::conjugate(rotation) * -position, glm::conjugate(rotation)}; }
     bool operator==(const Pose&) const = default;
 };
@@ -37,7 +39,7 @@ struct BodyState {
 
     Vec3 force{0}, acceleration{0};
     Vec3 torque{0}, angularAcceleration{0};
-    Vec3 lastPull{0};    ///< A crowd sphere's acceleration in the step before.
+    Vec3 lastPull{0};     ///< A crowd sphere's acceleration in the step before.
     float pullShare = 1;  ///< How much of its pull a crowd sphere feels.
 
     Motion motion = Motion::Kinematic;
@@ -79,9 +81,9 @@ struct ColliderState {
     unsigned poseStamp = 0;
     bool placed = false;
     Traits traits;
-    bool changed = true;                 ///< In place, form or traits, since the last step.
-    std::optional<Vec3> lastPosition;    ///< At the end of the last step.
-    BodyState* body = nullptr;           ///< Good for this step only.
+    bool changed = true;               ///< In place, form or traits, since the last step.
+    std::optional<Vec3> lastPosition;  ///< At the end of the last step.
+    BodyState* body = nullptr;         ///< Good for this step only.
     Handle<Node> bodyNode;
     unsigned bodyEpoch = 0;
 

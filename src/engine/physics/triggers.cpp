@@ -16,7 +16,8 @@ void TestPair(ColliderState& a, ColliderState& b, Contacts& contacts) {
     if (!a.Hears(kAnyTriggerHook) && !b.Hears(kAnyTriggerHook)) return;
     if (!a.Meets(b) || &a.collider.node() == &b.collider.node()) return;
     // A sphere is cheap to measure, and its last contact may have been a passage.
-    const bool known = !a.changed && !b.changed && a.shape.kind != ShapeKind::Sphere && b.shape.kind != ShapeKind::Sphere;
+    const bool known =
+        !a.changed && !b.changed && a.shape.kind != ShapeKind::Sphere && b.shape.kind != ShapeKind::Sphere;
     if (known ? contacts.WasTriggered(a, b) : Touch(a, b)) contacts.AddTrigger(a, b);
 }
 

@@ -93,4 +93,9 @@ bool NextStep() {
     return clocks.inStep;
 }
 
+float StepProgress() {
+    const Clocks& clocks = Get();
+    return static_cast<float>(std::clamp(clocks.game / kStep - static_cast<double>(clocks.steps), 0.0, 1.0));
+}
+
 }  // namespace throng::clock

@@ -37,6 +37,8 @@ void SkipWall(std::chrono::microseconds span);
 void Advance(double seconds);
 /// For the engine: true while another physics step is due in this frame.
 bool NextStep();
+/// For the engine: the part of a step, from 0 to 1, that has gone by since the last one.
+float StepProgress();
 
 }  // namespace clock
 }  // namespace throng
