@@ -1,0 +1,14 @@
+// The game as a whole: its five scenes and its start. The window's program and the playtest driver both begin here.
+#pragma once
+
+namespace throng {
+
+class Node;
+
+/// Registers the scenes, runs the start-up hooks and asks for the loading screen. Needs a running Engine.
+void BootGame();
+
+void BuildLoadingScene(Node& scene);
+void BuildMainScene(Node& scene);
+
+}  // namespace throng

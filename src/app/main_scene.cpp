@@ -1,0 +1,7 @@
+#include "app/game.h"
+
+namespace throng {
+
+void BuildMainScene(Node&) {}
+
+}  // namespace throng
