@@ -10,11 +10,15 @@ uniform float twoSided;
 
 const float kWrap = 0.25;  // How far the sun reaches round a shape.
 
+float Brightest(vec3 paint) {
+    return max(max(paint.r, paint.g), paint.b);
+}
+
 // Pale paint takes the ambient's colour in the shade. Strong paint deepens its own hue there, and never turns muddy.
 vec3 Shade(vec3 paint) {
-    vec3 hue = paint / max(max(paint.r, paint.g), max(paint.b, 0.01));
+    vec3 hue = paint / max(Brightest(paint), 0.01);
     float saturation = 1.0 - min(min(hue.r, hue.g), hue.b);
-    vec3 deepened = dot(ambient, vec3(0.35)) * (0.62 + 0.38 * hue * hue);
+    vec3 deepened = dot(ambient, vec3(0.375)) * (0.6 + 0.4 * hue * hue);
     return paint * mix(ambient, deepened, min(saturation * 1.8, 0.9));
 }
 
@@ -40,7 +44,7 @@ vec3 Lit(vec3 paint, vec3 normal, float roundness, vec3 position) {
     highlight *= highlight;
     highlight *= highlight;
     highlight *= highlight * gloss * (0.3 + 1.7 * roundness);
-    vec3 sheen = sunColor * min(paint * 1.25 + 0.42, 1.0);
-    color = mix(color, sheen, min(0.55 * rim + 1.4 * highlight, 1.0));
+    vec3 sheen = sunColor * min(paint * 1.45 + 0.1 + 0.24 * Brightest(paint), 1.0);
+    color = mix(color, sheen, min(0.6 * rim + 1.9 * highlight, 1.0));
     return mix(color, paint, glow);
 }

@@ -12,22 +12,21 @@ vec4 Sample(vec2 offset) {
 }
 
 #ifdef SMOOTH_EDGES
-const float kLeastContrast = 0.04;
-const float kReach = 3.0;  // Pixels along an edge.
-
-float Brightness(vec2 offset) {
-    return dot(Sample(offset), vec4(0.35, 0.5, 0.15, 0.3));
-}
+const float kLeastContrast = 0.02;
+const float kReach = 2.6;  // Pixels along an edge.
 
 void main() {
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
-    vec2 along = vec2(falling - rising, rising + falling);
-    vec2 size = abs(along);
-    float contrast = max(size.x, size.y);
+    // Pixels are shaded in blocks of two by two. Each samples at its outer corner, so that the differences within the
+    // block span four by four pixels for the price of one sample.
+    vec2 parity = mod(floor(gl_FragCoord.xy), 2.0);
+    vec2 outward = (parity - 0.5) * vec2(dFdx(parity.x), dFdy(parity.y));
+    float brightness = dot(Sample(outward), vec4(0.35, 0.5, 0.15, 0.3));
+    vec2 along = vec2(-dFdy(brightness), dFdx(brightness));
+
     // The nearer an edge is to level or upright, the longer its steps and the further the blur has to reach.
-    along = clamp(along / (min(size.x, size.y) + contrast / kReach + kLeastContrast), -kReach, kReach) * 0.4;
-    result = (Sample(along) + Sample(-along)) * 0.5;
+    vec2 size = abs(along);
+    along /= min(size.x, size.y) + max(size.x, size.y) / kReach + kLeastContrast;
+    result = (Sample(along * 0.5) + Sample(along * -0.5)) * 0.5;
 }
 #else
 void main() {

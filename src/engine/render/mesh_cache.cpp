@@ -30,19 +30,33 @@ std::vector<GpuVertex> WithRoundness(const Mesh& mesh) {
     return result;
 }
 
+bool IsRound(const std::vector<GpuVertex>& vertices, const std::vector<uint32_t>& indices) {
+    constexpr float kLeastRoundShare = 0.35f;
+    float area = 0, roundArea = 0;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const GpuVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        const float size = glm::length(glm::cross(b.position - a.position, c.position - a.position));
+        area += size;
+        roundArea += size * (a.roundness + b.roundness + c.roundness) / 3;
+    }
+    return roundArea > area * kLeastRoundShare;
+}
+
 }  // namespace
 
-MeshCache::Entry::Entry(const MeshRef& mesh) : source(mesh) {
+GpuMesh::GpuMesh(const MeshRef& mesh) : source(mesh) {
+    const std::vector<GpuVertex> corners = WithRoundness(*mesh);
+    isRound = IsRound(corners, mesh->indices);
     layout.Bind();
-    vertices.Upload(GL_ARRAY_BUFFER, WithRoundness(*mesh));
+    vertices.Upload(GL_ARRAY_BUFFER, corners);
     indices.Upload(GL_ELEMENT_ARRAY_BUFFER, mesh->indices);
     gl::Attribute(0, 3, GL_FLOAT, sizeof(GpuVertex), offsetof(GpuVertex, position));
     gl::Attribute(1, 4, GL_FLOAT, sizeof(GpuVertex), offsetof(GpuVertex, normal));
     gl::Attribute(2, 4, GL_UNSIGNED_BYTE, sizeof(GpuVertex), offsetof(GpuVertex, paint));
 }
 
-void MeshCache::Bind(const MeshRef& mesh) {
-    entries.try_emplace(mesh.get(), mesh).first->second.layout.Bind();
+const GpuMesh& MeshCache::CopyOf(const MeshRef& mesh) {
+    return entries.try_emplace(mesh.get(), mesh).first->second;
 }
 
 void MeshCache::DropDead() {

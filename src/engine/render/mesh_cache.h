@@ -8,26 +8,26 @@
 
 namespace throng {
 
-class MeshCache {
-public:
-    /// Attributes from this one on are left to the caller.
+struct GpuMesh {
+    /// Attributes from this one on are left to whoever draws it.
     static constexpr GLuint kFirstFreeAttribute = 3;
 
-    /// Binds the mesh's vertex array.
-    void Bind(const MeshRef& mesh);
-    /// Call before each frame's first Bind: a new mesh may have the address of a dead one.
+    explicit GpuMesh(const MeshRef& mesh);
+
+    std::weak_ptr<const Mesh> source;
+    gl::VertexArray layout;
+    gl::Buffer vertices, indices;
+    bool isRound = false;  ///< A good part of its area is curved.
+};
+
+class MeshCache {
+public:
+    const GpuMesh& CopyOf(const MeshRef& mesh);
+    /// Call ahead of each frame: a new mesh may have the address of a dead one.
     void DropDead();
 
 private:
-    struct Entry {
-        explicit Entry(const MeshRef& mesh);
-
-        std::weak_ptr<const Mesh> source;
-        gl::VertexArray layout;
-        gl::Buffer vertices, indices;
-    };
-
-    std::unordered_map<const Mesh*, Entry> entries;
+    std::unordered_map<const Mesh*, GpuMesh> entries;
 };
 
 }  // namespace throng

@@ -60,7 +60,7 @@ void SetCapability(GLenum capability, bool on) {
 void FeedInstances(const Batch& batch) {
     for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
         const size_t offset = batch.firstInstance * sizeof(Instance) + i * sizeof(Vec4);
-        gl::Attribute(MeshCache::kFirstFreeAttribute + i, 4, GL_FLOAT, sizeof(Instance), offset, true);
+        gl::Attribute(GpuMesh::kFirstFreeAttribute + i, 4, GL_FLOAT, sizeof(Instance), offset, true);
     }
 }
 
@@ -99,22 +99,24 @@ void ScenePass::Draw(const Camera& camera, DrawStats& stats) {
     DrawBatches({firstBlended, batches.end()}, view, stats);
 }
 
-const gl::Program& ScenePass::ProgramFor(Surface surface) const {
-    const bool fine = quality::CurrentProfile().lightsPixels;
-    switch (surface) {
-        case Surface::Water: return fine ? glintingWater : water;
+const gl::Program& ScenePass::ProgramFor(const Batch& batch, const GpuMesh& mesh) const {
+    const quality::Profile& profile = quality::CurrentProfile();
+    switch (batch.surface) {
+        case Surface::Water: return profile.waterGlints ? glintingWater : water;
         case Surface::Spot: return spot;
         case Surface::Shadow: return shadow;
         case Surface::Plain: break;
     }
-    return fine ? pixelLit : vertexLit;
+    const auto needed = mesh.isRound ? quality::PixelLight::Round : quality::PixelLight::All;
+    return batch.material->shading == Shading::Lit && profile.pixelLight >= needed ? pixelLit : vertexLit;
 }
 
 void ScenePass::DrawBatches(std::span<const Batch> batches, const Viewpoint& view, DrawStats& stats) {
     const gl::Program* program = nullptr;
     const Material* material = nullptr;
     for (const Batch& batch : batches) {
-        if (const gl::Program* wanted = &ProgramFor(batch.surface); wanted != program) {
+        const GpuMesh& mesh = meshes.CopyOf(*batch.mesh);
+        if (const gl::Program* wanted = &ProgramFor(batch, mesh); wanted != program) {
             program = wanted;
             material = nullptr;
             program->Use();
@@ -126,7 +128,7 @@ void ScenePass::DrawBatches(std::span<const Batch> batches, const Viewpoint& vie
             SetCapability(GL_CULL_FACE, !material->twoSided);
         }
         glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
-        meshes.Bind(*batch.mesh);
+        mesh.layout.Bind();
         instances.Bind(GL_ARRAY_BUFFER);
         FeedInstances(batch);
 

@@ -17,7 +17,7 @@ public:
     void Draw(const Camera& camera, DrawStats& stats);
 
 private:
-    const gl::Program& ProgramFor(Surface surface) const;
+    const gl::Program& ProgramFor(const Batch& batch, const GpuMesh& mesh) const;
     void DrawBatches(std::span<const Batch> batches, const Viewpoint& view, DrawStats& stats);
     void DrawSky(const Viewpoint& view, DrawStats& stats) const;
 

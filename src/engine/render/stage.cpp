@@ -53,13 +53,13 @@ namespace {
 
 // clang-format off
 constexpr std::array<Profile, 6> kProfiles{{
-    // name         resolution  filter  samples  per pixel  shadows  particles
-    {"Low",         0.67f,      false,  0,       false,     false,   0.4f},
-    {"High",        1,          true,   0,       false,     true,    0.75f},
-    {"Higher",      1,          true,   0,       false,     true,    0.9f},
-    {"Very High",   1,          true,   0,       false,     true,    1},
-    {"Fine",        1,          true,   0,       true,      true,    1},
-    {"Ultra",       1,          false,  4,       true,      true,    1},
+    // name       resolution  filter  samples  pixel light        glints  shadows  particles
+    {"Low",       0.67f,      false,  0,       PixelLight::None,  false,  false,   0.4f},
+    {"High",      1,          true,   0,       PixelLight::Round, false,  true,    0.75f},
+    {"Higher",    1,          true,   0,       PixelLight::Round, false,  true,    1},
+    {"Very High", 1,          true,   0,       PixelLight::Round, true,   true,    1},
+    {"Fine",      1,          true,   0,       PixelLight::All,   true,   true,    1},
+    {"Ultra",     1,          false,  4,       PixelLight::All,   true,   true,    1},
 }};
 // clang-format on
 

@@ -42,13 +42,17 @@ private:
 
 namespace quality {
 
+/// Which meshes are lit pixel by pixel. The rest are lit at their vertices, which is all that a flat face needs.
+enum class PixelLight { None, Round, All };
+
 /// What a level means.
 struct Profile {
     std::string_view name;
     float resolution;   ///< Of the 3D picture, as a share of the screen's.
     bool filtersEdges;  ///< Smooths them afterwards, from the picture alone.
     int samples;        ///< Above 0, multisampling.
-    bool lightsPixels;  ///< Otherwise the light is worked out at the vertices.
+    PixelLight pixelLight;
+    bool waterGlints;
     bool shadows;
     float particleShare;
 };
