@@ -130,7 +130,7 @@ Piece<ui::Rect> Ribbon(Node& parent, Words title, Tone tone, float width = 660);
 /// A dark pill with an icon on its left end. Its children are "Icon" and Caption(counter).
 Piece<ui::Image> Counter(Node& parent, std::string_view name, Sprite icon, Vec2 size = {190, 54});
 /// An icon beside a number, centred together. Its children are "Icon" and Caption(amount).
-Piece<ui::Rect> Amount(Node& parent, std::string_view name, Sprite icon, Words words, float size);
+Piece<ui::Rect> Amount(Node& parent, std::string_view name, Sprite icon, Words words, float size, float width = 640);
 /// The speech bubble over a crowd, for a world canvas. Its text is Caption(bubble).
 Piece<ui::Image> Bubble(Node& parent, std::string_view name, Tone tone);
 /// A red, pulsing "look here" mark.

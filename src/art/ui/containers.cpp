@@ -1,0 +1,143 @@
+// The kit's canvases, containers and grounds.
+#include "art/motion.h"
+#include "art/ui/skins.h"
+#include "engine/core/per_run.h"
+
+namespace throng::kit {
+namespace {
+
+struct AdvertInsets {
+    float top = 0, bottom = 0;
+};
+
+/// Adapts its rectangle to its parent's, from the moment it is shown.
+class Fitter : public Component {
+public:
+    void OnEnable() override { OnLateFrame(); }
+    void OnLateFrame() override {
+        const auto* outer = node().Parent() ? node().Parent()->FindInParents<ui::Rect>() : nullptr;
+        if (outer && outer->Size().x > 0 && outer->Size().y > 0) Fit(outer->Size());
+    }
+
+private:
+    virtual void Fit(Vec2 room) = 0;
+};
+
+class ShrinkToFit : public Fitter {
+public:
+    Handle<ui::Rect> box;
+
+private:
+    void Fit(Vec2 room) override {
+        const Vec2 wanted = glm::max(box->Size() * Vec2(box->node().LocalScale()), Vec2(1));
+        node().SetLocalScale(std::min({1.0f, room.x / wanted.x, room.y / wanted.y}));
+    }
+};
+
+class GiveWayToAdverts : public Fitter {
+    void Fit(Vec2 room) override {
+        const auto [top, bottom] = PerRun<AdvertInsets>();
+        const float height = std::max(room.y - top - bottom, 1.0f);
+        const float scale = std::min(1.0f, height / std::min(room.y, ui::kReferenceSize.y));
+        node().SetLocalScale(scale);
+        node()
+            .Get<ui::Rect>()
+            .SetSize(Vec2(room.x, height) / scale - room)
+            .SetAnchoredPosition({0, (bottom - top) / 2});
+    }
+};
+
+Piece<ui::LayoutGroup> Lined(Node& parent, std::string_view name, ui::LayoutGroup::Flow flow, float gap) {
+    auto& group = Box(parent, name, {100, 100}).node().Add<ui::LayoutGroup>(flow, gap);
+    group.fitsContent = true;
+    return group;
+}
+
+Piece<ui::Image> Ground(Node& parent, std::string_view name, Sprite sprite, Color color) {
+    auto& image = Group(parent, name).node().Add<ui::Image>(std::move(sprite), color);
+    image.takesTaps = true;
+    return image;
+}
+
+}  // namespace
+
+Piece<ui::Canvas> ScreenCanvas(Node& parent, std::string_view name, int order) {
+    Node& node = Box(parent, name, ui::kReferenceSize);
+    node.layer = kUiLayer;
+    node.Add<ui::CanvasScaler>();
+    return node.Add<ui::Canvas>(ui::Canvas::Space::Screen, order);
+}
+
+Piece<ui::Canvas> WorldCanvas(Node& parent, std::string_view name, Vec3 position, Vec2 size) {
+    constexpr float kWorldUnitsPerUnit = 0.01f;
+    Node& node = Box(parent, name, size);
+    node.SetLocalPosition(position).SetLocalScale(kWorldUnitsPerUnit);
+    return node.Add<ui::Canvas>(ui::Canvas::Space::World);
+}
+
+Piece<ui::Rect> Group(Node& parent, std::string_view name) {
+    return ui::AddRect(parent, name).Stretch();
+}
+
+Piece<ui::Rect> Box(Node& parent, std::string_view name, Vec2 size) {
+    return ui::AddRect(parent, name, size);
+}
+
+Piece<ui::Rect> FitBox(Node& parent, std::string_view name, Vec2 size) {
+    Node& holder = Box(parent, "Fit", size).Hidden();
+    const auto box = Box(holder, name, size);
+    holder.Add<ShrinkToFit>().box = box;
+    holder.SetActive(true);
+    return box;
+}
+
+Piece<ui::Rect> AdvertSafeArea(Node& parent, std::string_view name) {
+    return Group(parent, name).With<GiveWayToAdverts>();
+}
+
+void SetAdvertInsets(float top, float bottom) {
+    PerRun<AdvertInsets>() = {top, bottom};
+}
+
+Piece<ui::LayoutGroup> Row(Node& parent, std::string_view name, float gap) {
+    return Lined(parent, name, ui::LayoutGroup::Flow::Row, gap);
+}
+
+Piece<ui::LayoutGroup> Column(Node& parent, std::string_view name, float gap) {
+    return Lined(parent, name, ui::LayoutGroup::Flow::Column, gap);
+}
+
+Piece<ui::LayoutGroup> Grid(Node& parent, std::string_view name, int columns, float gap) {
+    const auto grid = Lined(parent, name, ui::LayoutGroup::Flow::Grid, gap);
+    grid->columns = columns;
+    return grid;
+}
+
+Piece<ui::Image> Backdrop(Node& parent, std::string_view name, Tone tone) {
+    const auto ground = Ground(parent, name, BackdropSprite(tone), kWhite);
+    Rays(ground, "Rays", 1500, kWhite.WithAlpha(0.1f)).At({0, 110});
+    return ground;
+}
+
+Piece<ui::Image> Dimmer(Node& parent, std::string_view name, float alpha) {
+    return Ground(parent, name, {}, Color::Hex(0x14162E, alpha));
+}
+
+Piece<ui::Image> Blocker(Node& parent, std::string_view name) {
+    return Ground(parent, name, {}, kClear);
+}
+
+Piece<ui::Image> Panel(Node& parent, std::string_view name, Vec2 size, Color fill) {
+    const float radius = std::min(size.x, size.y) > 300 ? 40 : 26;
+    const auto panel = Picture(parent, name, PlateSprite(fill, radius), size);
+    panel->takesTaps = true;
+    return panel;
+}
+
+Piece<ui::Image> Dialog(Node& parent, std::string_view name, Vec2 size, Words title, Tone tone) {
+    const auto panel = Panel(parent, name, size);
+    Ribbon(panel, std::move(title), tone, size.x - 60).At(Anchor::Top, {0, -4});
+    return panel;
+}
+
+}  // namespace throng::kit
