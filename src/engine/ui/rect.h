@@ -60,6 +60,8 @@ public:
     void NoticeParent();
 
 private:
+    friend class LayoutGroup;
+
     Vec2 AnchorPoint(const Area& parentArea) const;
     void Place(Vec2 anchoredPosition);
     void Resize(const Area& parentArea);

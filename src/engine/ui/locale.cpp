@@ -1,0 +1,136 @@
+#include "engine/ui/locale.h"
+
+#include <glib.h>
+
+#include <array>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <unordered_map>
+
+#include "engine/core/assets.h"
+#include "engine/core/fault.h"
+#include "engine/core/per_run.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/text_layout.h"
+
+namespace throng {
+namespace locale {
+namespace {
+
+constexpr std::string_view kSavedLanguageKey = "LocaleLanguage";
+
+constexpr std::array<LanguageInfo, 12> kLanguages{{
+    {"English", "en", "English"},
+    {"Vietnamese", "vi", "Tiếng Việt"},
+    {"Japanese", "ja", "日本語"},
+    {"Portuguese", "pt", "Português"},
+    {"Spanish (Spain)", "es", "Español"},
+    {"Chinese", "zh", "中文"},
+    {"Korean", "ko", "한국어"},
+    {"Russian", "ru", "Русский"},
+    {"German (Germany)", "de", "Deutsch"},
+    {"French (France)", "fr", "Français"},
+    {"Indonesian", "id", "Bahasa Indonesia"},
+    {"Italian", "it", "Italiano"},
+}};
+
+struct SystemLanguage {
+    const LanguageInfo* language = &kLanguages.front();
+};
+
+/// By term, then by language code.
+using Table = std::unordered_map<std::string, std::map<std::string, std::string, std::less<>>>;
+
+Table LoadTable() {
+    std::set<std::filesystem::path> names;
+    std::error_code noFolder;
+    for (const auto& file : std::filesystem::directory_iterator(assets::Path("locale"), noFolder)) {
+        if (file.path().extension() == ".json") names.insert(file.path().filename());
+    }
+    Table table;
+    for (const auto& name : names) {
+        const auto terms = nlohmann::json::parse(assets::Read("locale/" + name.string()), nullptr, false, true);
+        if (!terms.is_object()) {
+            ReportFault(Fault(fmt::format("locale/{} is not a JSON object", name.string())));
+            continue;
+        }
+        for (const auto& [term, texts] : terms.items()) table.try_emplace(term, texts.get<Table::mapped_type>());
+    }
+    return table;
+}
+
+const std::string& Translate(const std::string& term) {
+    static const Table table = LoadTable();
+    const auto texts = table.find(term);
+    if (texts == table.end()) {
+        ReportFault(Fault(fmt::format("no such term: \"{}\"", term)));
+        return term;
+    }
+    for (const std::string_view code : {Current().code, kLanguages.front().code}) {
+        if (const auto text = texts->second.find(code); text != texts->second.end()) return text->second;
+    }
+    return term;
+}
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, g_ascii_tolower, g_ascii_tolower);
+}
+
+bool IsCalled(const LanguageInfo& language, std::string_view name) {
+    const std::string_view full = language.name;
+    if (SameLetters(full, name)) return true;
+    const size_t bracket = full.find(" (");
+    if (bracket == full.npos) return false;
+    const std::string_view country = full.substr(bracket + 2, full.size() - bracket - 3);
+    return SameLetters(full.substr(0, bracket), name) || SameLetters(country, name);
+}
+
+}  // namespace
+
+std::span<const LanguageInfo> Languages() {
+    return kLanguages;
+}
+
+const LanguageInfo& Current() {
+    const std::string saved = prefs::GetString(kSavedLanguageKey);
+    const auto chosen = std::ranges::find(kLanguages, saved, &LanguageInfo::name);
+    return chosen != kLanguages.end() ? *chosen : *PerRun<SystemLanguage>().language;
+}
+
+bool SetLanguage(std::string_view name) {
+    const auto found = std::ranges::find_if(kLanguages, [&](const auto& language) { return IsCalled(language, name); });
+    if (found == kLanguages.end()) return false;
+    prefs::SetString(kSavedLanguageKey, found->name);
+    return true;
+}
+
+void SetSystemLanguage(std::string_view code) {
+    const auto found = std::ranges::find(kLanguages, code.substr(0, code.find_first_of("_-.@")), &LanguageInfo::code);
+    PerRun<SystemLanguage>().language = found != kLanguages.end() ? &*found : &kLanguages.front();
+}
+
+std::string ToUpper(std::string_view text) {
+    const std::unique_ptr<char, decltype(&g_free)> upper(g_utf8_strup(ui::ValidUtf8(text).c_str(), -1), g_free);
+    return upper.get();
+}
+
+}  // namespace locale
+
+std::string Words::Resolve() const {
+    if (!isTerm) return text;
+    const std::string& pattern = locale::Translate(text);
+    std::string resolved;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const bool isSlot = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}';
+        if (const size_t index = isSlot ? size_t(pattern[i + 1] - '0') : arguments.size(); index < arguments.size()) {
+            resolved += arguments[index];
+            i += 2;
+        } else {
+            resolved += pattern[i];
+        }
+    }
+    return resolved;
+}
+
+}  // namespace throng
