@@ -1,0 +1,64 @@
+// Turns one graphic into a texture and triangles, rasterising as seldom as it can.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/ui/canvas_tree.h"
+#include "engine/ui/patch.h"
+#include "engine/ui/triangle_batch.h"
+
+namespace throng::ui {
+
+/// The canvas that a graphic is drawn on.
+struct Surface {
+    float density = 1;               ///< Pixels to a unit of the canvas.
+    const Camera* camera = nullptr;  ///< Of a world canvas.
+    const Environment* environment = nullptr;
+    bool testsDepth = false;
+
+    static Surface Of(const Canvas& canvas);
+};
+
+class Painter {
+public:
+    /// Whether it is opaque and hides the whole screen.
+    bool CoversScreen(const Placed& placed, const Surface& surface);
+    /// Adds nothing for one that cannot be seen.
+    void Paint(const Placed& placed, const Surface& surface);
+    void Flush(const Mat4& viewProjection, DrawStats& stats) { batch.Flush(viewProjection, stats); }
+
+    /// Makes the texture that the graphic will need at its natural scale.
+    void Prepare(const Graphic& graphic, const Surface& surface);
+    bool HasRoomToPrepare() const { return cache.HasRoomToSpare(); }
+    void EndFrame();
+
+private:
+    /// How a graphic is shown: pixels to one of its units now, and when it is not scaled.
+    struct Zoom {
+        float now, natural;
+        const Graphic* watched = nullptr;  ///< Set where the zoom may change from frame to frame.
+    };
+    struct Stroke {
+        Patch patch;
+        TriangleBatch::State state;
+        Color tint;
+        Color outline = kBlack;
+        float turn = 1;
+    };
+
+    static Zoom ZoomOf(const Graphic& graphic, const Surface& surface);
+    template <class Rasterise>
+    Raster& Fetch(const std::string& key, Vec2 size, float stretch, Zoom zoom, Rasterise rasterise);
+    std::optional<Stroke> StrokeOf(const Graphic& graphic, bool grey, Zoom zoom);
+    std::optional<Stroke> StrokeOf(const Image& image, bool grey, Zoom zoom);
+    std::optional<Stroke> StrokeOf(const Text& text, Zoom zoom);
+    void Emit(const Stroke& stroke, const Placed& placed, const Surface& surface);
+
+    RasterCache cache;
+    TriangleBatch batch;
+    std::vector<Patch::Corner> corners;
+    /// The density that each graphic wanted; tells one at rest from one that a tween is scaling.
+    std::unordered_map<const Graphic*, float> wantedNow, wantedBefore;
+};
+
+}  // namespace throng::ui

@@ -1,0 +1,58 @@
+// Gathers the canvases' triangles and sends them to GL, one draw for each run that shares its state.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/display.h"
+#include "engine/ui/raster_cache.h"
+
+namespace throng::ui {
+
+class TriangleBatch {
+public:
+    /// Colours are premultiplied.
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        Vec4 tint;
+        Vec3 outline;
+    };
+
+    struct State {
+        Raster* raster = nullptr;  ///< None for a flat colour.
+        bool outlined = false;
+        bool minified = false;  ///< Shown so small that it needs mipmaps.
+        bool blends = true;
+        bool testsDepth = false;
+        std::optional<Area> scissor;
+
+        bool operator==(const State&) const = default;
+    };
+
+    TriangleBatch();
+
+    /// The state of the vertices that follow.
+    void Use(const State& state);
+    void Add(const Vertex& vertex) {
+        vertices.push_back(vertex);
+        ++runs.back().count;
+    }
+    void Flush(const Mat4& viewProjection, DrawStats& stats);
+
+private:
+    struct Run {
+        State state;
+        int count = 0;
+    };
+
+    void Apply(const State& state);
+
+    gl::Program flat, textured, outlined;
+    gl::VertexArray layout;
+    gl::Buffer buffer;
+    std::vector<Vertex> vertices;
+    std::vector<Run> runs;
+};
+
+}  // namespace throng::ui
