@@ -11,6 +11,7 @@
 #include "engine/time/animator.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/tween.h"
+#include "engine/ui/controls.h"
 
 namespace throng {
 
@@ -30,6 +31,8 @@ void Engine::Frame(double seconds, const std::function<void()>& draw) {
     world.RunStarts();  // A scene that came on at the end of the last frame starts before it can be touched.
 
     input::BeginFrame();
+    if (!input::Touches().empty()) ui::Layout();
+    ui::ProcessInput();
     http::Poll();
 
     while (clock::NextStep()) {
@@ -42,6 +45,7 @@ void Engine::Frame(double seconds, const std::function<void()>& draw) {
     tween::Update();
     Animator::UpdateAll();
     world.RunLateFrames();
+    ui::Layout();
 
     audio::Update();
     if (draw) {

@@ -38,10 +38,11 @@ private:
     }
 
     void NoticeChanges() {
-        const std::vector<Node*> roots = scenes::Roots();
-        const bool sameScene = sceneRoot && scene == scenes::Current();
-        if (roots.empty() || (sameScene && size == screen::Size() && language == &locale::Current())) return;
-        sceneRoot = *std::ranges::max_element(roots, {}, [](const Node* root) { return root->FindAll<Canvas>().size(); });
+        const bool sameScene = lowestCanvas && scene == scenes::Current();
+        if (sameScene && size == screen::Size() && language == &locale::Current()) return;
+        const auto canvases = ScreenCanvases();
+        if (canvases.empty()) return;
+        lowestCanvas = canvases.front();
         scene = scenes::Current();
         size = screen::Size();
         language = &locale::Current();
@@ -51,7 +52,7 @@ private:
 
     std::vector<Handle<Graphic>> waiting;  ///< The next is last.
     Stopwatch::duration credit{};
-    Handle<Node> sceneRoot;  ///< Goes when the scene is loaded again.
+    Handle<const Canvas> lowestCanvas;  ///< Goes when the scene is loaded again.
     int scene = -1;
     Vec2 size{0};
     const locale::LanguageInfo* language = nullptr;

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/per_run.h"
+#include "engine/render/stage.h"
 #include "engine/render/visuals.h"
 
 namespace throng::ui {
@@ -65,6 +66,13 @@ const Canvas* WorldCanvasOf(const Node& node) {
     return canvas && canvas->space == Canvas::Space::World ? canvas : nullptr;
 }
 
+std::vector<const Camera*> CamerasInOrder() {
+    std::vector<const Camera*> cameras;
+    PerRun<Stage>().cameras.ForEach([&](const Camera& camera) { cameras.push_back(&camera); });
+    std::ranges::stable_sort(cameras, {}, &Camera::order);
+    return cameras;
+}
+
 bool Swallows(const Node& node) {
     for (const Node* n = &node; n; n = n->Parent()) {
         const auto* group = n->TryGet<CanvasGroup>();
@@ -124,7 +132,7 @@ void Collect(const Canvas& canvas, std::vector<Placed>& graphics) {
 
 std::vector<Placed> CollectAll() {
     std::vector<const Canvas*> canvases = ScreenCanvases();
-    for (const Camera* camera : Camera::All()) {
+    for (const Camera* camera : CamerasInOrder()) {
         auto over = std::ranges::find_if(canvases, [&](const Canvas* canvas) {
             return canvas->space == Canvas::Space::Screen && canvas->order >= camera->order;
         });
@@ -139,7 +147,7 @@ std::vector<Placed> CollectAll() {
 
 const Camera* CameraOf(int layer) {
     const Camera* last = nullptr;
-    for (const Camera* camera : Camera::All()) {
+    for (const Camera* camera : CamerasInOrder()) {
         if (camera->layers & MaskOf(layer)) last = camera;
     }
     return last;
