@@ -84,8 +84,9 @@ struct CanvasPass::Impl {
     }
 
     void DropWhatIsCovered(Sheet& sheet) {
-        const auto cover = std::find_if(sheet.graphics.rbegin(), sheet.graphics.rend(),
-                                        [&](const Placed& placed) { return painter.CoversScreen(placed, sheet.surface); });
+        const auto cover = std::find_if(sheet.graphics.rbegin(), sheet.graphics.rend(), [&](const Placed& placed) {
+            return painter.CoversScreen(placed, sheet.surface);
+        });
         sheet.covers = cover != sheet.graphics.rend();
         if (sheet.covers) sheet.graphics.erase(sheet.graphics.begin(), std::prev(cover.base()));
     }
@@ -112,7 +113,8 @@ std::vector<int> CanvasPass::ScreenOrders() const {
 }
 
 bool CanvasPass::CoversScreen(int order) const {
-    return std::ranges::any_of(impl->Sheets(), [&](const Sheet& sheet) { return sheet.order == order && sheet.covers; });
+    return std::ranges::any_of(impl->Sheets(),
+                               [&](const Sheet& sheet) { return sheet.order == order && sheet.covers; });
 }
 
 void CanvasPass::DrawScreen(int order, DrawStats& stats) {

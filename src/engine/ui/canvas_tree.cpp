@@ -155,8 +155,7 @@ const Camera* CameraOf(int layer) {
 
 Vec3 Bent(Vec3 point, const Camera& camera, const Environment* environment) {
     if (!environment) return point;
-    const float ahead = std::max(0.0f, point.z - camera.node().Position().z - environment->bendOffset);
-    return point + kRight * (ahead * ahead * environment->bendTurn / 100);
+    return point + kRight * environment->BendAt(point.z - camera.node().Position().z);
 }
 
 Area ToScreen(const Node& node, const Area& local) {
@@ -187,7 +186,7 @@ std::optional<Vec2> FromScreen(const Node& node, Vec2 point) {
         origin = Bent(origin, *camera, Environment::Current());
     }
     // Solves origin + x * right + y * up = ray.At(z).
-    const glm::mat3 axes(Vec3(pose[0]), Vec3(pose[1]), -ray.direction);
+    const glm::mat3 axes{Vec3(pose[0]), Vec3(pose[1]), -ray.direction};
     if (std::abs(glm::determinant(axes)) < kLeastDeterminant) return std::nullopt;
     const Vec3 solved = glm::inverse(axes) * (ray.origin - origin);
     if (world && solved.z < 0) return std::nullopt;

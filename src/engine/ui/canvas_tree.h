@@ -26,7 +26,7 @@ struct Live {
 struct Placed {
     Graphic* graphic = nullptr;
     const Rect* rect = nullptr;
-    const Rect* mask = nullptr;                   ///< The nearest.
+    const Rect* mask = nullptr;                    ///< The nearest.
     Area clip{Vec2(-kInfinity), Vec2(kInfinity)};  ///< All the masks together, on the screen.
     float alpha = 1;
     bool grey = false;

@@ -21,7 +21,8 @@ void Show(const Handle<Node>& node, bool shown) {
 }
 
 void DropLastCharacter(std::string& text) {
-    if (const char* last = g_utf8_find_prev_char(text.data(), text.data() + text.size())) text.resize(last - text.data());
+    if (const char* last = g_utf8_find_prev_char(text.data(), text.data() + text.size()))
+        text.resize(last - text.data());
 }
 
 }  // namespace

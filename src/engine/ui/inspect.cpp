@@ -104,7 +104,8 @@ std::vector<WidgetInfo> VisibleWidgets() {
         info.tappable = TapReaches(graphics, area, control);
     }
     for (const TapTarget* target : scenes::FindAll<TapTarget>()) {
-        if (auto info = target->IsRunning() ? DescribeTarget(graphics, *target) : std::nullopt) widgets.push_back(*info);
+        if (auto info = target->IsRunning() ? DescribeTarget(graphics, *target) : std::nullopt)
+            widgets.push_back(*info);
     }
     return widgets;
 }

@@ -71,9 +71,11 @@ Area InSpaceOf(const Node& node, const Rect& rect) {
 
 float Clearness(Vec3 point, const Surface& surface) {
     if (!surface.environment) return 1;
-    const float distance = glm::distance(point, surface.camera->node().Position());
-    const float depth = std::max(surface.environment->fogEnd - surface.environment->fogStart, 1e-3f);
-    return 1 - Clamp01((distance - surface.environment->fogStart) / depth);
+    const Node& eye = surface.camera->node();
+    const float depth = glm::dot(point - eye.Position(), eye.Forward());
+    const float span = std::max(surface.environment->fogEnd - surface.environment->fogStart, 1e-3f);
+    const float clear = 1 - Clamp01((depth - surface.environment->fogStart) / span);
+    return clear * clear;
 }
 
 }  // namespace
@@ -147,8 +149,8 @@ Raster& Painter::Fetch(const std::string& key, Vec2 size, float stretch, Zoom zo
     }
     // What is small and not yet at rest is most likely growing to its natural size.
     const float scale = match == RasterCache::Match::Exact ? zoom.now : std::max(zoom.now, zoom.natural);
-    const float density =
-        std::min({stretch * scale, kLongestSide / std::max(size.x, size.y), std::sqrt(kMostPixels / (size.x * size.y))});
+    const float density = std::min(
+        {stretch * scale, kLongestSide / std::max(size.x, size.y), std::sqrt(kMostPixels / (size.x * size.y))});
     if (Raster* known = cache.Find(key, density, match)) return *known;
     return cache.Add(key, density, rasterise(density));
 }
@@ -226,7 +228,8 @@ std::optional<Painter::Stroke> Painter::StrokeOf(const Text& text, Zoom zoom) {
 
 void Painter::Emit(const Stroke& stroke, const Placed& placed, const Surface& surface) {
     const Node& node = placed.graphic->node();
-    const float alpha = placed.alpha * Clamp01(stroke.tint.a) * (surface.camera ? Clearness(node.Position(), surface) : 1);
+    const float alpha =
+        placed.alpha * Clamp01(stroke.tint.a) * (surface.camera ? Clearness(node.Position(), surface) : 1);
     corners.clear();
     stroke.patch.Triangulate(corners, stroke.turn);
     if (corners.empty() || alpha < kLeastAlpha) return;

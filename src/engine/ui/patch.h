@@ -17,7 +17,8 @@ public:
         float alpha;
     };
 
-    /// The whole picture over `area`. The border is in units of `pictureSize`, and shrinks evenly where it does not fit.
+    /// The whole picture over `area`. The border is in units of `pictureSize`, and shrinks evenly where it does not
+    /// fit.
     explicit Patch(const Area& area, const Insets& border = {}, Vec2 pictureSize = Vec2(1));
 
     void Clip(const Area& area);

@@ -41,8 +41,9 @@ Raster* RasterCache::Find(const std::string& key, float density, Match match) {
 }
 
 Raster& RasterCache::Add(const std::string& key, float density, const Bitmap& bitmap) {
-    Raster& raster = rasters[key].emplace_back(Raster{gl::Texture(bitmap.width, bitmap.height, bitmap.pixels.data()),
-                                                      Vec2(bitmap.width, bitmap.height), density, IsOpaque(bitmap), frame});
+    Raster& raster =
+        rasters[key].emplace_back(Raster{gl::Texture(bitmap.width, bitmap.height, bitmap.pixels.data()),
+                                         Vec2(bitmap.width, bitmap.height), density, IsOpaque(bitmap), frame});
     bytes += BytesOf(raster);
     return raster;
 }
@@ -67,7 +68,8 @@ void RasterCache::EndFrame() {
         bytes -= BytesOf(*raster);
         newestDropped = raster->lastUsed;
     }
-    for (auto& [key, sizes] : rasters) sizes.remove_if([&](const Raster& old) { return old.lastUsed <= newestDropped; });
+    for (auto& [key, sizes] : rasters)
+        sizes.remove_if([&](const Raster& old) { return old.lastUsed <= newestDropped; });
     std::erase_if(rasters, [](const auto& entry) { return entry.second.empty(); });
 }
 

@@ -54,7 +54,8 @@ private:
     bool Parse() {
         if (read) {
             const std::string markup = std::exchange(read, nullptr)();
-            svg.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup.data()), markup.size(), nullptr));
+            svg.reset(
+                rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(markup.data()), markup.size(), nullptr));
             if (!svg) ReportFault(Fault(fmt::format("not a sound SVG drawing: {}", name)));
         }
         return bool(svg);

@@ -23,8 +23,8 @@ bool CloseListsBeside(const Hit& hit) {
     bool closed = false;
     ForEachRunning<Dropdown>([&](Dropdown& dropdown) {
         if (!dropdown.IsOpen()) return;
-        const bool onList = hit.control && hit.control != &dropdown && dropdown.list &&
-                            hit.control->node().IsWithin(*dropdown.list);
+        const bool onList =
+            hit.control && hit.control != &dropdown && dropdown.list && hit.control->node().IsWithin(*dropdown.list);
         if (onList) return;
         dropdown.Close();
         closed = true;
