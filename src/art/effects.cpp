@@ -141,12 +141,12 @@ Effect Splash(Color color) {
 Effect Sparks(Color color) {
     return {{.mesh = Shared().splinter,
              .material = Shared().bright,
-             .colors = {color, color.Lighter(0.6f), kOrange},
+             .colors = {color, color, kOrange},
              .burst = 12,
              .spread = 100,
              .speed = {4, 8},
-             .life = {0.2f, 0.45f},
-             .size = {0.2f, 0.38f},
+             .life = {0.25f, 0.5f},
+             .size = {0.3f, 0.5f},
              .spin = {400, 900},
              .gravity = 1,
              .drag = 3}};
@@ -187,7 +187,7 @@ Effect Explosion() {
     smoke.life = {0.7f, 1.1f};
     smoke.gravity = -0.5f;
     smoke.sizeOverLife = {{0, 0}, {0.4f, 1}, {1, 0, Ease::InQuad}};
-    Emitter fire = Puffs({kYellow, kGold, Color::Hex(0xFF6A2B)}, 12, {2, 5.5f}, {0.8f, 1.4f});
+    Emitter fire = Puffs({kYellow, kGold, Color::Hex(0xFF6A2B)}, 14, {4, 8}, {0.7f, 1.3f});
     fire.material = Shared().bright;
     return Effect{smoke, fire, Flash(kYellow.Lighter(0.7f), 4.5f), GroundRing(kWhite, 5, 0.4f)} +
            Scaled(Sparks(), 1.5f);

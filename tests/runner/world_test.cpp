@@ -67,7 +67,8 @@ TEST_F(WorldTheme, SceneryLeavesRoomForTheRoadAndTheEndGames) {
             for (const Vertex& vertex : strip->mesh->vertices) {
                 const Vec3 at = strip->node().ToWorld(vertex.position);
                 if (at.y > -1) {
-                    ASSERT_GT(std::abs(at.x), at.z > 125 ? 13 : 5.3f) << "level " << level << ", z " << at.z;
+                    ASSERT_GT(std::abs(at.x), at.z > 125 && at.z < 225 ? 13 : 5.3f)
+                        << "level " << level << ", z " << at.z;
                 }
             }
         }

@@ -7,7 +7,7 @@ namespace throng::cast {
 namespace {
 
 constexpr Pose kGreeting{.body = {0, 0, 3},
-                         .head = {-4, -6, 5},
+                         .head = {5, -6, 5},
                          .leftArm = {-12, 0, -122},
                          .rightArm = {-14, 0, 30},
                          .leftLeg = {-20, 0, -17},

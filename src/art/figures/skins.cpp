@@ -10,6 +10,8 @@ using namespace palette;
 
 constexpr Color kPink = Color::Hex(0xFF9EC4), kCream = Color::Hex(0xFFF3D6), kCharcoal = Color::Hex(0x3A3F66);
 constexpr Color kBrightGold = Color::Hex(0xFFC933), kGlass = Color::Hex(0xBFF3FF), kCrimson = Color::Hex(0xD92548);
+/// From above a crowd is mostly hats, so the wide ones keep the player's colour.
+constexpr Paint kFelt = Paint::Tint(0.8f);
 
 Shape Nose(const Tailor& t, Color color) {
     return t.Fine(Tailor::OnFace(t.Ball(0.1f, {}).Scaled({1.2f, 0.8f, 0.8f}), 0, 13).Painted(color));
@@ -40,8 +42,8 @@ Shape Wings(const Shape& right) {
 }
 
 void Scout(Tailor& t) {
-    t.Hat(t.Skullcap().PaintedBy([](Vec3 at, Vec3) { return at.z > std::abs(at.x) * 0.7f ? kPaper : kRed; }));
-    t.Hat(t.Petal({1.6f, 1.5f}, 0.16f).Rotated({102, 0, 0}).Moved({0, 0.62f, 0.3f}).Painted(kRed));
+    t.Hat(t.Skullcap().PaintedBy([](Vec3 at, Vec3) { return at.z > std::abs(at.x) * 0.7f ? Paint(kPaper) : kFelt; }));
+    t.Hat(t.Petal({1.6f, 1.5f}, 0.16f).Rotated({102, 0, 0}).Moved({0, 0.62f, 0.3f}).Painted(kGold));
     t.Hat(t.Fine(t.Ball(0.13f, {0, 1.13f, 0}).Painted(kPaper)));
     t.OnTorso(t.Block({0.22f, 0.23f, 0.13f}, {0, 0.15f, -0.16f}).Painted(kGold));
     t.OnTorso(t.Fine(
@@ -71,10 +73,11 @@ void Cat(Tailor& t) {
 }
 
 void Cowboy(Tailor& t) {
+    const auto hatband = [&](Vec3, Vec3 normal) { return normal.y > 0.5f || t.IsClose() ? kFelt : Paint(kCream); };
     const auto curl = [](Vec3 p) { return p + kUp * (0.14f * p.x * p.x); };
-    t.Hat(t.Turned({{1.6f, 0.5f}, {0.8f, 0.62f}}).Warped(curl).TwoSided().Painted(kWood));
-    t.Hat(t.Turned({{0.92f, 0.5f}, {0.74f, 1.4f}, {0, 1.3f}}).Painted(kWood));
-    t.Hat(t.Fine(mesh::Frustum(0.92f, 0.87f, 0.2f, 20).Moved({0, 0.76f, 0}).Painted(kDarkWood)));
+    t.Hat(t.Turned({{1.5f, 0.5f}, {0.8f, 0.62f}}).Scaled({1, 1, 0.88f}).Warped(curl).TwoSided().Painted(kFelt));
+    t.Hat(t.Turned({{0.92f, 0.5f}, {0.74f, 1.4f}, {0, 1.3f}}).PaintedBy(hatband));
+    t.Hat(t.Fine(mesh::Frustum(0.92f, 0.87f, 0.2f, 20).Moved({0, 0.76f, 0}).Painted(kCream)));
     t.OnTorso(t.Cutout({{-0.12f, 0}, {0, -0.13f}, {0.12f, 0}}, 0.04f)
                   .Rotated({-20, 0, 0})
                   .Moved({0, 0.3f, 0.09f})
@@ -97,7 +100,8 @@ void Chef(Tailor& t) {
 }
 
 void Viking(Tailor& t) {
-    t.Hat(t.Skullcap().Painted(kSteel) + t.Fine(mesh::Torus(1.04f, 0.12f, 20).Moved({0, 0.38f, 0}).Painted(kGold)));
+    t.Hat(t.Skullcap().PaintedBy([](Vec3 at, Vec3) { return at.y > 0.7f ? kFelt : Paint(kSteel); }) +
+          t.Fine(mesh::Torus(1.04f, 0.12f, 20).Moved({0, 0.38f, 0}).Painted(kGold)));
     t.Hat(t.Sweep({0.8f, 0.6f, 0}, {1.65f, 0.65f, 0}, {1.45f, 1.6f, 0}, 0.3f).Mirrored().Painted(kCream));
     t.OnHead(Beard(t, kOrange, 1.35f));
     const Shape shield =
@@ -126,7 +130,7 @@ void Pirate(Tailor& t) {
         const float crown = std::max(p.y, 0.0f) * Lerp(1.05f, 0.45f, std::abs(p.x));
         return Vec3(p.x * 1.6f, 0.58f + crown + 0.12f * p.y + 0.3f * p.x * p.x * p.x * p.x, p.z * 0.85f);
     });
-    t.Hat(bicorne.Painted(kCharcoal));
+    t.Hat(bicorne.PaintedBy([](Vec3 at, Vec3) { return at.z > 0 ? Paint(kCharcoal) : kFelt; }));
     const Shape bone = t.Stick({-0.3f, -0.2f, 0}, {0.3f, 0.2f, 0}, 0.05f).Mirrored();
     t.Hat(t.Fine((bone + t.Ball(0.18f, {0, 0.04f, 0})).Rotated({-24, 0, 0}).Moved({0, 1.1f, 0.8f}).Painted(kWhite)));
     t.OnHead(t.Fine((Tailor::OnFace(t.Ball(0.26f, {}).Scaled({1, 1, 0.45f}), 20, 3) +
@@ -143,7 +147,7 @@ void Wizard(Tailor& t) {
     const Shape cone =
         t.IsClose() ? t.Turned({{0.88f, 0.5f}, {0.58f, 1.2f}, {0.4f, 1.7f}, {0.24f, 2.1f}, {0.1f, 2.4f}, {0, 2.5f}})
                     : t.Turned({{0.92f, 0.5f}, {0.45f, 1.6f}, {0, 2.5f}}, 6);
-    t.Hat((t.Turned({{1.42f, 0.42f}, {0.75f, 0.62f}}).TwoSided() + cone.Warped(droop)).Painted(kViolet));
+    t.Hat(t.Turned({{1.3f, 0.42f}, {0.75f, 0.62f}}).TwoSided().Painted(kCream) + cone.Warped(droop).Painted(kFelt));
     t.Hat(t.Fine(mesh::Frustum(0.88f, 0.79f, 0.2f, 20).Moved({0, 0.7f, 0}).Painted(kBrightGold) +
                  Star(t, 0.26f).Rotated({-22, 0, 0}).Moved({0, 1.2f, 0.6f})));
     t.OnHead(Beard(t, kWhite, 1.75f));
@@ -180,7 +184,7 @@ void Bee(Tailor& t) {
 void Toadstool(Tailor& t) {
     constexpr Vec3 kCap{1.45f, 1.05f, 1.45f};
     const Shape dome = t.IsClose() ? mesh::Dome(1, 24, 7) : t.Turned({{1, 0}, {0.72f, 0.7f}, {0, 1}}).Smoothed();
-    Shape cap = dome.PaintedBy([](Vec3, Vec3 normal) { return normal.y < -0.5f ? kCream : kRed; });
+    Shape cap = dome.PaintedBy([](Vec3, Vec3 normal) { return normal.y < -0.5f ? Paint(kCream) : kFelt; });
     const Shape spot = t.IsClose() ? t.Ball(0.22f, {}).Scaled({1, 0.25f, 1}) : mesh::Disc(0.22f, 5);
     const Shape raised = spot.Moved({0, t.IsClose() ? 0.97f : 0.99f, 0}).Painted(kWhite);
     cap += raised.Rotated({58, 0, 0}).Around(5) + raised.Rotated({15, 180, 0});
@@ -222,7 +226,7 @@ void Robot(Tailor& t) {
 }
 
 void Jester(Tailor& t) {
-    const auto motley = [](Vec3 at, Vec3) { return at.x > 0 ? kRed : kYellow; };
+    const auto motley = [](Vec3 at, Vec3) { return at.x > 0 ? kFelt : Paint(kYellow); };
     const Vec3 tip{1.7f, 0.85f, 0};
     t.Hat((t.Skullcap() + t.Sweep({0.3f, 0.65f, 0}, {1.1f, 2.1f, 0}, tip, 0.5f).Mirrored()).PaintedBy(motley));
     t.Hat(t.Ball(0.2f, tip).Mirrored().Painted(kPaper) +
@@ -274,7 +278,7 @@ void Dragon(Tailor& t) {
     const Shape bones = t.Sweep({0, 0.05f, 0}, {0.12f, 0.14f, 0}, {0.27f, 0.3f, 0}, 0.025f, 0.02f) +
                         t.Spike({0.27f, 0.3f, 0}, {0.53f, 0.12f, 0}, 0.02f) +
                         t.Spike({0.27f, 0.3f, 0}, {0.38f, -0.07f, 0}, 0.018f);
-    t.OnTorso(Wings(t.Cutout(wing, 0.015f).Gradient(kGold, kCrimson) + t.Fine(bones)));
+    t.OnTorso(Wings(t.Cutout(wing, 0.015f).Gradient(kYellow, kOrange) + t.Fine(bones)));
     const Vec3 tip{-0.22f, -0.06f, -0.34f};
     t.OnTorso(t.Sweep({0, 0.05f, -0.05f}, {0, -0.17f, -0.24f}, tip, 0.07f) + Belly(t, kYellow) +
               t.Spike(tip, tip + Vec3(-0.1f, 0.06f, -0.04f), 0.05f).Painted(kCrimson));
@@ -288,7 +292,7 @@ void King(Tailor& t) {
     t.Hat(t.Fine(t.Ball(0.13f, {0, 0.84f, 0.8f}).Around(6).Painted(kCrimson) +
                  mesh::Torus(0.82f, 0.12f, 20).Moved({0, 0.6f, 0}).Painted(kWhite)));
     t.OnHead(Moustache(t, kWhite));
-    t.OnTorso(t.Cape().Painted(kCrimson) +
+    t.OnTorso(t.Cape().Painted(kViolet) +
               t.Fine(mesh::Torus(0.115f, 0.042f).Moved({0, 0.285f, -0.01f}).Painted(kWhite) +
                      t.Belt(0.04f, 0.08f).Painted(kBrightGold)));
     t.InRightHand(t.Stick({0, -0.08f, 0}, {0, 0.26f, 0}, 0.015f).Painted(kBrightGold) +

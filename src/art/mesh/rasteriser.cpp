@@ -70,7 +70,6 @@ private:
         float depth = kInfinity;
         int triangle = kNoTriangle;
         float gap = kInfinity;  ///< To the nearest covered sample.
-        float b = 0, c = 0;     ///< The weights of the triangle's second and third corner.
     };
 
     Sample& At(int x, int y) { return samples.data()[y * width + x]; }
@@ -106,13 +105,16 @@ private:
                 constexpr float kOverlap = 1e-4f;  // Rounding must open no pinhole between neighbours.
                 if (b < -kOverlap || c < -kOverlap || b + c > 1 + kOverlap) continue;
                 const float depth = a.z + b * ab.z + c * ac.z;
-                if (depth < At(x, y).depth) At(x, y) = {depth, triangle, 0, b, c};
+                if (depth < At(x, y).depth) At(x, y) = {depth, triangle, 0};
             }
         }
     }
 
     /// A distance transform in two sweeps.
     void MeasureGaps() {
+        const Bounds extent = shape.Extent();
+        const int inkLeft = static_cast<int>(std::clamp(extent.min.x - inkWidth - 2, 1.0f, float(width)));
+        const int inkRight = static_cast<int>(std::clamp(extent.max.x + inkWidth + 2, 0.0f, width - 2.0f));
         const auto sweep = [&](int x, int y, int step) {
             float& gap = At(x, y).gap;
             if (gap == 0) return;
@@ -121,10 +123,10 @@ private:
             gap = std::min(gap, std::min(straight, diagonal));
         };
         for (int y = 1; y < height; ++y) {
-            for (int x = 1; x < width - 1; ++x) sweep(x, y, 1);
+            for (int x = inkLeft; x <= inkRight; ++x) sweep(x, y, 1);
         }
         for (int y = height - 2; y >= 0; --y) {
-            for (int x = width - 2; x >= 1; --x) sweep(x, y, -1);
+            for (int x = inkRight; x >= inkLeft; --x) sweep(x, y, -1);
         }
     }
 
@@ -140,7 +142,10 @@ private:
     Vec3 Surface(int x, int y) const {
         if (options.silhouette) return Vec3(1);
         const Sample& sample = At(x, y);
-        const std::array weights{1 - sample.b - sample.c, sample.b, sample.c};
+        const auto spoke = [&](int i) { return Vec2(Corner(sample.triangle, i).position) - Vec2(x, y) - 0.5f; };
+        const Vec2 a = spoke(0), b = spoke(1), c = spoke(2);
+        const Vec3 areas{b.x * c.y - b.y * c.x, c.x * a.y - c.y * a.x, a.x * b.y - a.y * b.x};
+        const Vec3 weights = glm::clamp(areas / std::max(areas.x + areas.y + areas.z, 1e-6f), 0.0f, 1.0f);
         Vec3 color{0}, normal{0};
         for (int i = 0; i < 3; ++i) {
             const Vertex& vertex = Corner(sample.triangle, i);
@@ -163,6 +168,7 @@ private:
 
 Bitmap Rasterise(const Shape& model, const PortraitOptions& options, int width, int height) {
     Bitmap bitmap{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+    if (bitmap.pixels.empty()) return bitmap;
     const Picture picture(model, options, width, height);
     uint8_t* out = bitmap.pixels.data();
     for (int y = 0; y < height; ++y) {

@@ -7,8 +7,8 @@ namespace {
 
 using namespace palette;
 
-constexpr int kTiers = 4, kSeatsPerTier = 9;
-constexpr float kFirstTierHeight = -1.4f, kTierRise = 0.9f, kTierDepth = 1.25f, kTowerRadius = 1.6f;
+constexpr int kTiers = 3, kSeatsPerTier = 6;
+constexpr float kFirstTierHeight = -0.9f, kTierRise = 0.9f, kTierDepth = 1.25f, kTowerRadius = 1.6f;
 constexpr float kBenchLength = kStripLength - 2 * kTowerRadius, kSliceLength = 7;
 constexpr Color kMasonry = Color::Hex(0xF0E6DC);
 
@@ -52,7 +52,7 @@ Shape Grandstand(Color team) {
                  .Standing(kFloorHeight)
                  .Moved({edge.x / 2 + 1.5f, 0, end})
                  .Painted(kMasonry);
-    return stand + props::RoofedTower(kTowerRadius, height + 1.2f, team, kMasonry).Moved({1.2f, kFloorHeight, end});
+    return stand + props::RoofedTower(kTowerRadius, height + 1.2f, team, kMasonry).Moved({1.8f, kFloorHeight, end});
 }
 
 }  // namespace throng::world

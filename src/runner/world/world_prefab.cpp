@@ -17,7 +17,7 @@ using namespace world;
 /// From behind the start to the fog as seen from the furthest end-game.
 constexpr float kSceneryStart = -30, kSceneryEnd = 390, kFloorWidth = 520;
 /// Scenery keeps this far from the road's middle; further, where the end-games and their cameras need room.
-constexpr float kRoadClearance = 6.6f, kEndGameClearance = 14.5f, kEndGameStart = 120;
+constexpr float kRoadClearance = 6.6f, kEndGameClearance = 14.5f, kEndGameStart = 120, kEndGameEnd = 240;
 /// So many different strips alternate.
 constexpr int kStripVariants = 7;
 
@@ -57,9 +57,9 @@ Shape Scatter(Shape (*model)(Plot), Row row, int variant) {
 void AddStrips(Node& parent, const std::function<MeshRef(int variant, bool left)>& strip) {
     int serial = 0;
     for (float z = kSceneryStart; z < kSceneryEnd; z += kStripLength) {
-        const float clearance = z < kEndGameStart - 1 ? kRoadClearance : kEndGameClearance;
+        const float clearance = z >= kEndGameStart && z < kEndGameEnd ? kEndGameClearance : kRoadClearance;
         for (float side : {-1.0f, 1.0f}) {
-            const Vec3 place{side * clearance, 0, z + kStripLength / 2 - (side < 0 ? 4 : 8)};
+            const Vec3 place{side * clearance, 0, z + kStripLength / 2 - (side < 0 ? 2 : 9)};
             mesh::Show(parent, "Strip", strip(serial++ % kStripVariants, side < 0), place, SceneryMaterial());
         }
     }
@@ -93,8 +93,8 @@ Prefab Background(std::string name, const Landscape& landscape, MaterialRef floo
     return {std::move(name), [landscape, floor](Node& root) {
                 AddStrips(root.AddChild("Roadside"), [&](int variant, bool left) {
                     return CachedStrip(landscape.name, variant, left, [&] {
-                        return Scatter(landscape.nearby, {3, {1.9f, 2.8f}, {0, 2.2f}}, variant) +
-                               Scatter(landscape.nearby, {2, {3, 4}, {8, 12}}, variant + kStripVariants);
+                        return Scatter(landscape.nearby, {2, {1.9f, 2.6f}, {0.3f, 2.8f}}, variant) +
+                               Scatter(landscape.nearby, {1, {3, 4}, {8, 13}}, variant + kStripVariants);
                     });
                 });
                 AddOptionalScenery(root, landscape);
