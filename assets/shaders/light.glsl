@@ -14,10 +14,19 @@ float Brightest(vec3 paint) {
     return max(max(paint.r, paint.g), paint.b);
 }
 
+float Weakest(vec3 paint) {
+    return min(min(paint.r, paint.g), paint.b);
+}
+
+// The paint at its full brightness.
+vec3 HueOf(vec3 paint) {
+    return paint / max(Brightest(paint), 0.01);
+}
+
 // Pale paint takes the ambient's colour in the shade. Strong paint deepens its own hue there, and never turns muddy.
 vec3 Shade(vec3 paint) {
-    vec3 hue = paint / max(Brightest(paint), 0.01);
-    float saturation = 1.0 - min(min(hue.r, hue.g), hue.b);
+    vec3 hue = HueOf(paint);
+    float saturation = 1.0 - Weakest(hue);
     vec3 deepened = dot(ambient, vec3(0.375)) * (0.6 + 0.4 * hue * hue);
     return paint * mix(ambient, deepened, min(saturation * 1.8, 0.9));
 }

@@ -31,13 +31,21 @@ vec3 WorldNormal() {
     return normalize(normal * mat3(rowX.xyz, rowY.xyz, rowZ.xyz));
 }
 
+// A darker shade of the material's colour also deepens its hue: a yellow figure has golden legs, not olive ones.
+vec3 Paint() {
+    vec3 base = paints[int(paint.a * 255.0 + 0.5)].rgb;
+    float darkness = 1.0 - Brightest(paint.rgb);
+    vec3 deepening = mix(vec3(1.0), HueOf(base) * HueOf(base) * 1.35, darkness * (1.0 - Weakest(HueOf(base))));
+    return base * deepening * paint.rgb * tint.rgb;
+}
+
 void main() {
     vec3 straight = vec4(position, 1.0) * mat3x4(rowX, rowY, rowZ);
     float ahead = straight.z - eye.z;
     vec3 world = straight + vec3(ahead > bend.y ? ahead * ahead * bend.x : 0.0, 0.0, 0.0);
     gl_Position = viewProjection * vec4(world, 1.0);
 
-    vec3 color = paint.rgb * paints[int(paint.a * 255.0 + 0.5)].rgb * tint.rgb;
+    vec3 color = Paint();
 #if defined(PIXEL_LIGHT)
     surface = vec4(WorldNormal(), normalAndRoundness.w);
     place = world;
