@@ -6,6 +6,7 @@
 #include "engine/render/scene_pass.h"
 #include "engine/render/scene_target.h"
 #include "engine/render/window.h"
+#include "engine/ui/canvas_pass.h"
 
 namespace throng {
 namespace {
@@ -57,10 +58,11 @@ struct Display::Impl {
     std::vector<Layer> VisibleLayers() const {
         std::vector<Layer> layers;
         PerRun<Stage>().cameras.ForEach([&](const Camera& camera) { layers.push_back({camera.order, &camera}); });
+        for (const int order : canvases.ScreenOrders()) layers.push_back({order});
         std::ranges::stable_sort(layers, {}, &Layer::order);
 
         const auto cover = std::find_if(layers.rbegin(), layers.rend(), [&](const Layer& layer) {
-            return layer.camera ? layer.camera->drawsSky : false;
+            return layer.camera ? layer.camera->drawsSky : canvases.CoversScreen(layer.order);
         });
         if (cover != layers.rend()) layers.erase(layers.begin(), std::prev(cover.base()));
         return layers;
@@ -70,15 +72,17 @@ struct Display::Impl {
         if (layers.empty() || !layers.front().camera || !layers.front().camera->drawsSky) ClearToInk();
         for (auto layer = layers.begin(); layer != layers.end();) {
             if (!layer->camera) {
-                ++layer;
+                canvases.DrawScreen(layer++->order, stats);
                 continue;
             }
             // Cameras that follow one another share one picture.
+            const int drawsBefore = stats.drawCalls;
             target.Begin(size, quality::CurrentProfile(), !layer->camera->drawsSky);
             for (; layer != layers.end() && layer->camera; ++layer) {
                 scene.Draw(*layer->camera, stats);
+                canvases.DrawWorld(*layer->camera, Environment::Current(), stats);
             }
-            target.End(Screen());
+            stats.drawCalls > drawsBefore ? target.End(Screen()) : BindScreen();
         }
     }
 
@@ -95,6 +99,7 @@ struct Display::Impl {
     Window window;  ///< Ahead of the rest, which needs its context.
     ScenePass scene;
     SceneTarget target;
+    ui::CanvasPass canvases;
     std::optional<Backing> backing;
     glm::ivec2 size{0};  ///< Of the last frame drawn.
 };
@@ -111,7 +116,8 @@ DrawStats Display::Draw() {
     DrawStats stats;
     impl->BindScreen();
     impl->scene.BeginFrame();
-    impl->DrawLayers(impl->VisibleLayers(), stats);
+    Guarded([&] { impl->DrawLayers(impl->VisibleLayers(), stats); });
+    impl->canvases.EndFrame();
     return stats;
 }
 
