@@ -1,0 +1,235 @@
+#include "runner/flow/game_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/prefab.h"
+#include "framework/audio/music.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/loading/loading_popup.h"
+#include "framework/save/variable_system.h"
+#include "framework/util/helpers.h"
+#include "pvp/match/multiplayer_manager.h"
+#include "runner/camera/camera_follow.h"
+#include "runner/crowd/player_manager.h"
+#include "runner/road/level_manager.h"
+#include "runner/road/obstacle.h"
+#include "runner/world/curve_world.h"
+#include "runner/world/world_manager.h"
+#include "screens/ui_manager.h"
+
+namespace throng {
+namespace {
+
+PlayerManager& Player() {
+    return *PlayerManager::Instance();
+}
+
+AudioSource& RunMusic() {
+    return *Music::Instance()->audioSrc_Running_Bg;
+}
+
+}  // namespace
+
+void GameManager::ChangeState(GameState newState) {
+    EventDispatcher::Instance()->Dispatch(EventName::OnBeforeStateChanged, newState);
+    state = newState;
+    log::Info("{}", NameOf(newState));
+    RunHandler(newState);
+    EventDispatcher::Instance()->Dispatch(EventName::OnAfterStateChanged, newState);
+    UiManager::Instance()->HideAllUI();
+}
+
+bool GameManager::IsDecided() const {
+    using enum GameState;
+    return state == Lose || state == DrawMulti || state == WinMulti || state == LoseMulti;
+}
+
+void GameManager::ChangeStateUnlessDecided(GameState newState) {
+    if (!IsDecided()) ChangeState(newState);
+}
+
+void GameManager::RunHandler(GameState newState) {
+    switch (newState) {
+        case GameState::Starting: return HandleStarting();
+        case GameState::Run: return HandleRun();
+        case GameState::FightEnemy: return HandleFightEnemy();
+        case GameState::EngageStair: return HandleEngageStair();
+        case GameState::WinGame2Stair: return HandleWinGame2Stair();
+        case GameState::WinGame2Tresure: return HandleWinGame2Tresure();
+        case GameState::EngageBoss: return HandleEngageBoss();
+        case GameState::FightBoss: return HandleFightBoss();
+        case GameState::WinGame3Boss: return HandleWinGame3Boss();
+        case GameState::EngageMineShaft: return HandleEngageMineShaft();
+        case GameState::TapMineShaft: return HandleTapMineShaft();
+        case GameState::WinGame1MineShaft: return HandleWinGame1MineShaft();
+        case GameState::EngagePinball: return HandleEngagePinball();
+        case GameState::ShootPinball: return HandleShootPinball();
+        case GameState::WinGame4Pinball: return HandleWinPinball();
+        case GameState::LoseGame4Pinball: return HandleLosePinball();
+        case GameState::StartingMulti: return HandleStartMulti();
+        case GameState::FindingOpponent: return HandleFindingOpponent();
+        case GameState::ReadyToRun: return HandleReadyToRun();
+        case GameState::EngageBattlefield: return HandleEngageBattlefield();
+        case GameState::FightOpponent: return HandleFightOpponent();
+        case GameState::DrawMulti: return HandleDrawMulti();
+        case GameState::WinMulti: return HandleWinMulti();
+        case GameState::LoseMulti: return HandleLoseMulti();
+        case GameState::Lose: return HandleLose();
+        case GameState::StartHomeBasic: return HandleStartHomeBasic();
+    }
+}
+
+// ---- Building a level.
+
+void GameManager::HandleStarting() {
+    if (LoadingPopup::Instance()) LoadingPopup::Instance()->node().SetActive(true);
+    MultiplayerManager::Instance()->isOnMultiMode = false;
+    ClearLevel();
+    WorldManager::Instance()->LoadWorld();
+    CurveWorld::Instance()->RandomCurveWorld();
+    LevelManager::Instance()->LoadLevel();
+    PlaceCrowdAtStart();
+    UiManager::Instance()->ShowHome();
+    UiManager::Instance()->HideSliderRace();
+    RunMusic().Stop();
+    Player().playerMoveController->SetActiveHitPlane(true);
+    // TODO(screens): PopupIngame's ChangeIngameDefaultPose().
+    StartRoutine(DelayDisableLoading());
+}
+
+void GameManager::ClearLevel() {
+    Guarded([] { pool::RecycleAll(); });
+    // At once, not at the frame's end: a retried level's end-game must not meet the old one's singleton.
+    Helpers::DestroyChildren(TrapManager::Instance()->node());
+}
+
+void GameManager::PlaceCrowdAtStart() {
+    CameraFollow::Instance()->ResetCamera();
+    Player().ReturnToStart();
+    SpawningHeroes();
+}
+
+void GameManager::SpawningHeroes() {
+    Player().ShowCounter(true);
+    Player().heroGroup->SpawnHeroInGroup();
+}
+
+// ---- On the road.
+
+void GameManager::HandleRun() {
+    PlayerManager& player = Player();
+    player.shouldReinformCentre = false;
+    if (player.heroGroup->node().Position().z == 0) {
+        player.PlayerMoveForward->SpeedUp();
+    } else {
+        player.PlayerMoveForward->ResetSpeed();
+    }
+    player.AllowSteering(true);
+    if (!MultiplayerManager::Instance()->isOnMultiMode) UiManager::Instance()->ShowSliderRace();
+    StartRoutine(player.playerMoveController->CalculateBound(0));
+    Music::Instance()->PlayMusic(RunMusic());
+}
+
+void GameManager::HandleFightEnemy() {
+    Player().Halt();
+    Player().shouldReinformCentre = true;
+}
+
+void GameManager::HandleLose() {
+    Player().shouldReinformCentre = false;
+    Player().Halt();
+    StartRoutine(DelayTimeLevelFail(2));
+    RunMusic().Stop();
+    VariableSystem::isPassAtLeatOneLevel = true;
+}
+
+// ---- The end-games.
+
+/// What every end-game begins with: the steering, the counter, the level bar and the run's music are put away.
+void GameManager::LeaveTheRoad() {
+    Player().ShowCounter(false);
+    Player().AllowSteering(false);
+    UiManager::Instance()->HideSliderRace();
+    RunMusic().Pause();
+}
+
+/// The mine and the pinball stage are seen straight on, with the crowd standing before them.
+void GameManager::HaltBeforeStage() {
+    LeaveTheRoad();
+    Player().shouldReinformCentre = false;
+    Player().Halt();
+    Player().CenterAlign();
+    CurveWorld::Instance()->SmoothResetCurve();
+}
+
+void GameManager::HandleEngageStair() {
+    LeaveTheRoad();
+    Player().CenterAlign();
+    Player().PyramidFormation();
+    Player().shouldReinformCentre = false;
+    CameraFollow::Instance()->TriggerEndgameStairCamera();
+}
+
+void GameManager::HandleWinGame2Stair() {
+    Player().PlayerMoveForward->Stop();
+    StartRoutine(DelayTimeLevelComplete(2));
+}
+
+void GameManager::HandleWinGame2Tresure() {
+    Player().PlayerMoveForward->Stop();
+    StartRoutine(DelayTimeLevelCompleteOpenStar(4.5f));
+}
+
+void GameManager::HandleEngageBoss() {
+    LeaveTheRoad();
+    Player().Halt();
+    // TODO(endgames): switch the boss's animator off.
+    UiManager::Instance()->ShowLuckyBonus();
+}
+
+void GameManager::HandleFightBoss() {
+    StartRoutine(delayHandleFightBoss());
+}
+
+void GameManager::HandleWinGame3Boss() {
+    Player().shouldReinformCentre = false;
+    StartRoutine(DelayTimeBossDefeat(3));
+}
+
+void GameManager::HandleEngageMineShaft() {
+    CameraFollow::Instance()->TriggerEngageMineShaftCamera();
+    HaltBeforeStage();
+}
+
+void GameManager::HandleTapMineShaft() {
+    UiManager::Instance()->ShowTaptoEarn();
+}
+
+void GameManager::HandleWinGame1MineShaft() {
+    StartRoutine(DelayTimeTaptoEarn(5));
+    // TODO(endgames): MineShaft's ShowTrolley().
+}
+
+void GameManager::HandleEngagePinball() {
+    CameraFollow::Instance()->TriggerEngagePinballCamera();
+    HaltBeforeStage();
+    Player().playerMoveController->SetActiveHitPlane(false);
+    // TODO(endgames): raise the obstacles, load the pinata and the cannon, open the HUD.
+}
+
+void GameManager::HandleShootPinball() {
+    // TODO(endgames): Cannon's StartShoot(6); hide the two tutorial hands.
+}
+
+void GameManager::HandleWinPinball() {
+    // TODO(endgames): lower the obstacles.
+    CameraFollow::Instance()->TriggerEndPinballCamera();
+    StartRoutine(IEDelayWinPinBall());
+}
+
+void GameManager::HandleLosePinball() {
+    CameraFollow::Instance()->TriggerEndPinballCamera();
+    // TODO(endgames): lower the obstacles.
+    StartRoutine(IEDelayLosePinBall());
+}
+
+}  // namespace throng

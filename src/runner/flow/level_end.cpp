@@ -1,0 +1,139 @@
+// The state machine's timed routines: from a result, through the interstitial advert, to the result's popup. All wait
+// on game time, so an advert that stops the clock holds them until it closes.
+#include "framework/loading/loading_popup.h"
+#include "runner/camera/camera_follow.h"
+#include "runner/crowd/player_manager.h"
+#include "runner/flow/game_manager.h"
+#include "screens/ui_manager.h"
+
+namespace throng {
+namespace {
+
+// Seconds.
+constexpr float kLoadingShown = 0.5f;
+constexpr float kBeforeBossFight = 0.7f;
+constexpr float kAdvertToPopup = 2.4f;
+constexpr float kTreasureToAdvert = 4;
+constexpr float kPinballToAdvert = 4;
+constexpr float kPinballAdvertToPopup = 2.5f;
+constexpr float kRaceToAdvert = 2;
+constexpr float kRaceAdvertToPopup = 2;
+constexpr float kPopupToPrompt = 0.4f;
+
+void AskForAdvert([[maybe_unused]] const char* placement) {
+    // TODO(runner): ShowAds::Instance()->CheckShowInterAds(placement);
+}
+
+Routine AdvertBetween(float before, const char* placement, float after) {
+    co_await Seconds(before);
+    AskForAdvert(placement);
+    co_await Seconds(after);
+}
+
+void SendLeaderboardEntry() {
+    // TODO(pvp): frorilePvP's BeginPushData(the stored player name).
+}
+
+}  // namespace
+
+Routine GameManager::DelayDisableLoading() {
+    co_await Seconds(kLoadingShown);
+    if (LoadingPopup::Instance()) LoadingPopup::Instance()->node().SetActive(false);
+}
+
+Routine GameManager::delayHandleFightBoss() {
+    co_await Seconds(kBeforeBossFight);
+    CameraFollow::Instance()->TriggerFightBossCamera();
+    PlayerManager& player = *PlayerManager::Instance();
+    player.CenterAlign();
+    player.shouldReinformCentre = true;
+    player.Halt();
+    // TODO(endgames): the boss's animator on, StartBossFight(), hide the zone's gate.
+}
+
+Routine GameManager::DelayTimeLevelComplete(float time) {
+    co_await AdvertBetween(time, "_LevelComplete", kAdvertToPopup);
+    UiManager::Instance()->ShowLevelComplete();
+    AskForRatingAndPush();
+}
+
+Routine GameManager::DelayTimeLevelCompleteOpenStar(float time) {
+    StartRoutine(DelayShowAds());
+    co_await Seconds(time);
+    UiManager::Instance()->ShowLevelComplete();
+    AskForRatingAndPush();
+}
+
+Routine GameManager::DelayShowAds() {
+    co_await Seconds(kTreasureToAdvert);
+    AskForAdvert("_LevelComplete");
+}
+
+Routine GameManager::DelayTimeBossDefeat(float time) {
+    co_await AdvertBetween(time, "_BossDefeat", kAdvertToPopup);
+    UiManager::Instance()->ShowBossDefeat();
+    AskForRatingAndPush();
+}
+
+Routine GameManager::DelayTimeTaptoEarn(float time) {
+    co_await AdvertBetween(time, "_mineshaft", kAdvertToPopup);
+    UiManager::Instance()->HideTaptoEarn();
+    UiManager::Instance()->ShowBonusReward();
+    AskForRatingAndPush();
+}
+
+Routine GameManager::DelayTimeLevelFail(float time) {
+    co_await AdvertBetween(time, "_LevelFail", kAdvertToPopup);
+    UiManager::Instance()->ShowLevelFail();
+}
+
+Routine GameManager::IEDelayWinPinBall() {
+    co_await AdvertBetween(kPinballToAdvert, "_WinPinBall", kPinballAdvertToPopup);
+    UiManager::Instance()->HideSliderPinball();
+    // TODO(endgames): Coinbonus += 3 * the pinata's startHealth.
+    UiManager::Instance()->ShowPopupPinball();
+    StartRoutine(DelaytimeShowRate());
+    // TODO(endgames): hide the stage.
+}
+
+Routine GameManager::IEDelayLosePinBall() {
+    co_await AdvertBetween(kPinballToAdvert, "_LosePinBall", kPinballAdvertToPopup);
+    UiManager::Instance()->HideSliderPinball();
+    // TODO(endgames): Coinbonus += 2 * the pinata's GetLoseHealth().
+    UiManager::Instance()->ShowPinGoodluck();
+    StartRoutine(DelaytimeShowRate());
+}
+
+Routine GameManager::IEDelayDrawMulti() {
+    co_await AdvertBetween(kRaceToAdvert, "_DrawMulti", kRaceAdvertToPopup);
+    SendLeaderboardEntry();
+    UiManager::Instance()->ShowDrawPvP(0);
+}
+
+Routine GameManager::IEDelayWinMulti() {
+    co_await AdvertBetween(kRaceToAdvert, "_WinMulti", kRaceAdvertToPopup);
+    SendLeaderboardEntry();
+    UiManager::Instance()->ShowWinPvP(0);
+}
+
+Routine GameManager::IEDelayLoseMulti() {
+    co_await AdvertBetween(kRaceToAdvert, "_LoseMulti", kAdvertToPopup);
+    UiManager::Instance()->ShowLosePvP(0);
+}
+
+void GameManager::AskForRatingAndPush() {
+    StartRoutine(DelaytimeShowRate());
+    StartRoutine(DelaytimeShowpush());
+}
+
+Routine GameManager::DelaytimeShowRate() {
+    co_await Seconds(kPopupToPrompt);
+    // TODO(runner): ShowRate's ShowRates().
+}
+
+Routine GameManager::DelaytimeShowpush() {
+    co_await Seconds(kPopupToPrompt);
+    // TODO(runner): ShowPush's ShowPushs().
+}
+
+}  // namespace throng

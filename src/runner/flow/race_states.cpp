@@ -1,0 +1,84 @@
+// The state machine's handlers for a race against the simulated opponent.
+#include "framework/audio/music.h"
+#include "framework/util/helpers.h"
+#include "pvp/match/multiplayer_manager.h"
+#include "runner/camera/camera_follow.h"
+#include "runner/crowd/player_manager.h"
+#include "runner/flow/game_manager.h"
+#include "runner/road/level_manager.h"
+#include "runner/road/road_manager.h"
+#include "runner/world/curve_world.h"
+#include "runner/world/world_manager.h"
+#include "screens/ui_manager.h"
+
+namespace throng {
+
+void GameManager::HandleStartMulti() {
+    ClearLevel();
+    MultiplayerManager::Instance()->isOnMultiMode = true;
+    Helpers::RecycleAllChilds(RoadManager::Instance()->node());
+    MultiplayerManager::Instance()->CalculateOpponentData();
+    UiManager::Instance()->ShowHomePvp();
+    // TODO(pvp): frorilePvP's CheckShow().
+    WorldManager::Instance()->LoadWorldMulti();
+    CurveWorld::Instance()->RandomCurveWorld();
+    LevelManager::Instance()->LoadLevelMulti();
+    RoadManager::Instance()->SpawnTrapMulti();
+    PlaceCrowdAtStart();
+    PlayerManager::Instance()->AllowSteering(false);
+    // TODO(screens): PopupIngame's ChangeIngameDefaultPose().
+}
+
+void GameManager::HandleFindingOpponent() {
+    MultiplayerManager::Instance()->LookingForOpponent();
+    UiManager::Instance()->HideHomePvp();
+}
+
+void GameManager::HandleReadyToRun() {
+    UiManager::Instance()->HidePopupFindingOppnent();
+    UiManager::Instance()->ShowPopupReadyToRun();
+    MultiplayerManager::Instance()->CountDownToRun();
+}
+
+void GameManager::HandleEngageBattlefield() {
+    PlayerManager::Instance()->CenterAlign();
+    PlayerManager::Instance()->AllowSteering(false);
+    CameraFollow::Instance()->TriggerMultiFightCamera();
+    UiManager::Instance()->HidePopupReadyToRun();
+}
+
+void GameManager::HandleFightOpponent() {
+    PlayerManager::Instance()->PlayerMoveForward->Stop();
+    PlayerManager::Instance()->shouldReinformCentre = true;
+}
+
+void GameManager::HandleDrawMulti() {
+    EndRace(false, IEDelayDrawMulti());
+}
+
+void GameManager::HandleWinMulti() {
+    EndRace(false, IEDelayWinMulti());
+}
+
+void GameManager::HandleLoseMulti() {
+    EndRace(true, IEDelayLoseMulti());
+}
+
+/// A draw is celebrated like a win.
+void GameManager::EndRace(bool lost, Routine showResult) {
+    PlayerManager::Instance()->shouldReinformCentre = false;
+    PlayerManager::Instance()->Halt();
+    Music::Instance()->audioSrc_Running_Bg->Stop();
+    // TODO(pvp): Battlefield's PlayEffectLose() if lost, else PlayEffectWin().
+    StartRoutine(std::move(showResult));
+    UiManager::Instance()->HidePopupReadyToRun();
+    Music::Instance()->CallbackSound(lost ? MusicState::Defeat : MusicState::Victory);
+}
+
+void GameManager::HandleStartHomeBasic() {
+    UiManager::Instance()->HideHomePvp();
+    UiManager::Instance()->ShowHome();
+    // TODO(screens): PopupIngame's LoadImageInGame().
+}
+
+}  // namespace throng
