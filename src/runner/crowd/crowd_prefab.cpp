@@ -2,7 +2,7 @@
 
 #include "art/mesh/shape.h"
 #include "engine/core/data.h"
-#include "framework/save/string_safe_access.h"
+#include "framework/saves/string_safe_access.h"
 #include "runner/crowd/crowd_parts.h"
 #include "runner/crowd/hero_unit_base.h"
 #include "runner/crowd/player_manager.h"

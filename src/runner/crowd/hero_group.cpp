@@ -1,6 +1,6 @@
 #include "runner/crowd/hero_group.h"
 
-#include "framework/save/variable_system.h"
+#include "framework/saves/variable_system.h"
 #include "runner/crowd/player_manager.h"
 
 namespace throng {
@@ -13,7 +13,7 @@ constexpr float kRegroupAfterLoss = 2;
 }  // namespace
 
 void HeroGroup::SpawnHeroInGroup() {
-    SpawnReinforcement(VariableSystem::index_Start_Player);
+    SpawnReinforcement(VariableSystem::index_Start_Player.Get());
 }
 
 void HeroGroup::SpawnReinforcement(int number) {

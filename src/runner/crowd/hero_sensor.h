@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/physics/physics.h"
-#include "framework/save/string_safe_access.h"
+#include "framework/saves/string_safe_access.h"
 
 namespace throng {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/time/tween.h"
-#include "framework/save/variable_system.h"
+#include "framework/saves/variable_system.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
 #include "runner/units/unit_prefab.h"
@@ -22,11 +22,8 @@ constexpr float kDeathThrow = 600;
 constexpr float kDoorwayHalfWidth = 1.2f;
 constexpr float kDropSeconds = 0.2f;
 
-/// The saved skin, or the first when the saved number names none.
 HeroTemplateRef ChosenSkin() {
-    const auto& skins = UiManager::Instance()->heroUnitBaseScriptTableObjects;
-    const int number = VariableSystem::IDCurrentSkin;
-    return skins.at(number >= 1 && number <= std::ssize(skins) ? number - 1 : 0);
+    return UiManager::Instance()->heroUnitBaseScriptTableObjects.at(VariableSystem::IDCurrentSkin.Get() - 1);
 }
 
 }  // namespace
@@ -51,7 +48,7 @@ void HeroUnitBase::OnEnable() {
     if (state == GameState::Run) heroState = HeroState::Run;
     OnHeroStateChange(heroState);
 
-    EventDispatcher& bus = *EventDispatcher::Instance();
+    EventDispatcher& bus = EventDispatcher::Instance();
     bus.AddListener(EventName::OnBeforeStateChanged, *this, &HeroUnitBase::UpdateState);
     bus.AddListener(EventName::OnChangeSkin, *this, &HeroUnitBase::ChangeSkin);
     bus.AddListener(EventName::OnChangColor, *this, &HeroUnitBase::ChangeColor);
@@ -60,7 +57,7 @@ void HeroUnitBase::OnEnable() {
 
 void HeroUnitBase::OnDisable() {
     UnitBase::OnDisable();
-    EventDispatcher& bus = *EventDispatcher::Instance();
+    EventDispatcher& bus = EventDispatcher::Instance();
     bus.RemoveListener(EventName::OnBeforeStateChanged, *this, &HeroUnitBase::UpdateState);
     bus.RemoveListener(EventName::OnChangeSkin, *this, &HeroUnitBase::ChangeSkin);
     bus.RemoveListener(EventName::OnChangColor, *this, &HeroUnitBase::ChangeColor);
@@ -82,7 +79,7 @@ void HeroUnitBase::CollisionDie() {
     pool::RecycleAll(playerManager->heroGroup->heroUnitBase);
 }
 
-void HeroUnitBase::FixedUpdateMe(EventName key, const EventData& payload) {
+void HeroUnitBase::FixedUpdateMe(EventName key, const std::any& payload) {
     UnitBase::FixedUpdateMe(key, payload);
     if (!playerManager->shouldReinformCentre || !target) return;
     MoveToTarget(*target, centripetalSpeed);
@@ -146,7 +143,7 @@ void HeroUnitBase::PullToBoss() {
 
 // ---- What it hears on the bus.
 
-void HeroUnitBase::UpdateState(EventName, const EventData& payload) {
+void HeroUnitBase::UpdateState(EventName, const std::any& payload) {
     switch (std::any_cast<GameState>(payload)) {
         case GameState::Starting:
         case GameState::WinGame2Stair:
@@ -185,15 +182,15 @@ void HeroUnitBase::WalkOff(float z, float seconds, std::function<void()> onArriv
     });
 }
 
-void HeroUnitBase::ChangeSkin(EventName, const EventData& payload) {
+void HeroUnitBase::ChangeSkin(EventName, const std::any& payload) {
     Wear(std::any_cast<HeroTemplateRef>(payload));
 }
 
-void HeroUnitBase::ChangeColor(EventName, const EventData& payload) {
+void HeroUnitBase::ChangeColor(EventName, const std::any& payload) {
     rendererUnit->material = playerManager->PrizeMaterial.at(std::any_cast<int>(payload));
 }
 
-void HeroUnitBase::SlowDownWhenBossStartAttack(EventName, const EventData&) {
+void HeroUnitBase::SlowDownWhenBossStartAttack(EventName, const std::any&) {
     centripetalSpeed = kPullUnderAttack;
 }
 

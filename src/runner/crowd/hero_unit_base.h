@@ -33,16 +33,16 @@ public:
     void ResetHero();
     void CollisionDie() override;
 
-    void FixedUpdateMe(EventName key, const EventData& payload) override;
+    void FixedUpdateMe(EventName key, const std::any& payload) override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void UpdateState(EventName key, const EventData& payload);
-    void ChangeSkin(EventName key, const EventData& payload);
-    void ChangeColor(EventName key, const EventData& payload);
-    void SlowDownWhenBossStartAttack(EventName key, const EventData& payload);
+    void UpdateState(EventName key, const std::any& payload);
+    void ChangeSkin(EventName key, const std::any& payload);
+    void ChangeColor(EventName key, const std::any& payload);
+    void SlowDownWhenBossStartAttack(EventName key, const std::any& payload);
 
     void HandleIdleState();
     void HandleRunState();

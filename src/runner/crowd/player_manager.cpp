@@ -1,6 +1,6 @@
 #include "runner/crowd/player_manager.h"
 
-#include "framework/save/variable_system.h"
+#include "framework/saves/variable_system.h"
 #include "framework/util/helpers.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "runner/crowd/crowd_parts.h"
@@ -10,7 +10,6 @@
 namespace throng {
 namespace {
 
-constexpr int kDefaultColor = 8;
 constexpr float kCenterSeconds = 1;
 constexpr float kPyramidRowHeight = 1;
 constexpr float kPyramidLift = 0.03f;
@@ -41,9 +40,12 @@ void Climb(const Climber& climber, Node& crowd, float x, int hops, float seconds
 
 }  // namespace
 
-int PlayerManager::ColorIndex() const {
-    const int saved = VariableSystem::CurrentColor;
-    return saved >= 0 && saved < std::ssize(PrizeColor) ? saved : kDefaultColor;
+const MaterialRef& PlayerManager::CrowdMaterial() const {
+    return PrizeMaterial.at(VariableSystem::CurrentColor.Get());
+}
+
+Color PlayerManager::CrowdColor() const {
+    return PrizeColor.at(VariableSystem::CurrentColor.Get());
 }
 
 void PlayerManager::CheckLose() {

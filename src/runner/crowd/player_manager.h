@@ -26,9 +26,9 @@ public:
     std::vector<MaterialRef> PrizeMaterial;
     std::vector<Color> PrizeColor;
 
-    /// Of the saved colour, or of the default one when the saved index names none.
-    const MaterialRef& CrowdMaterial() const { return PrizeMaterial.at(ColorIndex()); }
-    Color CrowdColor() const { return PrizeColor.at(ColorIndex()); }
+    /// Of the saved colour.
+    const MaterialRef& CrowdMaterial() const;
+    Color CrowdColor() const;
 
     /// An empty crowd loses the level or the race, unless that is decided already.
     void CheckLose();
@@ -50,7 +50,6 @@ public:
     void ShowCounter(bool shown);
 
 private:
-    int ColorIndex() const;
     Routine IEPyramidFormation();
 };
 

@@ -5,7 +5,7 @@
 #include "framework/audio/music.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/loading/loading_popup.h"
-#include "framework/save/variable_system.h"
+#include "framework/saves/variable_system.h"
 #include "framework/util/helpers.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "runner/camera/camera_follow.h"
@@ -30,11 +30,11 @@ AudioSource& RunMusic() {
 }  // namespace
 
 void GameManager::ChangeState(GameState newState) {
-    EventDispatcher::Instance()->Dispatch(EventName::OnBeforeStateChanged, newState);
+    EventDispatcher::Instance().Dispatch(EventName::OnBeforeStateChanged, newState);
     state = newState;
     log::Info("{}", NameOf(newState));
     RunHandler(newState);
-    EventDispatcher::Instance()->Dispatch(EventName::OnAfterStateChanged, newState);
+    EventDispatcher::Instance().Dispatch(EventName::OnAfterStateChanged, newState);
     UiManager::Instance()->HideAllUI();
 }
 
@@ -139,7 +139,7 @@ void GameManager::HandleLose() {
     Player().Halt();
     StartRoutine(DelayTimeLevelFail(2));
     RunMusic().Stop();
-    VariableSystem::isPassAtLeatOneLevel = true;
+    VariableSystem::isPassAtLeatOneLevel() = true;
 }
 
 // ---- The end-games.

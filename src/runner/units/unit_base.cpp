@@ -24,7 +24,7 @@ void UnitBase::OnStart() {
 
 void UnitBase::OnEnable() {
     isSpawnDieFX = true;
-    EventDispatcher::Instance()->AddListener(EventName::OnFixedUpdate, *this, &UnitBase::FixedUpdateMe);
+    EventDispatcher::Instance().AddListener(EventName::OnFixedUpdate, *this, &UnitBase::FixedUpdateMe);
 }
 
 void UnitBase::OnDisable() {
@@ -35,7 +35,7 @@ void UnitBase::OnDisable() {
 }
 
 void UnitBase::StopTicking() {
-    EventDispatcher::Instance()->RemoveListener(EventName::OnFixedUpdate, *this, &UnitBase::FixedUpdateMe);
+    EventDispatcher::Instance().RemoveListener(EventName::OnFixedUpdate, *this, &UnitBase::FixedUpdateMe);
 }
 
 bool UnitBase::LeavesDieFX() const {
@@ -43,7 +43,7 @@ bool UnitBase::LeavesDieFX() const {
            node().Position().y > kFallenHeight && FXDiePrefab && isSpawnDieFX && rng::Int(0, 2) == 1;
 }
 
-void UnitBase::FixedUpdateMe(EventName, const EventData&) {
+void UnitBase::FixedUpdateMe(EventName, const std::any&) {
     if (currentMeshList) DoAnimation(*currentMeshList);
 }
 

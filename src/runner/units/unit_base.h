@@ -25,7 +25,7 @@ public:
     bool isSpawnDieFX = true;
 
     /// Once per physics step, while the unit is active.
-    virtual void FixedUpdateMe(EventName key, const EventData& payload);
+    virtual void FixedUpdateMe(EventName key, const std::any& payload);
 
     /// One step of the flip-book. The step that shows a frame adds no time, so 30 fps is one frame in three steps.
     void DoAnimation(const MeshList& meshsList);
