@@ -1,24 +1,50 @@
 #include "playtest/probe.h"
 
-namespace throng::probe {
+#include <map>
 
-// TODO(runner): read the state and the crowd, and count entries on the bus.
-void Watch() {}
+#include "engine/core/per_run.h"
+#include "framework/events/event_dispatcher.h"
+#include "runner/crowd/player_manager.h"
+#include "runner/flow/game_manager.h"
+
+namespace throng::probe {
+namespace {
+
+/// Some states last less than a frame, so they are counted as they are entered.
+struct Entries : Object {
+    std::map<std::string, int, std::less<>> counts;
+
+    void NoteRunnerState(EventName, const std::any& state) {
+        ++counts[std::string(NameOf(std::any_cast<GameState>(state)))];
+    }
+};
+
+}  // namespace
+
+void Watch() {
+    EventDispatcher::Instance().AddListener(EventName::OnBeforeStateChanged, PerRun<Entries>(), &Entries::NoteRunnerState);
+}
 
 std::optional<std::string> State() {
+    if (const auto game = GameManager::Instance()) return std::string(NameOf(game->State()));
     return std::nullopt;
 }
 
-bool IsStateName(std::string_view) {
-    return false;
+bool IsStateName(std::string_view name) {
+    return GameStateNamed(name).has_value();
 }
 
-int TimesEntered(std::string_view) {
-    return 0;
+int TimesEntered(std::string_view state) {
+    const auto& counts = PerRun<Entries>().counts;
+    const auto found = counts.find(state);
+    return found == counts.end() ? 0 : found->second;
 }
 
 std::optional<CrowdInfo> Crowd() {
-    return std::nullopt;
+    const auto player = PlayerManager::Instance();
+    if (!player) return std::nullopt;
+    const Vec3 place = player->heroGroup->node().Position();
+    return CrowdInfo{player->heroGroup->Count(), place.x, place.z};
 }
 
 }  // namespace throng::probe

@@ -2,10 +2,12 @@
 
 #include <array>
 
-namespace throng {
+#include "framework/core/enum_names.h"
 
-std::string_view NameOf(GameState state) {
-    static constexpr auto kNames = std::to_array<std::string_view>({
+namespace throng {
+namespace {
+
+constexpr auto kNames = std::to_array<std::string_view>({
         "Starting",      "Run",           "FightEnemy",      "EngageStair",      "WinGame2Stair", "WinGame2Tresure",
         "EngageBoss",    "FightBoss",     "WinGame3Boss",    "EngageMineShaft",  "TapMineShaft",  "WinGame1MineShaft",
         "EngagePinball", "ShootPinball",  "WinGame4Pinball", "LoseGame4Pinball", "StartingMulti", "FindingOpponent",
@@ -13,7 +15,15 @@ std::string_view NameOf(GameState state) {
         "Lose",          "StartHomeBasic",
     });
     static_assert(kNames.size() == static_cast<size_t>(GameState::StartHomeBasic) + 1);
+
+}  // namespace
+
+std::string_view NameOf(GameState state) {
     return kNames.at(static_cast<size_t>(state));
+}
+
+std::optional<GameState> GameStateNamed(std::string_view name) {
+    return ValueIn<GameState>(kNames, name);
 }
 
 }  // namespace throng

@@ -1,6 +1,7 @@
 // The modes of the main scene. GameManager is the only one to change between them; they are never saved.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace throng {
@@ -35,5 +36,6 @@ enum class GameState {
 };
 
 std::string_view NameOf(GameState state);
+std::optional<GameState> GameStateNamed(std::string_view name);
 
 }  // namespace throng

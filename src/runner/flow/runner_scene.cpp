@@ -5,6 +5,7 @@
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
 #include "runner/road/road_prefab.h"
+#include "runner/world/world_manager.h"
 
 namespace throng {
 
@@ -13,6 +14,7 @@ void BuildRunner(Node& scene) {
     systems.Add<Systems>();
     auto& game = systems.AddChild("GameManager").Add<GameManager>();
 
+    BuildWorld(scene);
     BuildRoad(scene);
     const PlayerManager& player = BuildPlayer(scene);
     BuildRunnerCamera(scene, player.heroGroup->node(), game);
