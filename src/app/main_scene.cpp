@@ -1,7 +1,20 @@
+// The main scene: the runner, its screens and the race.
 #include "app/game.h"
+#include "pvp/match/multiplayer_manager.h"
+#include "runner/flow/runner_scene.h"
+#include "screens/ui_manager.h"
 
 namespace throng {
 
-void BuildMainScene(Node&) {}
+void BuildMainScene(Node& scene) {
+    BuildRunner(scene);
+
+    // TODO(screens): the screens.
+    scene.AddChild("UiManager").Add<UiManager>();
+
+    // TODO(pvp): the race.
+    auto& race = scene.AddChild("MultiplayerManager").Add<MultiplayerManager>();
+    race.opponentData = race.node().Add<OpponentData>();
+}
 
 }  // namespace throng

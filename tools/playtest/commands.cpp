@@ -156,6 +156,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"prefs", Prefs},
     {"log", [](Call& call) { call.answer["lines"] = call.game.TakeLog(); }},
     {"shot", [](Call& call) { call.game.Shot(call.args.Rest()); }},
+    {"bot", [](Call& call) { call.game.SetBot(call.args.OnOrOff()); }},
     {"network", [](Call& call) { call.game.SetNetwork(call.args.OnOrOff()); }},
     {"away", [](Call& call) { call.game.Away(call.args.Span()); }},
     {"quit", [](Call&) {}},

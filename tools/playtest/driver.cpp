@@ -14,6 +14,7 @@
 #include "engine/ui/controls.h"
 #include "platform/device.h"
 #include "platform/settings.h"
+#include "playtest/bot.h"
 #include "playtest/probe.h"
 
 namespace throng {
@@ -113,6 +114,7 @@ void Driver::Restart(double secondsClosed) {
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         http::WaitForAll();
+        if (bot) bot->Play();
         engine->Frame(kFrame);
         if (const auto faults = TakeFaults(); !faults.empty()) Refuse("fault: {}", fmt::join(faults, "; "));
     }
@@ -216,6 +218,11 @@ void Driver::Type(std::string_view text) {
     if (!input::WantsText()) Refuse("no field has the focus");
     input::Type(text);
     Frames();
+}
+
+void Driver::SetBot(bool on, bool steers) {
+    if (bot) bot->LetGo();
+    bot = on ? std::make_unique<Bot>(steers) : nullptr;
 }
 
 std::vector<ui::WidgetInfo> Driver::Find(std::string_view name) {

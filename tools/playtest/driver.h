@@ -16,6 +16,7 @@
 
 namespace throng {
 
+class Bot;
 class Display;
 class Engine;
 
@@ -69,6 +70,8 @@ public:
     /// Waits until the widget can be tapped and has stopped moving, then clicks it.
     void ClickWhenReady(std::string_view name, double seconds = 10);
     void Type(std::string_view text);
+    /// While it is on, the bot plays with a finger of its own.
+    void SetBot(bool on, bool steers = true);
 
     // ---- Looking. A name is the end of a path; "PopupHome/.../btn_Skin" skips any names between the two.
 
@@ -99,6 +102,7 @@ private:
     std::vector<std::string> logged;
     std::unique_ptr<Engine> engine;
     std::unique_ptr<Display> display;
+    std::unique_ptr<Bot> bot;
     bool booted = false;
     bool online = true;
     int restarts = 0;

@@ -4,6 +4,7 @@
 
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/sweep.h"
 
 int main(int argc, char** argv) {
     using namespace throng;
@@ -17,7 +18,21 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(int64_t{0}, kYear9000));
     commandLine.add_option("--ram", options.ramMegabytes, "The device's memory, in MB")->check(CLI::Range(1, 1 << 20));
 
+    SweepOptions sweep;
+    const auto levels = CLI::Range(1, 100'000);
+    auto* runs = commandLine.add_option("--sweep", sweep.runs, "Read no commands: let the bot play so many levels")
+                     ->check(levels);
+    commandLine.add_option("--first-level", sweep.firstLevel, "Of the sweep")->check(levels)->needs(runs);
+    commandLine.add_option("--last-level", sweep.lastLevel, "After it the sweep goes round")
+        ->check(levels)
+        ->needs(runs);
+    commandLine.add_option("--crowd", sweep.largestCrowd, "Starting crowds rise from 1 to this")
+        ->check(CLI::Range(1, 1000))
+        ->needs(runs);
+    commandLine.add_flag("--no-steering", sweep.noSteering, "The crowd runs straight on")->needs(runs);
+
     return RunProgram(commandLine, argc, argv, [&] {
+        if (sweep.runs > 0) return Sweep(sweep, options.seed, std::cout) ? 0 : 1;
         Driver driver(options);
         ServeCommands(driver, std::cin, std::cout);
         return 0;

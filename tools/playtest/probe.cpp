@@ -22,7 +22,8 @@ struct Entries : Object {
 }  // namespace
 
 void Watch() {
-    EventDispatcher::Instance().AddListener(EventName::OnBeforeStateChanged, PerRun<Entries>(), &Entries::NoteRunnerState);
+    EventDispatcher::Instance().AddListener(EventName::OnBeforeStateChanged, PerRun<Entries>(),
+                                            &Entries::NoteRunnerState);
 }
 
 std::optional<std::string> State() {

@@ -78,7 +78,8 @@ PlayerManager& BuildPlayer(Node& scene) {
     Node& root = scene.AddChild("Player");
     auto& player = root.Add<PlayerManager>();
     player.PrizeColor = CrowdColors();
-    for (const Color color : player.PrizeColor) player.PrizeMaterial.push_back(NewMaterial({.color = color, .gloss = 0.3f}));
+    for (const Color color : player.PrizeColor)
+        player.PrizeMaterial.push_back(NewMaterial({.color = color, .gloss = 0.3f}));
 
     Node& mover = root.AddChild("Mover");
     player.PlayerMoveForward = mover.Add<PlayerMoveForward>();

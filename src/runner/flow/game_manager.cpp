@@ -4,7 +4,6 @@
 #include "engine/scene/prefab.h"
 #include "framework/audio/music.h"
 #include "framework/events/event_dispatcher.h"
-#include "framework/loading/loading_popup.h"
 #include "framework/saves/variable_system.h"
 #include "framework/util/helpers.h"
 #include "pvp/match/multiplayer_manager.h"
@@ -81,7 +80,7 @@ void GameManager::RunHandler(GameState newState) {
 // ---- Building a level.
 
 void GameManager::HandleStarting() {
-    if (LoadingPopup::Instance()) LoadingPopup::Instance()->node().SetActive(true);
+    // TODO(runner): if (LoadingPopup::Instance()) LoadingPopup::Instance()->node().SetActive(true);
     MultiplayerManager::Instance()->isOnMultiMode = false;
     ClearLevel();
     WorldManager::Instance()->LoadWorld();

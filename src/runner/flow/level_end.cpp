@@ -1,6 +1,5 @@
 // The state machine's timed routines: from a result, through the interstitial advert, to the result's popup. All wait
 // on game time, so an advert that stops the clock holds them until it closes.
-#include "framework/loading/loading_popup.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
@@ -38,7 +37,7 @@ void SendLeaderboardEntry() {
 
 Routine GameManager::DelayDisableLoading() {
     co_await Seconds(kLoadingShown);
-    if (LoadingPopup::Instance()) LoadingPopup::Instance()->node().SetActive(false);
+    // TODO(runner): if (LoadingPopup::Instance()) LoadingPopup::Instance()->node().SetActive(false);
 }
 
 Routine GameManager::delayHandleFightBoss() {

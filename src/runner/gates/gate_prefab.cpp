@@ -20,7 +20,8 @@ MeshRef PostMesh() {
         const Color iron = Color::Hex(0x565FA8);
         Shape post = mesh::TaperedBox({0.62f, 0.26f, 0.62f}, {0.46f, 0.46f}).Painted(iron.Darker(0.2f)).Standing();
         post += mesh::RoundedBox({0.32f, kPostHeight, 0.32f}, 0.06f, 1).Gradient(iron, iron.Lighter(0.2f)).Standing();
-        post += mesh::RoundedBox({0.48f, 0.14f, 0.48f}, 0.04f, 1).Painted(palette::kLilac).Standing(kPostHeight - 0.04f);
+        post +=
+            mesh::RoundedBox({0.48f, 0.14f, 0.48f}, 0.04f, 1).Painted(palette::kLilac).Standing(kPostHeight - 0.04f);
         post += mesh::Sphere(0.19f, 10, 6).Painted(palette::kYellow).Standing(kPostHeight + 0.06f);
         return post.Build();
     }();
@@ -36,7 +37,9 @@ MeshRef PaneMesh() {
         for (Vertex& vertex : pane.vertices) {
             if (vertex.position.y > 0) vertex.paint[3] = Paint::Palette(kPaneTop).source;
         }
-        pane += upright(kRim).Painted(Paint::Palette(kPaneRim)).Moved({0, (kRim - kGateHeight) / 2, 0})
+        pane += upright(kRim)
+                    .Painted(Paint::Palette(kPaneRim))
+                    .Moved({0, (kRim - kGateHeight) / 2, 0})
                     .Repeated(2, {0, kGateHeight - kRim, 0});
         return pane.Build();
     }();
@@ -131,7 +134,8 @@ ChoiceClaimObstacle& BuildGate(Node& root, const PieceOptions& options) {
     Preset(gate, options);
 
     const int posts = gate.isOneOptionOnly ? 2 : 3;
-    for (int i = 0; i < posts; ++i) mesh::Show(root, "Post", PostMesh(), {static_cast<float>(i - 1) * kPaneWidth, 0, 0});
+    for (int i = 0; i < posts; ++i)
+        mesh::Show(root, "Post", PostMesh(), {static_cast<float>(i - 1) * kPaneWidth, 0, 0});
 
     const Portal left = AddPortal(gate, "Portal1", -1);
     gate.option1Portal = left.node;

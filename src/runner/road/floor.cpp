@@ -45,7 +45,8 @@ Shape FloorShape(float length, float fromX, float toX) {
 
 MeshRenderer& AddFloor(Node& parent, float fromZ, float toZ, float fromX, float toX) {
     const float length = toZ - fromZ;
-    MeshRef shape = mesh::Cached(fmt::format("road floor {} {} {}", length, fromX, toX), [=] { return FloorShape(length, fromX, toX); });
+    MeshRef shape = mesh::Cached(fmt::format("road floor {} {} {}", length, fromX, toX),
+                                 [=] { return FloorShape(length, fromX, toX); });
     return mesh::Show(parent, "Floor", std::move(shape), {0, 0, fromZ}, world::RoadMaterial());
 }
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "framework/core/singleton.h"
 #include "engine/scene/prefab.h"
+#include "framework/core/singleton.h"
 
 namespace throng {
 

@@ -37,16 +37,30 @@ void Road::OnDisable() {
 
 void RoadManager::OnCreate() {
     Singleton::OnCreate();
-    listObstacle150 = Weighted({{"blade", 2}, {"bridge", 1}, {"hammer", 2}, {"pit", 2}, {"saw", 3}, {"spike", 3},
-                                {"clubRotate", 2}, {"empty", 1}});
-    listObstacle70150 = Weighted({{"wall", 2}, {"thorn", 2}, {"disk", 2}, {"pingPong", 1}, {"ramp", 2}, {"sawRun", 2},
-                                  {"clubHorizontal", 2}, {"clubVertical", 2}, {"empty", 1}});
+    listObstacle150 = Weighted({{"blade", 2},
+                                {"bridge", 1},
+                                {"hammer", 2},
+                                {"pit", 2},
+                                {"saw", 3},
+                                {"spike", 3},
+                                {"clubRotate", 2},
+                                {"empty", 1}});
+    listObstacle70150 = Weighted({{"wall", 2},
+                                  {"thorn", 2},
+                                  {"disk", 2},
+                                  {"pingPong", 1},
+                                  {"ramp", 2},
+                                  {"sawRun", 2},
+                                  {"clubHorizontal", 2},
+                                  {"clubVertical", 2},
+                                  {"empty", 1}});
     listObstacle70 = Weighted({{"melee", 1}, {"ranged", 1}, {"tower", 1}});
 }
 
 void RoadManager::OnFrame() {
     if (!finalDestination) return;
-    const float percent = 100 * PlayerManager::Instance()->heroGroup->node().Position().z / finalDestination->Position().z;
+    const float percent =
+        100 * PlayerManager::Instance()->heroGroup->node().Position().z / finalDestination->Position().z;
     if (progessSider) progessSider->SetValue(percent);
     if (progessSiderMulti) progessSiderMulti->SetValue(percent);
 }

@@ -38,9 +38,9 @@ public:
 class RoadManager : public Singleton<RoadManager> {
 public:
     Prefab roadBlock;
-    float roadZBound = 20;          ///< The length of a block.
-    Handle<Node> trapPool;          ///< The trap manager's node.
-    Handle<Node> finalDestination;  ///< Each end-game puts itself here when it is enabled.
+    float roadZBound = 20;                               ///< The length of a block.
+    Handle<Node> trapPool;                               ///< The trap manager's node.
+    Handle<Node> finalDestination;                       ///< Each end-game puts itself here when it is enabled.
     Handle<ui::Slider> progessSider, progessSiderMulti;  ///< From 0 to 100.
 
     /// The easy traps, the medium ones and the enemies, each listed as often as it should be drawn.

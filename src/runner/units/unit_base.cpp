@@ -6,7 +6,7 @@
 namespace throng {
 namespace {
 
-constexpr float kFallenHeight = -2;   ///< Below this a unit has left the road, and leaves no mark on it.
+constexpr float kFallenHeight = -2;  ///< Below this a unit has left the road, and leaves no mark on it.
 constexpr float kDieFXHeight = 0.01f;
 
 bool IsDeadly(GameState state) {

@@ -19,7 +19,8 @@ MeshRef PuddleMesh() {
         for (int lobe = 0; lobe < 6; ++lobe) {
             const Vec3 out = Euler({0, lobe * 60 + random.Float(-18, 18), 0}) * kForward;
             blot += mesh::Disc(random.Float(0.1f, 0.17f), 7).Moved(out * random.Float(0.24f, 0.34f));
-            if (lobe % 2 == 0) blot += mesh::Disc(random.Float(0.04f, 0.07f), 5).Moved(out * random.Float(0.56f, 0.68f));
+            if (lobe % 2 == 0)
+                blot += mesh::Disc(random.Float(0.04f, 0.07f), 5).Moved(out * random.Float(0.56f, 0.68f));
         }
         return blot.Moved({0, 0.01f, 0}).Build();
     }();
@@ -63,7 +64,8 @@ Splash BuildSplash(Node& root) {
     puddle.node().Add<Puddle>();
     root.Add<Animator>()
         .AddClip("Spread", kSplashSeconds)
-        .UniformScale(puddle.node(), {{0, 0.2f}, {0.16f, 1, Ease::OutBack}, {0.8f, 1}, {kSplashSeconds, 0, Ease::InQuad}});
+        .UniformScale(puddle.node(),
+                      {{0, 0.2f}, {0.16f, 1, Ease::OutBack}, {0.8f, 1}, {kSplashSeconds, 0, Ease::InQuad}});
 
     auto& drops = root.Add<ParticleSystem>(std::vector<Emitter>{{
         .mesh = kDrop,

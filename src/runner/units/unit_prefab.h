@@ -2,6 +2,7 @@
 #pragma once
 
 #include "art/ui/kit.h"
+#include "engine/render/particles.h"
 #include "runner/units/unit_base.h"
 
 namespace throng {

@@ -1,0 +1,15 @@
+#include "playtest/bot.h"
+
+#include "playtest/probe.h"
+
+namespace throng {
+
+void Bot::Play() {
+    const std::string now = probe::State().value_or("");
+    if (std::exchange(state, now) != now) return LetGo();
+
+    if (state == "Run" && steers) road.Steer(finger);
+    // TODO(endgames): stop the boss's meter, and aim the cannon.
+}
+
+}  // namespace throng

@@ -1,0 +1,27 @@
+// A player that looks at the scene and acts by touch alone. It plays levels and fights, and presses no menu button.
+#pragma once
+
+#include <string>
+
+#include "playtest/finger.h"
+#include "playtest/road_pilot.h"
+
+namespace throng {
+
+class Bot {
+public:
+    /// Without steering it lets the crowd run straight down the road, and plays the rest.
+    explicit Bot(bool steers = true) : steers(steers) {}
+
+    /// Once before each frame.
+    void Play();
+    void LetGo() { finger.Lift(); }
+
+private:
+    bool steers;
+    std::string state;  ///< As of the last call.
+    Finger finger;
+    RoadPilot road;
+};
+
+}  // namespace throng
