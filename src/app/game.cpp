@@ -1,13 +1,16 @@
 #include "app/game.h"
 
 #include "engine/scene/scenes.h"
+#include "framework/loading/scene_index.h"
+#include "framework/time/sheduler.h"
 
 namespace throng {
 
 void BootGame() {
-    scenes::Register(0, BuildLoadingScene);
-    scenes::Register(1, BuildMainScene);
-    scenes::Load(0);
+    scenes::Register(kLoadingScene, BuildLoadingScene);
+    scenes::Register(kMainScene, BuildMainScene);
+    Sheduler::Init();
+    scenes::Load(kLoadingScene);
 }
 
 }  // namespace throng

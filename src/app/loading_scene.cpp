@@ -1,10 +1,16 @@
+// The first scene: the title screen, and the objects that live from here to the end of the game.
 #include "app/game.h"
-#include "engine/scene/scenes.h"
+#include "framework/audio/audio_prefab.h"
+#include "framework/loading/load_main_scene.h"
+#include "framework/loading/loading_layout.h"
+#include "framework/time/time_keepers.h"
 
 namespace throng {
 
-void BuildLoadingScene(Node&) {
-    scenes::Load(1);
+void BuildLoadingScene(Node& scene) {
+    BuildAudio(scene);
+    BuildTimeKeepers(scene);
+    BuildTitleScreen(scene);
 }
 
 }  // namespace throng
