@@ -136,7 +136,7 @@ Piece<ui::Image> Panel(Node& parent, std::string_view name, Vec2 size, Color fil
 
 Piece<ui::Image> Dialog(Node& parent, std::string_view name, Vec2 size, Words title, Tone tone) {
     const auto panel = Panel(parent, name, size);
-    Ribbon(panel, std::move(title), tone, size.x - 60).At(Anchor::Top, {0, -4});
+    Ribbon(panel, std::move(title), tone, size.x - 120).At(Anchor::Top, {0, -4});
     return panel;
 }
 
