@@ -1,6 +1,7 @@
 // The home screen by touch: the level starts from it, and its two upgrades sell for coins, then for an advert.
 #include "art/ui/kit.h"
 #include "framework/saves/variable_system.h"
+#include "platform/advert_card.h"
 #include "runner/crowd/hero_group.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
@@ -56,14 +57,8 @@ TEST_F(Home, UpgradesSellForCoinsThenAskForAnAdvert) {
     saved::currentLevel.Set(2);
     saved::currentCoin.Set(300);
     GoHome();
-    struct Case {
-        const char* button;
-        const char* levelText;
-    };
-    for (const Case& c : {Case{"btn_UpdatePlayer", "btn_UpdatePlayer/.../Level"},
-                          Case{"btn_UpdateBonusCoin", "btn_UpdateBonusCoin/.../Level"}}) {
-        SCOPED_TRACE(c.button);
-        EXPECT_EQ(game.TextOf(c.levelText), "1");
+    for (const char* level : {"btn_UpdatePlayer/.../Level", "btn_UpdateBonusCoin/.../Level"}) {
+        EXPECT_EQ(game.TextOf(level), "1") << level;
     }
 
     const int crowd = CrowdSize();
@@ -77,15 +72,39 @@ TEST_F(Home, UpgradesSellForCoinsThenAskForAnAdvert) {
     EXPECT_EQ(CrowdSize(), crowd + 2);
     EXPECT_EQ(saved::ValueCoinUpdatePlayer.Get(), 300);
 
-    // The third level is an advert's: the price gives way to the free label, and no advert means no upgrade.
+    // The third level is an advert's: the price gives way to the free label. An advert closed early grants
+    // nothing; one watched to its end grants the level at the same price and starts the count again.
     EXPECT_TRUE(game.Shows("btn_UpdatePlayer/.../Free"));
     EXPECT_FALSE(game.Shows("btn_UpdatePlayer/.../Value"));
-    game.TakeLog();
-    game.ClickWhenReady("btn_UpdatePlayer");
-    Settle();
+    struct Case {
+        ads::PlaceholderMode mode;
+        int level;
+        int purchases;
+    };
+    for (const Case& c : {Case{ads::PlaceholderMode::Skip, 3, 3}, Case{ads::PlaceholderMode::Earn, 4, 0}}) {
+        ads::SetPlaceholderMode(c.mode);
+        game.ClickWhenReady("btn_UpdatePlayer");
+        game.Wait(ads::AdvertCard::kCountdown + 1.5);
+        EXPECT_EQ(saved::LevelBonusPlayer.Get(), c.level);
+        EXPECT_EQ(saved::indexUpdateAdsPlayer.Get(), c.purchases);
+    }
+    EXPECT_EQ(saved::ValueCoinUpdatePlayer.Get(), 300);
+    EXPECT_EQ(saved::IndexOpenRewardTrue.Get(), 1);
+    EXPECT_EQ(CrowdSize(), crowd + 3);
+    EXPECT_EQ(game.TextOf("btn_UpdatePlayer/.../Level"), "4");
+    EXPECT_TRUE(game.Shows("btn_UpdatePlayer/.../Value"));
+}
+
+TEST_F(Home, WithNoAdvertTheAdvertLevelStaysPending) {
+    saved::currentLevel.Set(2);
+    saved::indexUpdateAdsCoin.Set(3);
+    ads::SetPlaceholderMode(ads::PlaceholderMode::None);
+    GoHome();
+    game.ClickWhenReady("btn_UpdateBonusCoin");
+    game.Wait(5);
+    EXPECT_EQ(saved::LevelBonusCoin.Get(), 1);
+    EXPECT_TRUE(game.CanTap("btn_UpdateBonusCoin"));
     EXPECT_THAT(game.TakeLog(), Contains(HasSubstr("Show Reward Ads : False")));
-    EXPECT_EQ(saved::LevelBonusPlayer.Get(), 3);
-    EXPECT_EQ(saved::currentCoin.Get(), 0u);
 }
 
 TEST_F(Home, AnUpgradeTheCoinsCannotPayChargesNothing) {
