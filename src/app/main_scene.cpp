@@ -2,15 +2,14 @@
 #include "app/game.h"
 #include "pvp/match/race_prefab.h"
 #include "runner/flow/runner_scene.h"
-#include "screens/ui_manager.h"
+#include "screens/screens_scene.h"
 
 namespace throng {
 
 void BuildMainScene(Node& scene) {
     BuildRunner(scene);
 
-    // TODO(screens): the screens.
-    scene.AddChild("UiManager").Add<UiManager>();
+    BuildScreens(scene);
 
     BuildRace(scene);
 }
