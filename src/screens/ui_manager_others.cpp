@@ -1,4 +1,6 @@
 // The switchboard's operations for the popups of the services, of the PvP race and of the pinball stage.
+#include "pvp/profile/pickers.h"
+#include "pvp/profile/popup_frorile.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
 
@@ -30,12 +32,24 @@ void UiManager::HidePopupReadyToRun() {
 }
 void UiManager::ShowHomePvp() {}
 void UiManager::HideHomePvp() {}
-void UiManager::ShowFrorile() {}
-void UiManager::HideFrorile() {}
-void UiManager::ShowChooseAvatar() {}
-void UiManager::HideChooseAvatar() {}
-void UiManager::ShowChooseCountry() {}
-void UiManager::HideChooseCountry() {}
+void UiManager::ShowFrorile() {
+    if (frorilePvP) frorilePvP->Show();
+}
+void UiManager::HideFrorile() {
+    if (frorilePvP) frorilePvP->Hide();
+}
+void UiManager::ShowChooseAvatar() {
+    if (chooseAvatar) chooseAvatar->Show();
+}
+void UiManager::HideChooseAvatar() {
+    if (chooseAvatar) chooseAvatar->Hide();
+}
+void UiManager::ShowChooseCountry() {
+    if (chooseCountry) chooseCountry->Show();
+}
+void UiManager::HideChooseCountry() {
+    if (chooseCountry) chooseCountry->Hide();
+}
 void UiManager::ShowWinPvP(float /*_delay*/) {}
 void UiManager::HideWinPvP() {}
 void UiManager::ShowDrawPvP(float /*_delay*/) {}

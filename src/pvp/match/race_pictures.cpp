@@ -27,8 +27,8 @@ constexpr int kAvatars = 18;
 
 std::vector<Sprite> AvatarSprites() {
     // Skins' busts, each on a ground of its own.
-    const std::array<Color, 6> grounds{palette::kBlue, palette::kGold, palette::kGreen,
-                                       palette::kViolet, palette::kRed, palette::kOrange};
+    const std::array<Color, 6> grounds{palette::kBlue,   palette::kGold, palette::kGreen,
+                                       palette::kViolet, palette::kRed,  palette::kOrange};
     std::vector<Sprite> avatars;
     for (int i = 0; i < kAvatars; ++i) avatars.push_back(cast::SkinBust(i + 1, grounds[i % grounds.size()]));
     return avatars;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics.h"
 #include "engine/ui/locale.h"
+#include "pvp/profile/popup_frorile.h"
 #include "runner/camera/camera_follow.h"
 #include "screens/ui_manager.h"
 
@@ -16,6 +17,11 @@ bool Shown(const auto& popup) {
     return popup && popup->IsShow();
 }
 
+// TODO(pvp): the advert frame's own state, once its popup is in this scene; until then it counts as hidden.
+bool FrameShown() {
+    return false;
+}
+
 }  // namespace
 
 void PopupMessenger::Show(std::any data, float delay, Action actionOnStart, Action actionOnClose) {
@@ -24,14 +30,14 @@ void PopupMessenger::Show(std::any data, float delay, Action actionOnStart, Acti
     SetCamera(false);
     if (term) messengerText->Set(locale::ToUpper(Term(*term).Resolve()));
     UiManager& ui = *UiManager::Instance();
-    if (!Shown(ui.popupFakeMrec) && !Shown(ui.frorilePvP)) ui.ShowFakeMrec();
+    if (!FrameShown() && !Shown(ui.frorilePvP)) ui.ShowFakeMrec();
 }
 
 void PopupMessenger::Hide() {
     SetCamera(true);
     PopupBase::Hide();
     UiManager& ui = *UiManager::Instance();
-    if (Shown(ui.popupFakeMrec) && !Shown(ui.frorilePvP)) ui.HideFakeMrec();
+    if (FrameShown() && !Shown(ui.frorilePvP)) ui.HideFakeMrec();
 }
 
 }  // namespace throng
