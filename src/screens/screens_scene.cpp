@@ -30,7 +30,7 @@ void BuildScreens(Node& scene) {
     BuildHomeScreens(canvas, ui);
     BuildSkinScreens(canvas, ui);
     BuildResultScreens(canvas, ui);
-    BuildProfileScreens(canvas, ui);
+    BuildRaceScreens(canvas, ui);
 
     BuildCurrencyBar(AddScreenCanvas(scene, "CurrencyCanvas", kCurrencyOrder));
 

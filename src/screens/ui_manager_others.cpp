@@ -1,6 +1,8 @@
 // The switchboard's operations for the popups of the services, of the PvP race and of the pinball stage.
 #include "pvp/profile/pickers.h"
 #include "pvp/profile/popup_frorile.h"
+#include "pvp/race/popup_ready_to_run.h"
+#include "pvp/search/popup_finding_oppnent.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
 
@@ -19,16 +21,22 @@ void UiManager::ShowFakeMrec() {}
 void UiManager::HideFakeMrec() {}
 
 // TODO(pvp): Show() and Hide() on each popup; the three that take a delay pass it to Show(null, _delay).
-void UiManager::ShowPopupFindingOppnent() {}
-void UiManager::HidePopupFindingOppnent() {}
-void UiManager::ShowPopupReadyToRun() {}
+void UiManager::ShowPopupFindingOppnent() {
+    if (popupFindingOppnent) popupFindingOppnent->Show();
+}
+void UiManager::HidePopupFindingOppnent() {
+    if (popupFindingOppnent) popupFindingOppnent->Hide();
+}
+void UiManager::ShowPopupReadyToRun() {
+    if (popupReadyToRun) popupReadyToRun->Show();
+}
 void UiManager::HidePopupReadyToRun() {
     if (auto bar = PopupIngame::instance) {
         bar->img_Coin->SetActive(true);
         bar->img_CoinPvP->SetActive(true);
         bar->img_Energy->SetActive(true);
     }
-    // TODO(pvp): popupReadyToRun->Hide().
+    if (popupReadyToRun) popupReadyToRun->Hide();
 }
 void UiManager::ShowHomePvp() {}
 void UiManager::HideHomePvp() {}

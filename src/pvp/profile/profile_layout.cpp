@@ -9,6 +9,8 @@
 #include "pvp/profile/popup_frorile.h"
 #include "pvp/profile/popup_messenger.h"
 #include "pvp/profile/race_screens.h"
+#include "pvp/race/popup_ready_to_run.h"
+#include "pvp/search/popup_finding_oppnent.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -131,7 +133,9 @@ Node& AddWaiting(Node& card) {
     return veil.Hidden();
 }
 
-void BuildProfileScreens(Node& canvas, UiManager& ui) {
+void BuildRaceScreens(Node& canvas, UiManager& ui) {
+    ui.popupReadyToRun = BuildReadyToRun(canvas);
+    ui.popupFindingOppnent = BuildSearch(canvas);
     ui.frorilePvP = BuildProfile(canvas);
     auto& avatars = BuildPicker<PopupChooseAvatar, ItemAvatar>(canvas, "PopupChooseAvatar", Term("AVATAR"),
                                                                race::AvatarSprites(), {150, 150}, nullptr);

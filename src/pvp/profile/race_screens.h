@@ -6,8 +6,14 @@ namespace throng {
 class Node;
 class UiManager;
 
-/// The profile with its two pickers, the leaderboard and the message popup; closed, with their handles set in `ui`.
-void BuildProfileScreens(Node& canvas, UiManager& ui);
+/// The race's popups, closed, with their handles set in `ui`: the search, the race's overlay, the profile with its
+/// two pickers, the leaderboard and the message popup.
+void BuildRaceScreens(Node& canvas, UiManager& ui);
+
+class PopupFindingOppnent;
+class PopupReadyToRun;
+PopupFindingOppnent& BuildSearch(Node& canvas);
+PopupReadyToRun& BuildReadyToRun(Node& canvas);
 
 /// A veil with a spinner over a card, hidden: shown while an answer is awaited.
 Node& AddWaiting(Node& card);
