@@ -3,6 +3,7 @@
 #include "pvp/match/multiplayer_manager.h"
 #include "runner/flow/runner_scene.h"
 #include "screens/ui_manager.h"
+#include "services/services_prefab.h"
 
 namespace throng {
 
@@ -11,6 +12,7 @@ void BuildMainScene(Node& scene) {
 
     // TODO(screens): the screens.
     scene.AddChild("UiManager").Add<UiManager>();
+    BuildServicePopups(scene);
 
     // TODO(pvp): the race.
     auto& race = scene.AddChild("MultiplayerManager").Add<MultiplayerManager>();

@@ -8,6 +8,10 @@
 
 namespace throng {
 
+class PopupFakeMrec;
+class PopupPushGame;
+class PopupRate;
+
 class UiManager : public Singleton<UiManager> {
 public:
     bool isPopupHome = false;
@@ -44,6 +48,21 @@ public:
     void ShowWinPvP(float /*delay*/) {}
     void ShowDrawPvP(float /*delay*/) {}
     void ShowLosePvP(float /*delay*/) {}
+
+    // The service popups; their own files define these operations.
+    Handle<PopupFakeMrec> popupFakeMrec;
+    Handle<PopupRate> popupRate;
+    Handle<PopupPushGame> popupPushGame;
+    void ShowFakeMrec();
+    void HideFakeMrec();
+    void HideRate();
+    void ShowPush();
+    /// The boss-defeat or a pinball result popup is up, so the rating popup shows the advert frame beside it.
+    // TODO(screens): Bossdefeat_Pu.isPopupBossdefeat || popupPinBall.isPopupPinball ||
+    // popupPinBallGoodLuck.isPopupPinbalGoodLuck.
+    bool IsResultWithFrameUp() const { return false; }
+    // TODO(screens): Skin_Pu.isPopupSkin || PopupCongraSkin.isPopupCongratulation.
+    bool IsSkinPopupUp() const { return false; }
 };
 
 }  // namespace throng

@@ -7,5 +7,8 @@ namespace throng {
 class Node;
 
 void BuildServices(Node& scene);
+/// The main scene's part: the rating, push and advert-frame popups, the store packs and the level-end triggers, on a
+/// canvas of their own over the screens. Build it after the UiManager, which is told where they are.
+void BuildServicePopups(Node& scene);
 
 }  // namespace throng
