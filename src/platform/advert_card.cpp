@@ -61,6 +61,17 @@ void BuildRectangle(AdvertCard& owner, Node& canvas) {
 
 }  // namespace
 
+std::string_view ShownName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Rewarded: return "rewarded";
+        case AdFormat::Interstitial: return "interstitial";
+        case AdFormat::AppOpen: return "app open";
+        case AdFormat::Banner: return "banner";
+        case AdFormat::Rectangle: return "rectangle";
+    }
+    return "";
+}
+
 void SetPlaceholderMode(PlaceholderMode mode) {
     PerRun<Placeholders>().mode = mode;
 }

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "platform/settings.h"
 
 namespace throng::ads {
 
@@ -22,6 +23,9 @@ enum class PlaceholderMode {
 };
 void SetPlaceholderMode(PlaceholderMode mode);
 PlaceholderMode CurrentPlaceholderMode();
+
+/// As the card names a format: "app open".
+std::string_view ShownName(AdFormat format);
 
 class AdvertCard : public Component {
 public:

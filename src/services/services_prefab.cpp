@@ -79,6 +79,9 @@ void BuildServicePopups(Node& scene) {
     auto& frame = BuildPopupFakeMrec(canvas);
     auto& rate = BuildPopupRate(canvas);
     auto& push = BuildPopupPushGame(canvas);
+    // The pacing outlives the main scene once it is made; it starts the banner, so it waits for the first screen
+    // that keeps clear of adverts.
+    scene.AddChild("ShowAds").Add<ShowAds>();
     auto& packs = scene.AddChild("IapManager").Add<IapManager>();
     packs.loadding = AddPurchaseOverlay(scene);
     const auto managers = scene.FindAll<UiManager>(true);
@@ -95,7 +98,6 @@ void BuildServices(Node& scene) {
     AddMediation(services);
     AddSecondNetwork(services);
     services.Add<Firebase_Analytics>();
-    services.Add<ShowAds>();
     services.Add<AdsConfig>();
     services.Add<NetMonobehavior>();
     services.Add<WQ_PushMoreGames>();

@@ -81,8 +81,10 @@ TEST_F(Servers, AdvertAndLevelLogsCarryTheirFieldsInOrder) {
     LogManager::LogAds(AdsType::RewardedVideo, "getNewSkin", 4);
     LogManager::LogLevel(12, LevelDifficulty::Easy, 37, PassLevelStatus::FailAfterPassed, "LevelFail");
     game.Wait(0.2);
-    const auto posts = server.Visits("/");
+    auto posts = server.Visits("/");
     ASSERT_EQ(posts.size(), 2u);
+    // Two posts race each other over two connections; the advert log is the one with a session.
+    if (posts[0].body.find("sessionId") == std::string::npos) std::swap(posts[0], posts[1]);
     for (const auto& post : posts) {
         EXPECT_EQ(post.target, "/?apikey=" + std::string(kApiKey)) << "the request itself keeps its key";
         EXPECT_EQ(post.headers.at("Accept"), "text/json");

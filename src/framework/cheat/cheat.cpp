@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/core/parse.h"
 #include "framework/saves/variable_system.h"
+#include "services/ads/show_ads.h"
 
 namespace throng {
 namespace {
@@ -56,7 +57,12 @@ void Cheat::_onclickPlusEnergy() {
     VariableSystem::PlusEnergy(kEnergyGrant);
 }
 
-void Cheat::_onclickNoAds() {}
+void Cheat::_onclickNoAds() {
+    if (auto pacing = ShowAds::Instance()) {
+        pacing->isCheating = true;
+        pacing->DesTroyBanner();
+    }
+}
 
 void Cheat::_onClickHideUI(bool /*isOn*/) {}
 
