@@ -151,6 +151,30 @@ TEST_F(Interstitials, ADelayedAppOpenWhoseAdvertWentTakesTheOverlayDown) {
     EXPECT_FALSE(Overlaid());
 }
 
+TEST_F(Interstitials, AppOpenAdvertsAtStartAndOnEveryReturn) {
+    CurrentSettings().mediation.fill = {AdFormat::Rewarded, AdFormat::AppOpen};
+    game.Boot();
+    game.Frames(5);
+    game.Away(30);  // Before the loading screen has asked for the first one.
+    game.Frames(10);
+    EXPECT_FALSE(Covered());
+    EXPECT_FALSE(WQ_Interface::current->isShowedFirstAOA);
+    game.Wait(1.2);
+    EXPECT_TRUE(WQ_Interface::current->isShowedFirstAOA);
+    game.Wait(1.2);
+    ASSERT_TRUE(Covered()) << "the loading screen's";
+    EXPECT_EQ(clock::TimeScale(), 0);
+    game.Click("btnFinishAdvert");
+    game.Wait(5);
+    game.Away(60);
+    game.Wait(1.5);
+    EXPECT_FALSE(Covered()) << "within 8 s of the last one";
+    game.Wait(4);
+    game.Away(60);
+    game.Wait(1.5);
+    EXPECT_TRUE(Covered());
+}
+
 TEST(RetryDelay, DoublesUpToAMinute) {
     for (const auto& [failures, seconds] : {std::pair{1, 2.0f}, {2, 4.0f}, {5, 32.0f}, {6, 64.0f}, {9, 64.0f}}) {
         EXPECT_EQ(WQ_Ads::RetryDelay(failures), seconds) << failures;
