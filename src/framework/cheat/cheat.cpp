@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/core/parse.h"
 #include "framework/saves/variable_system.h"
+#include "pvp/record/power_restorer.h"
 #include "services/ads/show_ads.h"
 
 namespace throng {
@@ -54,6 +55,7 @@ void Cheat::_onclickPlusPvpPoint() {
 }
 
 void Cheat::_onclickPlusEnergy() {
+    PowerRestorer::IncreasePower(kEnergyGrant);
     VariableSystem::PlusEnergy(kEnergyGrant);
 }
 
