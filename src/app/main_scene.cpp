@@ -2,7 +2,7 @@
 #include "app/game.h"
 #include "pvp/match/race_prefab.h"
 #include "runner/flow/runner_scene.h"
-#include "screens/ui_manager.h"
+#include "screens/screens_scene.h"
 #include "services/services_prefab.h"
 
 namespace throng {
@@ -10,8 +10,7 @@ namespace throng {
 void BuildMainScene(Node& scene) {
     BuildRunner(scene);
 
-    // TODO(screens): the screens.
-    scene.AddChild("UiManager").Add<UiManager>();
+    BuildScreens(scene);
     BuildServicePopups(scene);
 
     BuildRace(scene);

@@ -87,8 +87,8 @@ void BuildServicePopups(Node& scene) {
     const auto managers = scene.FindAll<UiManager>(true);
     if (managers.empty()) return;
     managers.front()->popupFakeMrec = frame;
-    managers.front()->popupRate = rate;
-    managers.front()->popupPushGame = push;
+    managers.front()->Rate = rate;
+    managers.front()->Push = push;
 }
 
 void BuildServices(Node& scene) {

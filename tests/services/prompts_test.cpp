@@ -35,8 +35,8 @@ protected:
         ShowPush::Instance()->ShowPushs();
         game.Wait(0.1);
         const std::string seen = RateIsUp() ? "R" : PushIsUp() ? "P" : ".";
-        UiManager::Instance()->popupRate->Close();
-        UiManager::Instance()->popupPushGame->Close();
+        UiManager::Instance()->Rate->Close();
+        UiManager::Instance()->Push->Close();
         return seen;
     }
 
@@ -78,7 +78,7 @@ TEST_F(Prompts, AFirstLevelAlreadyPassedNeverComes) {
 
 TEST_F(Prompts, FewerThanFiveStarsOnlyClose) {
     GoHome();
-    UiManager::Instance()->popupRate->Open();
+    UiManager::Instance()->Rate->Open();
     game.Wait(0.5);
     game.Click("Star3");
     game.Wait(0.1);
@@ -91,7 +91,7 @@ TEST_F(Prompts, FewerThanFiveStarsOnlyClose) {
 
 TEST_F(Prompts, FiveStarsOpenTheStorePageAndEndThePrompt) {
     GoHome();
-    UiManager::Instance()->popupRate->Open();
+    UiManager::Instance()->Rate->Open();
     game.Wait(0.5);
     game.TakeLog();
     game.Click("Star5");
@@ -106,7 +106,7 @@ TEST_F(Prompts, FiveStarsOpenTheStorePageAndEndThePrompt) {
     EXPECT_FALSE(WQ_Interface::current->isRateProgress);
     EXPECT_EQ(Ends(1, 15), "...............");
 
-    UiManager::Instance()->popupRate->Open();
+    UiManager::Instance()->Rate->Open();
     game.Wait(0.1);
     EXPECT_FALSE(Driver::Shows("PopupRate/.../Star1/Face/Empty")) << "the chosen look is gone";
 }

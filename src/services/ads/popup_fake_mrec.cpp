@@ -5,7 +5,6 @@
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
 #include "platform/device.h"
-#include "screens/ui_manager.h"
 #include "services/ads/wq_ads.h"
 
 namespace throng {
@@ -30,14 +29,6 @@ void PopupFakeMrec::OnLateFrame() {
 
 void PopupFakeMrec::AddLinkForButton() {
     device::OpenAddress(currentLink);
-}
-
-void UiManager::ShowFakeMrec() {
-    if (popupFakeMrec) popupFakeMrec->Show();
-}
-
-void UiManager::HideFakeMrec() {
-    if (popupFakeMrec) popupFakeMrec->Hide();
 }
 
 PopupFakeMrec& BuildPopupFakeMrec(Node& canvas) {

@@ -22,10 +22,6 @@ void SetCamera(bool on) {
 
 }  // namespace
 
-void UiManager::ShowPush() {
-    if (popupPushGame) popupPushGame->Open();
-}
-
 void ShowPush::ShowPushs() {
     level = VariableSystem::currentLevel.Get() - 1;
     auto push = WQ_PushMoreGames::current;

@@ -18,6 +18,19 @@ void PlayButtonCue() {
     if (auto music = Music::Instance()) music->CallbackSound(MusicState::PopupButtonPress);
 }
 
+/// The boss-defeat or a pinball result popup is up, so the frame of the medium rectangle stands beside this one.
+bool ResultWithFrameIsUp(const UiManager& /*ui*/) {
+    // TODO(screens): Bossdefeat_Pu->isPopupBossdefeat || popupPinBall->isPopupPinball ||
+    // popupPinBallGoodLuck->isPopupPinbalGoodLuck, once those flags exist.
+    return false;
+}
+
+/// A skin popup follows the result and keeps the frame, and the camera off, for itself.
+bool SkinPopupIsUp(const UiManager& /*ui*/) {
+    // TODO(screens): Skin_Pu->isPopupSkin || PopupCongraSkin->isPopupCongratulation, once those flags exist.
+    return false;
+}
+
 void SetCamera(bool on) {
     if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
 }
@@ -66,7 +79,7 @@ void PopupRate::ResetStars() {
 void PopupRate::OnEnable() {
     if (auto ui = UiManager::Instance()) ui->isUi = true;
     ResetStars();
-    if (auto ui = UiManager::Instance(); ui && ui->IsResultWithFrameUp()) ui->ShowFakeMrec();
+    if (auto ui = UiManager::Instance(); ui && ResultWithFrameIsUp(*ui)) ui->ShowFakeMrec();
     panel->SetLocalScale(Helpers::IsLongAssScreen() ? kTallScreenScale : 1);
     SetCamera(false);
 }
@@ -75,9 +88,8 @@ void PopupRate::OnDisable() {
     auto ui = UiManager::Instance();
     if (!ui) return SetCamera(true);
     ui->isUi = false;
-    if (ui->IsResultWithFrameUp()) {
-        // The skin popups that follow keep the frame, and the camera off, for themselves.
-        if (ui->IsSkinPopupUp()) return;
+    if (ResultWithFrameIsUp(*ui)) {
+        if (SkinPopupIsUp(*ui)) return;
         ui->HideFakeMrec();
     }
     SetCamera(true);
@@ -110,10 +122,6 @@ Routine PopupRate::timePopupStar() {
     ResetStars();
     if (auto ui = UiManager::Instance()) ui->HideRate();
     if (WQ_Interface::current) WQ_Interface::current->DelayChangerateProgress();
-}
-
-void UiManager::HideRate() {
-    if (popupRate) popupRate->Close();
 }
 
 Routine PopupRate::Rateinapp() {
