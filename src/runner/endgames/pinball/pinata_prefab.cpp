@@ -12,8 +12,8 @@ namespace {
 
 using namespace pinball;
 
-constexpr float kBodyRadius = 1.35f;
-constexpr float kConeLength = 1.3f, kConeRadius = 0.45f;
+constexpr float kBodyRadius = 1.6f;
+constexpr float kConeLength = 1.5f, kConeRadius = 0.52f;
 constexpr float kBodyMass = 6, kLimbMass = 0.3f;
 constexpr float kSwing = 35;  ///< Degrees each way on its hinge.
 /// The cone points, by their angle in the plane that faces the camera: right, upper right, upper left, left.
@@ -46,10 +46,10 @@ Shape WholeBody(const PinataLook& look) {
         return part.Rotated({-90, 0, 0}).Moved(at);
     };
     for (const float side : {-1.0f, 1.0f}) {
-        body += onFront(mesh::Disc(0.22f, 12).Painted(kWhite).Rotated({0, 0, 0}), side * 0.42f, 0.3f);
-        body += onFront(mesh::Disc(0.12f, 10).Painted(palette::kInk), side * 0.42f, 0.28f).Moved({0, 0, -0.02f});
+        body += onFront(mesh::Disc(0.27f, 12).Painted(kWhite), side * 0.42f, 0.3f);
+        body += onFront(mesh::Disc(0.15f, 10).Painted(palette::kInk), side * 0.42f, 0.28f).Moved({0, 0, -0.02f});
     }
-    body += onFront(mesh::Torus(0.28f, 0.05f, 12, 4).Scaled({1, 1, 0.5f}).Painted(palette::kInk), 0, -0.25f);
+    body += onFront(mesh::Torus(0.32f, 0.06f, 12, 4).Scaled({1, 1, 0.5f}).Painted(palette::kInk), 0, -0.25f);
     return body;
 }
 
@@ -90,8 +90,15 @@ std::vector<Shape> SplitIntoShards(const Shape& whole, std::vector<Vec3>& center
 }
 
 Shape Cone(const PinataLook& look) {
-    Shape cone = mesh::Cone(kConeRadius, kConeLength, 10).Standing().Faceted().PaintedBy([&](Vec3 center, Vec3) {
-        return Band(look, center.y + 0.2f, 0.32f);
+    // In rings, so that each band of paper has triangles of its own.
+    constexpr int kRings = 5;
+    std::vector<Vec2> profile;
+    for (int i = 0; i <= kRings; ++i) {
+        const float t = static_cast<float>(i) / kRings;
+        profile.push_back({kConeRadius * (1 - t), kConeLength * t});
+    }
+    Shape cone = mesh::Lathe(profile, 10).Faceted().PaintedBy([&](Vec3 center, Vec3) {
+        return Band(look, center.y + 0.1f, kConeLength / kRings);
     });
     // Paper streamers from the point.
     for (int i = 0; i < 3; ++i) {

@@ -19,7 +19,7 @@ inline constexpr float kTableLength = 17;
 inline constexpr float kBallRadius = 0.4f;
 inline constexpr float kBallHeight = kBallRadius;  ///< Balls glide at one height, resting on the felt.
 inline constexpr float kPinataZ = 12;
-inline constexpr float kPinataHeight = 1.45f;  ///< Of the middle of its body, as it hangs at rest.
+inline constexpr float kPinataHeight = 1.7f;  ///< Of the middle of its body, as it hangs at rest.
 inline constexpr float kHookHeight = 6.85f;
 inline constexpr float kHangDepth = kHookHeight - kPinataHeight;
 

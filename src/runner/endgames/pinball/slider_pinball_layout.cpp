@@ -17,7 +17,8 @@ void AddTutorial(Node& area, SliderPinball& hud) {
     auto hand = kit::Hand(area, "Tutorial_Zelk").At({0, -120}).With<Bob>(Vec3(kDragReach, 0, 0), 1.8f);
     hud.Tutorial_Zelk = hand.node();
 
-    auto hint = kit::Patch(area, "Tutorial_Zelk_fake", {460, 84}, palette::kInk.WithAlpha(0.55f), 42).At({0, -300});
+    auto hint = kit::Patch(area, "Tutorial_Zelk_fake", {460, 84}, palette::kInk.WithAlpha(0.55f), 42)
+                    .At(Anchor::Bottom, {0, 85});
     kit::Picture(hint, "Left", kit::Icon("arrow_left"), {56, 56}).At(Anchor::Left, {42, 0});
     kit::Picture(hint, "Right", kit::Icon("arrow_right"), {56, 56}).At(Anchor::Right, {-42, 0});
     kit::Label(hint, "Label", Term("DRAG TO AIM"), 40, 320);
