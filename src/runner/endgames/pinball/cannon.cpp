@@ -47,6 +47,7 @@ void Cannon::FireOne() {
     Music::Instance()->PlaySound(*Music::Instance()->audioSrc_BG, cannonShootAudioClip);
     ball.SetParent(bulletPool.Get());
     ball.Get<PinBallBullet>().PushBullet();
+    if (muzzleFX) muzzleFX->Play();
     --bulletNumber;
     if (SliderPinball::Instance) SliderPinball::Instance->InitCoin(std::to_string(bulletNumber));
 }

@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/particles.h"
 #include "engine/render/visuals.h"
 #include "engine/scene/prefab.h"
 #include "engine/time/animator.h"
@@ -23,6 +24,7 @@ public:
     Handle<Animator> animator;  ///< Recoils while the volley lasts.
     int bulletNumber = 0;       ///< Balls left to fire.
     AudioClip cannonShootAudioClip;
+    Handle<ParticleSystem> muzzleFX;  ///< Puffs at each shot; optional.
     float smoothSpeed = 0.125f;  ///< The share of the turn toward the target taken each frame, whatever its length.
 
     /// Fires the whole stock evenly over `_duration` seconds; only the first call does anything.

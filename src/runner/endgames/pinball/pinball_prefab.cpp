@@ -24,7 +24,8 @@ constexpr float kEntryZ = -6;
 constexpr float kCannonZ = 0.9f;
 constexpr float kTurretRadius = 1.3f;
 constexpr float kDoorHalfWidth = 1.3f;  ///< The gap in the front rim through which the crowd walks into the cannon.
-constexpr float kBarrelLength = 2;
+constexpr float kBarrelLength = 2.5f;
+constexpr float kDomeHeight = 0.6f;
 constexpr float kGantryX = 8.4f, kGantryHeight = 7.4f;
 
 Data Tuning() {
@@ -294,19 +295,24 @@ Shape TurretShape() {
     const Color body = Color::Hex(0x3D4390), trim = palette::kGold;
     Shape turret =
         mesh::Frustum(kTurretRadius, kTurretRadius * 0.92f, 0.5f, 20).Standing().Gradient(body.Darker(0.2f), body);
-    turret += mesh::Dome(kTurretRadius * 0.9f, 20, 6).Gradient(body, body.Lighter(0.3f)).Moved({0, 0.5f, 0});
+    turret += mesh::Dome(kTurretRadius * 0.9f, 20, 6)
+                  .Scaled({1, kDomeHeight / (kTurretRadius * 0.9f), 1})
+                  .Gradient(body, body.Lighter(0.3f))
+                  .Moved({0, 0.5f, 0});
     turret += mesh::Torus(kTurretRadius * 0.93f, 0.1f, 24, 6).Painted(trim).Moved({0, 0.5f, 0});
-    turret += mesh::Sphere(0.22f, 10, 6).Painted(palette::kRed).Moved({0, 0.5f + kTurretRadius * 0.9f, 0});
+    turret += mesh::Sphere(0.22f, 10, 6).Painted(palette::kRed).Moved({0, 0.5f + kDomeHeight, 0});
     return turret;
 }
 
+/// Flared at the muzzle, banded in gold, along +z from its breech.
 Shape BarrelShape() {
     const Color steel = Color::Hex(0x5B63B8);
-    Shape barrel = mesh::Frustum(0.42f, 0.36f, kBarrelLength, 16).Gradient(steel, steel.Lighter(0.35f));
-    barrel += mesh::Torus(0.4f, 0.09f, 18, 6).Painted(palette::kGold).Moved({0, kBarrelLength / 2, 0});
-    barrel += mesh::Torus(0.42f, 0.07f, 18, 6).Painted(palette::kGold).Moved({0, 0, 0});
-    barrel += mesh::Polygon(mesh::StarOutline(5, 0.2f, 0.09f)).Painted(palette::kYellow).Moved({0, 0.2f, 0.4f});
-    return barrel.Moved({0, kBarrelLength / 2, 0}).Rotated({90, 0, 0});
+    const float l = kBarrelLength;
+    Shape barrel = mesh::Lathe({{0.5f, 0}, {0.44f, 0.15f * l}, {0.36f, 0.8f * l}, {0.4f, 0.9f * l}, {0.5f, l}}, 16)
+                       .Gradient(steel.Darker(0.1f), steel.Lighter(0.35f));
+    barrel += mesh::Torus(0.47f, 0.08f, 18, 6).Painted(palette::kGold).Moved({0, l, 0});
+    barrel += mesh::Torus(0.41f, 0.07f, 18, 6).Painted(palette::kGold).Moved({0, 0.55f * l, 0});
+    return barrel.Rotated({90, 0, 0});
 }
 
 void AddCannon(Node& root, PinballZone& zone) {
@@ -332,6 +338,10 @@ void AddCannon(Node& root, PinballZone& zone) {
     Node& barrel = pivot.AddChild("Barrel");
     mesh::Show(barrel, "Mesh", kBarrel, {}, Glossy());
     cannon.firePos = pivot.AddChild("FirePos", {0, 0, kBarrelLength + kBallRadius + 0.1f});
+    auto& flash = cannon.firePos->AddChild("Flash").Add<ParticleSystem>(
+        effects::Scaled(effects::Poof() + effects::Sparks(palette::kYellow), 0.45f));
+    flash.playOnEnable = false;
+    cannon.muzzleFX = flash;
     cannon.bulletPool = root.AddChild("Balls");
     cannon.pinBallBullet = {"PinballBall", BuildBall};
     cannon.cannonShootAudioClip = AudioClip("cannon_shot");
