@@ -1,4 +1,5 @@
 // The pinball stage, played by touch: the bot's win, a shot into a corner, a crowd of one, and the pinata's health.
+#include "engine/audio/audio.h"
 #include "engine/render/visuals.h"
 #include "framework/saves/variable_system.h"
 #include "playtest/probe.h"
@@ -52,8 +53,11 @@ TEST_F(Pinball, TheBotBreaksThePinataWhichPaysThreeTimesItsHealth) {
     game.Wait(1);  // The count-up ends before the last unit is in the cannon.
     EXPECT_EQ(game.TextOf("SliderPinball/.../BallCount/Value"), std::to_string(balls));
     const float reward = UiManager::Instance()->Coinbonus;
+    audio::TakePlayed();
 
     game.Until("WinGame4Pinball", 20);
+    EXPECT_THAT(audio::TakePlayed(), testing::IsSupersetOf({"cannon_shot", "pinata_hit", "pinata_pop", "pinata_shard",
+                                                            "pinata_die", "pinball_wall"}));
     EXPECT_LE(ThePinata().currentHealth, 0);
     EXPECT_LT(ThePinata().limbs.size(), 2u);
     EXPECT_FLOAT_EQ(SliderPinball::Instance->slider_Ball->maxValue, ThePinata().startHealth);

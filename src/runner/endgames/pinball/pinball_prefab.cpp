@@ -15,7 +15,6 @@ namespace throng {
 namespace {
 
 using namespace pinball;
-using palette::kInk;
 
 constexpr float kRimHeight = 1;
 constexpr float kRimThickness = 0.6f;
@@ -26,7 +25,7 @@ constexpr float kTurretRadius = 1.3f;
 constexpr float kDoorHalfWidth = 1.3f;  ///< The gap in the front rim through which the crowd walks into the cannon.
 constexpr float kBarrelLength = 2.5f;
 constexpr float kDomeHeight = 0.6f;
-constexpr float kGantryX = 8.4f, kGantryHeight = 7.4f;
+constexpr float kGantryX = 8.4f, kGantryHeight = kHookHeight + 0.55f;
 
 Data Tuning() {
     return Data::Load("pinball/stage");
@@ -153,11 +152,6 @@ void BuildField(Node& field, const FieldLook& look) {
 }
 
 // ---- The obstacles.
-
-struct ObstacleKind {
-    std::string_view name;
-    float radius;
-};
 
 MeshRef BumperCap(Color color) {
     return mesh::Cached("pinball cap " + Key(color), [&] {
