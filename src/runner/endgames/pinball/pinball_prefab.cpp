@@ -260,8 +260,9 @@ void AddObstacles(Node& root, PinballZone& zone) {
 // ---- The cannon and its balls.
 
 Shape BallShape() {
-    Shape ball = mesh::Sphere(kBallRadius, 14, 9).Painted(Paint::Tint());
-    ball += mesh::Torus(kBallRadius * 0.98f, 0.05f, 20, 4).Painted(kWhite).Rotated({0, 0, 90});
+    // Light, as a crowd unit is: a volley can hold hundreds.
+    Shape ball = mesh::Sphere(kBallRadius, 10, 7).Painted(Paint::Tint());
+    ball += mesh::Torus(kBallRadius * 0.98f, 0.05f, 12, 3).Painted(kWhite).Rotated({0, 0, 90});
     return ball;
 }
 

@@ -13,17 +13,20 @@ namespace {
 constexpr float kTopRow = -200;
 constexpr float kDragReach = 170;
 
+/// One hand drags to and fro across the table; the other, faded, taps where the drag begins, above the words that
+/// say what to do.
 void AddTutorial(Node& area, SliderPinball& hud) {
-    auto hand = kit::Hand(area, "Tutorial_Zelk").At({0, -120}).With<Bob>(Vec3(kDragReach, 0, 0), 1.8f);
-    hud.Tutorial_Zelk = hand.node();
+    constexpr Vec2 kDragMiddle{0, -120};
+    hud.Tutorial_Zelk = kit::Hand(area, "Tutorial_Zelk").At(kDragMiddle).With<Bob>(Vec3(kDragReach, 0, 0), 1.8f).node();
 
-    auto hint = kit::Patch(area, "Tutorial_Zelk_fake", {460, 84}, palette::kInk.WithAlpha(0.55f), 42)
-                    .At(Anchor::Bottom, {0, 85});
+    auto guide = kit::Group(area, "Tutorial_Zelk_fake");
+    auto ghost = kit::Hand(guide, "Ghost").At(kDragMiddle - Vec2(kDragReach, 0));
+    ghost.node().Find("Hand")->Get<ui::Image>().color.a = 0.45f;
+    auto hint = kit::Patch(guide, "Hint", {460, 84}, palette::kInk.WithAlpha(0.55f), 42).At(Anchor::Bottom, {0, 85});
     kit::Picture(hint, "Left", kit::Icon("arrow_left"), {56, 56}).At(Anchor::Left, {42, 0});
     kit::Picture(hint, "Right", kit::Icon("arrow_right"), {56, 56}).At(Anchor::Right, {-42, 0});
     kit::Label(hint, "Label", Term("DRAG TO AIM"), 40, 320);
-    hint.Hidden();
-    hud.Tutorial_Zelk_fake = hint.node();
+    hud.Tutorial_Zelk_fake = guide.Hidden().node();
 }
 
 }  // namespace
