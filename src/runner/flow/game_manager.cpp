@@ -222,6 +222,7 @@ void GameManager::HandleEngagePinball() {
     const int balls = Player().heroGroup->Count() * 80 / 100;
     zone.pinata->SetPinataHealth(static_cast<float>(rng::Int(66, 101) * balls / 100));
     zone.cannon->bulletNumber = balls;
+    // TODO(screens): open it through UiManager's sliderPinBall, once the switchboard holds it.
     SliderPinball& hud = *SliderPinball::Instance;
     hud.Open();
     hud.TextMove(balls, 1, std::to_string(balls));
