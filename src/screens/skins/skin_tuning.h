@@ -1,0 +1,28 @@
+// The skins' economy as the designers set it in assets/data/screens_skins/skins.json, read and checked once.
+#pragma once
+
+#include <vector>
+
+namespace throng {
+
+struct SkinTuning {
+    struct Step {
+        float upTo;  ///< Passes; the last row has infinity.
+        float step;  ///< Percent.
+    };
+    struct Price {
+        int base;
+        int perUnlock;
+        int For(int unlocks) const { return base + perUnlock * unlocks; }
+    };
+
+    std::vector<int> progressSkins;  ///< Skin numbers, in the order level progress earns them.
+    std::vector<Step> progressSteps;
+    Price page1, page2;
+    float rouletteStep;  ///< Seconds.
+    int advertCoins;
+
+    static const SkinTuning& Get();
+};
+
+}  // namespace throng
