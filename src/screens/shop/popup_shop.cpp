@@ -19,8 +19,8 @@ void Cue(MusicState cue) {
     Music::Instance()->CallbackSound(cue);
 }
 
-void Fade(ui::Image& image, float alpha) {
-    image.color = image.color.WithAlpha(alpha);
+void Fade(ui::CanvasGroup& look, float alpha) {
+    look.alpha = alpha;
 }
 
 void SetCamera(bool on) {

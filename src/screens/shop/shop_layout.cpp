@@ -26,6 +26,7 @@ PlayerCheckLock& AddCard(Node& page, PopupShop& shop, const SOPlayer& skin) {
     auto& card = button.node().Add<PlayerCheckLock>();
     card.so_Player = &skin;
     card.button = button;
+    button->greysOut = false;  // A locked card shows its own look.
 
     const auto owned = kit::Picture(face, "Owned", kit::PlateSprite(palette::kPaper, 24), kCard);
     kit::Picture(owned, "Portrait", skin.spr_FillSlider, kFigure).At({0, 8})->keepsAspect = true;
@@ -39,7 +40,7 @@ PlayerCheckLock& AddCard(Node& page, PopupShop& shop, const SOPlayer& skin) {
 
     const auto chosen = kit::Picture(face, "Chosen", kit::FaceSprite(Tone::Green), kCard);
     kit::Picture(chosen, "Portrait", skin.spr_FillSlider, kFigure).At({0, 10})->keepsAspect = true;
-    kit::Picture(chosen, "Tick", kit::Icon("check"), {54, 54}).At(Anchor::TopRight, {-6, -6});
+    kit::Picture(chosen, "Tick", kit::Icon("check"), {48, 48}).At(Anchor::TopRight, {-16, -16});
     card.chosenMark = chosen;
 
     const int page_ = PopupShop::PageOf(skin.ID);
@@ -54,8 +55,9 @@ PlayerCheckLock& AddCard(Node& page, PopupShop& shop, const SOPlayer& skin) {
 /// A page of up to eight cards, four to a row.
 Node& AddPage(ui::PageView& pager, PopupShop& shop, CardList& cards, int first, int last) {
     const auto page = kit::Box(pager.content->node(), fmt::format("Page{}", PopupShop::PageOf(first) + 1), kPager);
-    const auto grid = kit::Grid(page, "Cards", 4, kCardGap).At(Anchor::Top, {0, -(kCard.y / 2 + 6)});
+    const auto grid = kit::Grid(page, "Cards", 4, kCardGap);
     grid.rect().SetPivot({0.5f, 1});
+    grid.At(Anchor::Top, {0, -6});
     for (const SOPlayer* skin : SkinRange(first, last)) cards.push_back(AddCard(grid, shop, *skin));
     return page;
 }
@@ -83,11 +85,11 @@ void AddPager(Node& area, PopupShop& shop) {
     const auto turn = kit::Row(area, "Turn", 40).At({0, -395});
     shop.btn_left = kit::IconButton(turn, "btn_left", kit::Icon("arrow_left"), Tone::Blue, 84)
                         .OnClick(shop, &PopupShop::_OnclickUpdateIndexPagePrev);
-    shop.img_left = kit::Face(shop.btn_left->node());
+    shop.img_left = &kit::Face(shop.btn_left->node()).node().Add<ui::CanvasGroup>();
     kit::PageDots(turn, "Dots", *pager);
     shop.btn_right = kit::IconButton(turn, "btn_right", kit::Icon("arrow_right"), Tone::Blue, 84)
                          .OnClick(shop, &PopupShop::_OnclickUpdateIndexPageNext);
-    shop.img_right = kit::Face(shop.btn_right->node());
+    shop.img_right = &kit::Face(shop.btn_right->node()).node().Add<ui::CanvasGroup>();
 }
 
 void AddPurchases(Node& area, PopupShop& shop) {
