@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/audio/music.h"
 #include "platform/device.h"
+#include "screens/home/popup_home.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -17,7 +18,9 @@ void PopupNointernet::_onlickMusic() {
 
 void PopupNointernet::_Onclicktragin() {
     if (!device::IsOnline()) return;
-    // TODO(screens-skins): once the home screen stands: load the cross promotion and show a random icon on it.
+    if (!PopupHome::instance) return;
+    // TODO(services): WQ_PushMoreGames::current->LoadDataMoreGames().
+    PopupHome::instance->OnRandomMoregames();
     log::Warn(" More Game InterNet");
 }
 

@@ -4,6 +4,7 @@
 #include "framework/saves/variable_system.h"
 #include "framework/util/helpers.h"
 #include "runner/camera/camera_follow.h"
+#include "screens/rewarded_advert.h"
 #include "screens/shop/popup_shop.h"
 #include "screens/skins/level_complete.h"
 #include "screens/ui_manager.h"
@@ -81,12 +82,13 @@ void PopupSkin::OnDisable() {
 
 void PopupSkin::_OnlcikGotIt() {
     Cue(MusicState::PopupButtonPress);
-    // TODO(screens-skins): the rewarded advert, once the services' facade stands.
+    // The result popup behind has raised the level already.
+    ShowRewardAds(VariableSystem::currentLevel.Get() - 1, {*this, &PopupSkin::Callback});
 }
 
 void PopupSkin::Callback(bool istrue) {
     if (!istrue || isReward) return;
-    // TODO(screens-skins): log the advert, count it and reset the pacing.
+    OnRewardEarned("getNewSkin", VariableSystem::currentLevel.Get() - 1);
     for (const SOPlayer* skin : UiManager::Instance()->lst_SoPlayer) {
         if (skin->isSkin.Get()) {
             GrantOfferedSkin(*skin);

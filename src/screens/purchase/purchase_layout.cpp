@@ -4,6 +4,7 @@
 #include "art/ui/kit.h"
 #include "framework/popups/popup_layout.h"
 #include "screens/purchase/purchase_result.h"
+#include "services/store/iap_manager.h"
 
 namespace throng {
 namespace {
@@ -57,16 +58,18 @@ Popup& AddResult(Node& canvas, std::string_view name, const Pack& pack, bool suc
 
 }  // namespace
 
-PurchaseResults BuildPurchaseResults(Node& canvas) {
+void BuildPurchaseResults(Node& canvas, IapManager& store) {
     const Pack gems{"packs/gem_bucket", "packs/gem_mountain", Term("Bucket of gems"), Term("Mountain of gems"), "gem"};
     const Pack coins{"packs/pvp_bucket", "packs/pvp_mountain", Term("Bucket of PvP coins"),
                      Term("Mountain of PvP coins"), "pvp_coin"};
-    return {
-        AddResult<PurchasesuccessGem>(canvas, "PurchasesuccessGem", gems, true).node(),
-        AddResult<PurchasefailGems>(canvas, "PurchasefailGems", gems, false).node(),
-        AddResult<PurchaseSuccesCoinPvP>(canvas, "PurchaseSuccesCoinPvP", coins, true).node(),
-        AddResult<PurchaseFailCoinPvP>(canvas, "PurchaseFailCoinPvP", coins, false).node(),
-    };
+    store.Succees_BuyGem = AddResult<PurchasesuccessGem>(canvas, "PurchasesuccessGem", gems, true).node();
+    store.Error_BuyGem = AddResult<PurchasefailGems>(canvas, "PurchasefailGems", gems, false).node();
+    store.Succees_BuyCoinPvP = AddResult<PurchaseSuccesCoinPvP>(canvas, "PurchaseSuccesCoinPvP", coins, true).node();
+    store.Error_BuyCoinPvP = AddResult<PurchaseFailCoinPvP>(canvas, "PurchaseFailCoinPvP", coins, false).node();
+
+    const auto loading = kit::Dimmer(canvas, "PurchaseLoading", 0.6f).Hidden();
+    kit::Spinner(loading, "Spinner");
+    store.loadding = loading.node();
 }
 
 }  // namespace throng

@@ -6,10 +6,9 @@
 
 namespace throng {
 
-struct PurchaseResults {
-    Handle<Node> Succees_BuyGem, Error_BuyGem, Succees_BuyCoinPvP, Error_BuyCoinPvP;
-};
+class IapManager;
 
-PurchaseResults BuildPurchaseResults(Node& canvas);
+/// Also the overlay that covers the screen while the store answers.
+void BuildPurchaseResults(Node& canvas, IapManager& store);
 
 }  // namespace throng

@@ -4,6 +4,8 @@
 
 #include "framework/saves/variable_system.h"
 #include "runner/camera/camera_follow.h"
+#include "screens/ui_manager.h"
+#include "services/store/iap_manager.h"
 
 namespace throng {
 namespace {
@@ -17,11 +19,17 @@ void SetCamera(bool on) {
 }
 
 int GemsBought() {
-    return 0;  // TODO(screens-skins): IapManager's indexIapGem.
+    return IapManager::Instance() ? IapManager::Instance()->indexIapGem : 0;
 }
 
 int PvpCoinsBought() {
-    return 0;  // TODO(screens-skins): IapManager's indexIapCoinPvP.
+    return IapManager::Instance() ? IapManager::Instance()->indexIapCoinPvP : 0;
+}
+
+void FrameAdvert(bool shown, bool inBuildingScene) {
+    if (UiManager* ui = UiManager::Instance().Get()) shown ? ui->ShowFakeMrec() : ui->HideFakeMrec();
+    // TODO(building): when inBuildingScene, the same through UIBuildManager when it exists.
+    (void)inBuildingScene;
 }
 
 }  // namespace
@@ -47,7 +55,7 @@ void PurchaseResult::OnEnable() {
         Cue(MusicState::Victory);
         txt_Value->Set(fmt::format("+{}", kind.amount()));
     } else {
-        // TODO(screens-skins): the advert frame, through UiManager and, when buildFrame, the building scene's manager.
+        FrameAdvert(true, kind.buildFrame);
         Cue(MusicState::Defeat);
     }
     SetCamera(false);
@@ -61,7 +69,7 @@ void PurchaseResult::Close() {
 
 void PurchaseResult::OnDisable() {
     for (const Handle<Node>& effect : lst_FxWin) effect->SetActive(false);
-    // TODO(screens-skins): failures hide the advert frame.
+    if (!kind.success) FrameAdvert(false, kind.buildFrame);
     SetCamera(true);
 }
 

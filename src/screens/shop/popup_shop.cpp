@@ -6,6 +6,7 @@
 #include "framework/audio/vibration.h"
 #include "framework/saves/variable_system.h"
 #include "runner/camera/camera_follow.h"
+#include "screens/rewarded_advert.h"
 #include "screens/skins/skin_tuning.h"
 #include "screens/ui_manager.h"
 
@@ -353,13 +354,15 @@ void PopupShop::OpenlockRandom(int pick) {
 }
 
 void PopupShop::_OnclickRewardPlusCoin() {
-    // TODO(screens-skins): the rewarded advert, once the services' facade stands.
+    ShowRewardAds(VariableSystem::currentLevel.Get(), {*this, &PopupShop::Callback});
 }
 
 void PopupShop::Callback(bool istrue) {
     if (istrue) {
-        // TODO(screens-skins): log, count, reset the pacing, and fly the coins.
+        OnRewardEarned("getPlusCoinShop", VariableSystem::currentLevel.Get());
+        Cue(MusicState::AddCoin);
         VariableSystem::PlusCoin(SkinTuning::Get().advertCoins);
+        // TODO(screens-skins): fly the coins from btn_Reward once the fly effects stand.
     }
     RefreshBuyState();
 }

@@ -32,8 +32,8 @@ public:
     Handle<ui::Text> txt_ValueCOinbuy;
     Handle<ui::Button> btn_Buy, btn_left, btn_right, btn_Close, btn_Reward;
     Handle<ui::CanvasGroup> img_left, img_right;  ///< The arrows' looks, faded out where they lead nowhere.
-    SkinList lst_SCrtbOnj;             ///< The records whose chosen one gives the portrait.
-    Handle<ui::Image> Spr_CharPlayer;  ///< Portrait of the chosen skin.
+    SkinList lst_SCrtbOnj;                        ///< The records whose chosen one gives the portrait.
+    Handle<ui::Image> Spr_CharPlayer;             ///< Portrait of the chosen skin.
     Handle<ui::PageView> horizontalScrollSnap;
     Handle<Node> blockImage;  ///< Covers the shop while a page change runs.
 

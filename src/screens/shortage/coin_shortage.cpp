@@ -5,9 +5,13 @@
 #include "framework/audio/music.h"
 #include "framework/saves/variable_system.h"
 #include "runner/camera/camera_follow.h"
+#include "screens/currency/popup_ingame.h"
+#include "screens/home/popup_home.h"
+#include "screens/rewarded_advert.h"
 #include "screens/shop/popup_shop.h"
 #include "screens/skins/skin_tuning.h"
 #include "screens/ui_manager.h"
+#include "services/store/iap_manager.h"
 
 namespace throng {
 namespace {
@@ -24,12 +28,14 @@ void SetCamera(bool on) {
 
 void CoinShortage::Open() {
     PopupBaseT::Open();
-    // TODO(screens-skins): the advert frame and the currency bar's shortage pose.
+    UiManager::Instance()->ShowFakeMrec();
+    if (PopupIngame::instance) PopupIngame::instance->ChangeIngameNotEnoughPos();
 }
 
 void CoinShortage::Close() {
     PopupBaseT::Close();
-    // TODO(screens-skins): hide the advert frame, and the bar's default pose.
+    UiManager::Instance()->HideFakeMrec();
+    if (PopupIngame::instance) PopupIngame::instance->ChangeIngameDefaultPose();
 }
 
 void CoinShortage::OnEnable() {
@@ -49,18 +55,18 @@ void CoinShortage::_onclickMusic() {
 
 void CoinShortage::_OnclickRewardPlusCoin() {
     Cue(MusicState::PopupButtonPress);
-    // TODO(screens-skins): the rewarded advert, once the services' facade stands.
+    ShowRewardAds(VariableSystem::currentLevel.Get(), {*this, &CoinShortage::Callback});
 }
 
 void CoinShortage::Callback(bool istrue) {
     if (!istrue) return AfterNoReward();
     if (std::exchange(granted, true)) return;
-    // TODO(screens-skins): log the advert under twin.placement, count it and reset the pacing.
+    OnRewardEarned(twin.placement, VariableSystem::currentLevel.Get());
     Cue(MusicState::AddCoin);
     btn_Reward->interactable = false;
     btn_nothank->interactable = false;
     VariableSystem::PlusCoin(SkinTuning::Get().advertCoins);
-    // TODO(screens-skins): the coin flight from btn_Reward when FliesCoins().
+    // TODO(screens-skins): the coin flight from btn_Reward when FliesCoins(), once the fly effects stand.
     AfterGrant();
     After(kCloseDelay, [this] { CloseLater(); });
 }
@@ -78,11 +84,12 @@ void NotEnoughCoins::CloseLater() {
 }
 
 bool NotCoinUpdateHome::FliesCoins() const {
-    return true;  // TODO(screens-skins): not while the PvP lobby is shown.
+    return true;  // TODO(pvp): not while the PvP lobby is shown (UiManager's homePvP, isHomePvP).
 }
 
 void NotCoinUpdateHome::AfterGrant() {
-    // TODO(screens-skins): the home screen's and the PvP lobby's upgrade buttons look again.
+    if (PopupHome::instance) PopupHome::instance->CheckPoupNotCoin();
+    // TODO(pvp): UiManager's homePvP->CheckDataUpdatePlayer().
 }
 
 void NotCoinUpdateHome::CloseLater() {
@@ -90,7 +97,10 @@ void NotCoinUpdateHome::CloseLater() {
 }
 
 void ShopGem::SetTextGem() {
-    // TODO(screens-skins): the services' pack tables.
+    const IapManager* store = IapManager::Instance().Get();
+    if (!store) return;
+    txt_ValueGem1->Set(fmt::format("+{}", store->GemAmount(store->lst_GemIap1)));
+    txt_ValueGem2->Set(fmt::format("+{}", store->GemAmount(store->lst_GemIap2)));
 }
 
 void ShopGem::_OnclickMusic() {

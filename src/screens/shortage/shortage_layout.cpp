@@ -10,6 +10,7 @@
 #include "screens/shortage/shortage_layout.h"
 #include "screens/skins/skin_tuning.h"
 #include "screens/ui_manager.h"
+#include "services/store/iap_manager.h"
 
 namespace throng {
 namespace {
@@ -44,7 +45,7 @@ Popup& AddCoinShortage(Node& canvas, std::string_view name, Action close) {
 
 struct GemPack {
     Handle<ui::Text> amount;
-    Handle<ui::Button> buy;
+    kit::Piece<ui::Button> buy;
 };
 
 /// One pack of the gem shop: its picture, its name, what it holds, and a button to the store.
@@ -59,7 +60,7 @@ GemPack AddGemPack(Node& row, std::string_view name, std::string_view picture, W
 
 }  // namespace
 
-void BuildShortagePopups(Node& canvas, UiManager& ui) {
+void BuildShortagePopups(Node& canvas, UiManager& ui, IapManager& store) {
     auto& shop = AddCoinShortage<NotEnoughCoins>(canvas, "NotEnoughCoins", {ui, &UiManager::HidePopupNotCoins});
     ui.popupNotEnoughCoins = shop;
     if (ui.Shop_Pu) shop.btn_Buy = ui.Shop_Pu->btn_Buy;
@@ -75,7 +76,8 @@ void BuildShortagePopups(Node& canvas, UiManager& ui) {
     const GemPack mountain = AddGemPack(row, "Pack2", "packs/gem_mountain", Term("Mountain of gems"));
     gems.txt_ValueGem1 = bucket.amount;
     gems.txt_ValueGem2 = mountain.amount;
-    // TODO(screens-skins): the packs' buttons to the store.
+    bucket.buy.OnClick(store, &IapManager::purchass1);
+    mountain.buy.OnClick(store, &IapManager::purchass2);
     kit::CloseButton(dialog).OnClick(gems, &ShopGem::_OnclickMusic).OnClick(gems, &ShopGem::Close);
     ui.shopGem = gems;
 }

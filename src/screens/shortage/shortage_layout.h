@@ -6,8 +6,9 @@
 
 namespace throng {
 
+class IapManager;
 class UiManager;
 
-void BuildShortagePopups(Node& canvas, UiManager& ui);
+void BuildShortagePopups(Node& canvas, UiManager& ui, IapManager& store);
 
 }  // namespace throng

@@ -1,7 +1,6 @@
 #include "screens/skins/level_complete.h"
 
 #include "framework/saves/variable_system.h"
-#include "screens/skins/skin_tuning.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -10,13 +9,6 @@ namespace {
 constexpr float kFull = 100;
 
 }  // namespace
-
-float ProgressStep(float passes) {
-    for (const SkinTuning::Step& row : SkinTuning::Get().progressSteps) {
-        if (passes <= row.upTo) return row.step;
-    }
-    return SkinTuning::Get().progressSteps.back().step;
-}
 
 void LevelComplete::SetListLockPlayer() {
     for (const SOPlayer* skin : lst_SOPlayer) {

@@ -43,7 +43,4 @@ private:
     static void MarkEarned(const SOPlayer& skin);
 };
 
-/// The step that a pass adds, by the pass counter after its rise.
-float ProgressStep(float passes);
-
 }  // namespace throng

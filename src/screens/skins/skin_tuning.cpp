@@ -21,16 +21,6 @@ SkinTuning Read() {
         skins.Check(number > 1 && number <= cast::kSkinCount,
                     "skins are numbered 2 to 20; skin 1 is owned from the start");
     }
-    const Data steps = data["progressSteps"];
-    float previous = 0;
-    for (const Data& row : steps.Items()) {
-        const float upTo = row.Has("upTo") ? row["upTo"].Float() : kInfinity;
-        row.Check(upTo > previous, "rows must rise");
-        row.Check(row["step"].Float() > 0, "a step must be positive");
-        tuning.progressSteps.push_back({upTo, row["step"].Float()});
-        previous = upTo;
-    }
-    steps.Check(!tuning.progressSteps.empty() && previous == kInfinity, "the last row must have no upTo");
     const Data shop = data["shop"];
     tuning.page1 = ReadPrice(shop["page1"]);
     tuning.page2 = ReadPrice(shop["page2"]);

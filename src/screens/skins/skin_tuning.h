@@ -6,10 +6,6 @@
 namespace throng {
 
 struct SkinTuning {
-    struct Step {
-        float upTo;  ///< Passes; the last row has infinity.
-        float step;  ///< Percent.
-    };
     struct Price {
         int base;
         int perUnlock;
@@ -17,7 +13,6 @@ struct SkinTuning {
     };
 
     std::vector<int> progressSkins;  ///< Skin numbers, in the order level progress earns them.
-    std::vector<Step> progressSteps;
     Price page1, page2;
     float rouletteStep;  ///< Seconds.
     int advertCoins;

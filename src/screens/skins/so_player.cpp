@@ -36,6 +36,7 @@ SOPlayer::SOPlayer(int id)
       isRunLevelComplete("isRunLevelComplete", id, false) {}
 
 const std::vector<SOPlayer>& SkinRecords() {
+    static_assert(kSkinCount == cast::kSkinCount, "a record for every skin figure");
     static const auto kRecords = [] {
         std::vector<SOPlayer> records;
         for (int id = 1; id <= cast::kSkinCount; ++id) records.emplace_back(id);

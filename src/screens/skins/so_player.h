@@ -12,7 +12,7 @@
 
 namespace throng {
 
-class SOPlayer;
+inline constexpr int kSkinCount = 20;
 
 /// One stored flag of one skin. Nothing is cached: every read and write goes to the preference store.
 class SkinFlag {
