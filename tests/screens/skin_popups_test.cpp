@@ -88,7 +88,8 @@ TEST_F(SkinPopups, TheUpgradeShortagePaysOnceAndCloses) {
 TEST_F(SkinPopups, AGemPackTellsItsResult) {
     ui().shopGem->Open();
     game.Frames(2);
-    const std::string second = fmt::format("+{}", IapManager::Instance()->GemAmount(IapManager::Instance()->lst_GemIap2));
+    const std::string second =
+        fmt::format("+{}", IapManager::Instance()->GemAmount(IapManager::Instance()->lst_GemIap2));
     EXPECT_EQ(Driver::TextOf("Pack2/Amount/Value"), second);
 
     game.Click("Pack2/Buy");
