@@ -86,6 +86,7 @@ TEST_F(SkinPopups, TheUpgradeShortagePaysOnceAndCloses) {
 }
 
 TEST_F(SkinPopups, AGemPackTellsItsResult) {
+    if (!IapManager::Instance()) ui().node().AddChild("IapManager").Add<IapManager>();  // Until the services place it.
     ui().shopGem->Open();
     game.Frames(2);
     const std::string second =

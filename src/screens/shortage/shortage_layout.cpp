@@ -6,6 +6,7 @@
 #include "art/ui/kit.h"
 #include "framework/popups/popup_layout.h"
 #include "screens/home/popup_home.h"
+#include "screens/purchase/purchase_layout.h"
 #include "screens/shop/popup_shop.h"
 #include "screens/shortage/coin_shortage.h"
 #include "screens/shortage/shortage_layout.h"
@@ -61,7 +62,7 @@ GemPack AddGemPack(Node& row, std::string_view name, std::string_view picture, W
 
 }  // namespace
 
-void BuildShortagePopups(Node& canvas, UiManager& ui, IapManager& store) {
+void BuildShortagePopups(Node& canvas, UiManager& ui, PurchaseResultsLink& results) {
     auto& shop = AddCoinShortage<NotEnoughCoins>(canvas, "NotEnoughCoins", {ui, &UiManager::HidePopupNotCoins});
     ui.popupNotEnoughCoins = shop;
     if (ui.Shop_Pu) shop.btn_Buy = ui.Shop_Pu->btn_Buy;
@@ -77,8 +78,14 @@ void BuildShortagePopups(Node& canvas, UiManager& ui, IapManager& store) {
     const GemPack mountain = AddGemPack(row, "Pack2", "packs/gem_mountain", Term("Mountain of gems"));
     gems.txt_ValueGem1 = bucket.amount;
     gems.txt_ValueGem2 = mountain.amount;
-    bucket.buy.OnClick(store, &IapManager::purchass1);
-    mountain.buy.OnClick(store, &IapManager::purchass2);
+    const auto buy = [&results](void (IapManager::*pack)()) {
+        return [&results, pack] {
+            results.Link();
+            if (IapManager* store = IapManager::Instance().Get()) (store->*pack)();
+        };
+    };
+    bucket.buy.OnClick(results, buy(&IapManager::purchass1));
+    mountain.buy.OnClick(results, buy(&IapManager::purchass2));
     kit::CloseButton(dialog).OnClick(gems, &ShopGem::_OnclickMusic).OnClick(gems, &ShopGem::Close);
     ui.shopGem = gems;
     if (ui.Home_Pu && ui.Home_Pu->btn_ShopGems) {
