@@ -1,8 +1,11 @@
 // The skin offer and its congratulation, the shortage popups, the purchase results and the no-internet popup: what
 // each does, and that each has a way out, also with no advert ready and no network.
+#include "art/ui/kit.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
 #include "platform/store.h"
+#include "screens/offers/scroll_rect_no_drag.h"
+#include "screens/shop/popup_shop.h"
 #include "screens/shortage/coin_shortage.h"
 #include "screens/skins/so_player.h"
 #include "screens/ui_manager.h"
@@ -140,6 +143,18 @@ TEST_F(SkinPopups, TheNoInternetPopupShowsOnlyOfflineAndAlwaysLetsThePlayerOn) {
     game.Click("btnAccept");
     game.Frames(2);
     EXPECT_FALSE(Driver::Shows("btnAccept"));
+}
+
+TEST_F(SkinPopups, ARowThatMustNotScrollStopsAtTheFirstDrag) {
+    Node& canvas = *UiManager::Instance()->Shop_Pu->node().Parent();
+    const auto view = kit::ScrollList(canvas, "Row", {600, 300}, 10);
+    for (int row = 0; row < 6; ++row) kit::Box(view->content->node(), "Row", {600, 120});
+    auto& stopper = view.node().Add<ScrollRectNoDrag>();
+    stopper.EdgesScroll = view;
+    stopper.SetEnabled(false), stopper.SetEnabled(true);
+    game.Frames(2);
+    game.Drag({360, 700}, {360, 500});
+    EXPECT_FALSE(view->IsEnabled());
 }
 
 }  // namespace
