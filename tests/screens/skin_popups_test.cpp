@@ -5,6 +5,7 @@
 #include "platform/advert_card.h"
 #include "platform/store.h"
 #include "screens/offers/scroll_rect_no_drag.h"
+#include "screens/purchase/purchase_layout.h"
 #include "screens/shop/popup_shop.h"
 #include "screens/shortage/coin_shortage.h"
 #include "screens/skins/so_player.h"
@@ -119,6 +120,41 @@ TEST_F(SkinPopups, AGemPackTellsItsResult) {
     game.Click("ShopGem/.../btnClose");
     game.Frames(2);
     EXPECT_FALSE(Driver::Shows("Pack1/Buy"));
+}
+
+TEST_F(SkinPopups, EachPurchaseResultShowsWhatItHasOfThePack) {
+    struct Case {
+        std::string_view popup;
+        const SavedFlag& secondPack;
+        bool mountain, success;
+    };
+    auto& store =
+        IapManager::Instance() ? *IapManager::Instance() : ui().node().AddChild("IapManager").Add<IapManager>();
+    scenes::FindAll<PurchaseResultsLink>().at(0)->Link();  // As at the start, with the store in place.
+    store.indexIapGem = 120;
+    store.indexIapCoinPvP = 300;
+    const Handle<Node> results[] = {store.Succees_BuyGem, store.Succees_BuyCoinPvP, store.Error_BuyGem,
+                                    store.Error_BuyCoinPvP};
+    const Case cases[] = {{"PurchasesuccessGem", isIapMountain, true, true},
+                          {"PurchaseSuccesCoinPvP", isIapCoinPvP, false, true},
+                          {"PurchasefailGems", isIapMountain, false, false},
+                          {"PurchaseFailCoinPvP", isIapCoinPvP, true, false}};
+    for (int i = 0; i < 4; ++i) {
+        const Case& c = cases[i];
+        const std::string in = std::string(c.popup) + "/.../";
+        c.secondPack.Set(c.mountain);
+        results[i]->SetActive(true);
+        game.Frames(2);
+        EXPECT_EQ(Driver::Shows(in + "txt_nameMount"), c.mountain) << c.popup;
+        EXPECT_EQ(Driver::Shows(in + "txt_nameBucket"), !c.mountain) << c.popup;
+        EXPECT_EQ(Driver::Shows(in + "Value/Value"), c.success) << c.popup;
+        if (c.success) {
+            EXPECT_EQ(Driver::TextOf(in + "Value/Value"), i == 0 ? "+120" : "+300");
+        }
+        game.Click(in + "btnOk");
+        game.Frames(2);
+        EXPECT_FALSE(results[i]->IsActive()) << c.popup;
+    }
 }
 
 TEST_F(SkinPopups, TheNoInternetPopupShowsOnlyOfflineAndAlwaysLetsThePlayerOn) {

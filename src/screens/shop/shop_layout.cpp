@@ -38,7 +38,8 @@ PlayerCheckLock& AddCard(Node& page, PopupShop& shop, const SOPlayer& skin) {
     kit::Picture(locked, "Lock", kit::Icon("lock"), {56, 56}).At(Anchor::Bottom, {0, 30});
     card.lockedLook = locked;
 
-    const auto chosen = kit::Picture(face, "Chosen", kit::FaceSprite(Tone::Green), kCard);
+    // It springs up whenever the card becomes the worn one: a choice, or the roulette's win.
+    const auto chosen = kit::Picture(face, "Chosen", kit::FaceSprite(Tone::Green), kCard).With<PopIn>(0, 0.25f);
     kit::Picture(chosen, "Portrait", skin.spr_FillSlider, kFigure).At({0, 10})->keepsAspect = true;
     kit::Picture(chosen, "Tick", kit::Icon("check"), {48, 48}).At(Anchor::TopRight, {-16, -16});
     card.chosenMark = chosen;
