@@ -215,16 +215,13 @@ void PopupShop::OnPanelCentered(int page, int /*previous*/) {
             FadeArrows(1, 1);
             CheckShop_2();
             _OnlickCheckTrueFalse2();
-            _OnlickCheckTrueFalse2();
             CheckAddLock2();
             break;
         default:
             btn_Buy->node().SetActive(!lst_Lock1.empty());
             FadeArrows(0, 1);
-            for (int twice = 0; twice < 2; ++twice) {
-                CheckShop_1();
-                _OnlickCheckTrueFalse1();
-            }
+            CheckShop_1();
+            _OnlickCheckTrueFalse1();
             break;
     }
     RefreshBuyState();
