@@ -74,6 +74,13 @@ TEST_F(SkinShop, ABuyChargesOnceAndDressesTheCrowdInOneLockedSkinOfThePage) {
     game.Click("btn_Close");
     game.Wait(0.5);
     EXPECT_TRUE(Driver::Shows("btn_Skin")) << "the shop closes back to the home screen";
+
+    game.Restart();
+    game.UntilScene(1);
+    game.Wait(1.2);
+    EXPECT_EQ(currentCoin.Get(), 600u);
+    EXPECT_EQ(Owned(2, 20), won);
+    EXPECT_EQ(Worn(), std::to_string(won[0])) << "the crowd comes back in it";
 }
 
 TEST_F(SkinShop, ABuyOnPageTwoTakesPageTwosPriceAndSkins) {
