@@ -3,7 +3,8 @@
 #include "pvp/match/race_prefab.h"
 #include "runner/endgames/pinball/pinball_prefab.h"
 #include "runner/flow/runner_scene.h"
-#include "screens/ui_manager.h"
+#include "screens/screens_scene.h"
+#include "services/services_prefab.h"
 
 namespace throng {
 
@@ -11,8 +12,8 @@ void BuildMainScene(Node& scene) {
     BuildRunner(scene);
     BuildSliderPinball(scene);
 
-    // TODO(screens): the screens.
-    scene.AddChild("UiManager").Add<UiManager>();
+    BuildScreens(scene);
+    BuildServicePopups(scene);
 
     BuildRace(scene);
 }

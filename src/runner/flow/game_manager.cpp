@@ -17,6 +17,7 @@
 #include "runner/road/obstacle.h"
 #include "runner/world/curve_world.h"
 #include "runner/world/world_manager.h"
+#include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -95,7 +96,7 @@ void GameManager::HandleStarting() {
     UiManager::Instance()->HideSliderRace();
     RunMusic().Stop();
     Player().playerMoveController->SetActiveHitPlane(true);
-    // TODO(screens): PopupIngame's ChangeIngameDefaultPose().
+    if (auto bar = PopupIngame::instance) bar->ChangeIngameDefaultPose();
     StartRoutine(DelayDisableLoading());
 }
 
