@@ -6,6 +6,7 @@
 #include "framework/saves/variable_system.h"
 #include "framework/util/helpers.h"
 #include "runner/camera/camera_follow.h"
+#include "screens/offers/skin_offer.h"
 #include "screens/ui_manager.h"
 #include "services/facade/wq_interface.h"
 
@@ -26,9 +27,8 @@ bool ResultWithFrameIsUp(const UiManager& /*ui*/) {
 }
 
 /// A skin popup follows the result and keeps the frame, and the camera off, for itself.
-bool SkinPopupIsUp(const UiManager& /*ui*/) {
-    // TODO(screens): Skin_Pu->isPopupSkin || PopupCongraSkin->isPopupCongratulation, once those flags exist.
-    return false;
+bool SkinPopupIsUp(const UiManager& ui) {
+    return (ui.Skin_Pu && ui.Skin_Pu->isPopupSkin) || (ui.PopupCongraSkin && ui.PopupCongraSkin->isPopupCongratulation);
 }
 
 void SetCamera(bool on) {
