@@ -159,7 +159,8 @@ void MultiplayerManager::ThrowTrapToOpponent(TrapTier trapTier) {
     txtThrow->Set(amount == 0 && !hits ? locale::ToUpper(Term("The opponent successfully dodged").Resolve())
                                        : HitText(amount));
     txtThrow->node().SetActive(true);
-    if (const auto overlay = UiManager::Instance()->popupReadyToRun) {
+    const auto ui = UiManager::Instance();
+    if (const auto overlay = ui ? ui->popupReadyToRun : Handle<PopupReadyToRun>()) {
         overlay->updateTxtThrow();
     } else {
         After(kThrowTextSeconds, [text = txtThrow] {
