@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
 #include "services/facade/wq_interface.h"
@@ -34,7 +35,7 @@ TEST_F(Rewarded, PaysOnlyWhenWatchedToTheEnd) {
         EXPECT_TRUE(button.answers.empty()) << "never inside the call";
         game.Wait(ads::AdvertCard::kCountdown + 1);
         EXPECT_EQ(button.answers, expected);
-        EXPECT_FALSE(Driver::Shows("AdvertCard/Dialog"));
+        EXPECT_FALSE(Driver::Shows("btnSkipAdvert"));
         game.Wait(1);  // The next one loads.
     }
 }
@@ -46,7 +47,7 @@ TEST_F(Rewarded, WithNoAdvertNothingIsCalledOrCounted) {
     Ask(button);
     game.Wait(5);
     EXPECT_TRUE(button.answers.empty());
-    EXPECT_FALSE(Driver::Shows("AdvertCard/Dialog"));
+    EXPECT_FALSE(Driver::Shows("btnSkipAdvert"));
     EXPECT_EQ(prefs::GetInt("ShowRVCount"), 0);
     EXPECT_THAT(game.TakeLog(), testing::Contains("Show Reward Ads : False"));
 }
@@ -89,7 +90,16 @@ TEST_F(Rewarded, TheCallbackOfAGoneOwnerIsDropped) {
     Ask(*button);
     button.reset();
     game.Wait(ads::AdvertCard::kCountdown + 1);  // Nothing to call: no fault.
-    EXPECT_FALSE(Driver::Shows("AdvertCard/Dialog"));
+    EXPECT_FALSE(Driver::Shows("btnSkipAdvert"));
+}
+
+TEST_F(Rewarded, ALaterFacadeGivesWay) {
+    GoHome();
+    const auto first = WQ_Interface::current;
+    scenes::NewRoot("Copy").Add<WQ_Interface>();
+    game.Frames(1);
+    EXPECT_EQ(WQ_Interface::current, first);
+    EXPECT_EQ(scenes::FindAll<WQ_Interface>().size(), 1u);
 }
 
 }  // namespace
