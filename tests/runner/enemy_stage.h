@@ -17,9 +17,16 @@ namespace throng {
 class EnemyStage : public PlayTest {
 protected:
     /// The home screen of the first level, with `crowd` units and the level's own obstacles taken away.
+    /// Each time after the first, the game starts again on the same save.
     void Enter(int crowd) {
         VariableSystem::index_Start_Player.Set(crowd);
-        GoHome();
+        if (entered++ == 0) {
+            GoHome();
+        } else {
+            game.Restart();
+            game.UntilScene(1);
+            game.Wait(1.2);
+        }
         Node& level = LevelManager::Instance()->node().Child(0);
         for (Node* part : level.Children()) {
             if (part->name != "Floors") DestroyNow(*part);
@@ -27,9 +34,10 @@ protected:
         road = &level.AddChild("Obstacles");
     }
 
-    /// An enemy obstacle of a hand-made road, `z` ahead of the start, and the gate behind it.
-    Node& Place(std::string_view piece, float z, int population) {
+    /// An enemy obstacle of a hand-made road, `z` ahead of the start, and the gate behind it unless `gate` is false.
+    Node& Place(std::string_view piece, float z, int population, bool gate = true) {
         Node& obstacle = Instantiate(PieceNamed(piece).AsPrefab(), road, {0, 0, z});
+        if (!gate) DestroyNow(*obstacle.Find("Gate"));
         obstacle.Find("UpdateZone")->Get<UpdateZone>().populationInTutorial = population;
         if (auto* tower = obstacle.TryGet<TrapTower>()) tower->numberEnemy = population;
         return obstacle;
@@ -48,6 +56,7 @@ protected:
     static GameState State() { return GameManager::Instance()->State(); }
 
     Node* road = nullptr;
+    int entered = 0;
 };
 
 }  // namespace throng
