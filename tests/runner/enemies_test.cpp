@@ -6,6 +6,8 @@
 #include "runner/enemies/fire_zone.h"
 #include "runner/gates/choice_claim_obstacle.h"
 #include "runner/road/obstacle.h"
+#include "runner/road/road_manager.h"
+#include "runner/units/unit_prefab.h"
 
 namespace throng {
 namespace {
@@ -210,6 +212,122 @@ TEST_F(EnemyFight, InARaceTheEnemiesKillsCostTheOpponent) {
         game.Wait(0.7);
         EXPECT_GE(record.killedHeroes, c.population);
         EXPECT_EQ(MultiplayerManager::Instance()->opponentData->StartUnitOpp(), 50 - c.population);
+    }
+}
+
+// ---- Sizing and layout.
+
+TEST_F(EnemyFight, AGroupFillsTheLatticeRingByRingFromItsCentre) {
+    Enter(1);
+    auto& group = Part<MeleeEnemyGroup>(Place("melee", 60, 1), "Group");
+    group.CreatHex(group.enemyUnitBase, group.meleeEnemies, 8);
+    ASSERT_EQ(group.Count(), 8);
+    const float side = group.HexSideMultiplier;
+    const std::vector<Vec2> expected{{0, 0},       {0, 1.732f},      {1.5f, 0.866f},  {1.5f, -0.866f},
+                                     {0, -1.732f}, {-1.5f, -0.866f}, {-1.5f, 0.866f}, {-1.5f, 2.598f}};
+    for (int i = 0; i < 8; ++i) {
+        const Vec3 offset = (group.meleeEnemies[i]->node().Position() - group.node().Position()) / side;
+        EXPECT_NEAR(offset.x, expected[i].x, 1e-3) << i;
+        EXPECT_NEAR(offset.z, expected[i].y, 1e-3) << i;
+    }
+    const float front = group.node().Position().z - 1.732f * side;
+    EXPECT_LT(group.trigger->WorldBounds().max.z, front - kUnitRadius);
+    EXPECT_GT(group.trigger->WorldBounds().Size().x, kRoadWidth);
+}
+
+TEST_F(EnemyFight, AGroupRefusesAUnitOfUnevenScaleAndKeepsItsPlaceholder) {
+    Enter(1);
+    auto& group = Part<MeleeEnemyGroup>(Place("melee", 60, 1), "Group");
+    const Prefab stretched{"StretchedEnemy", [](Node& root) {
+                               root.SetLocalScale({1, 1, 1.2f});
+                               AddUnitBody(root.Add<MeleeEnemy>(), {}, {});
+                           }};
+    game.TakeLog();
+    group.CreatHex(stretched, group.meleeEnemies, 7);
+    EXPECT_THAT(
+        game.TakeLog(),
+        testing::Contains(testing::HasSubstr("_unit has not uniform scale: cannot determine its side. Aborting")));
+    EXPECT_EQ(group.Count(), 1);
+    EXPECT_TRUE(group.meleeEnemies.empty());
+}
+
+TEST_F(EnemyFight, OnAGeneratedRoadTheBlockBeforeSizesTheEnemyAndItsGate) {
+    struct Case {
+        RoadType before;
+        int crowd, least, most;
+    };
+    for (auto c : {Case{RoadType::TypePlus, 15, 12, 21}, {RoadType::Type150, 1, 1, 1}, {RoadType::Type70, 30, 5, 20}}) {
+        SCOPED_TRACE(NameOf(c.before));
+        Enter(c.crowd);
+        RoadManager& blocks = *RoadManager::Instance();
+        Node& obstacles = TrapManager::Instance()->node();
+        switch (c.before) {
+            case RoadType::TypePlus: blocks.SpawnTypePlusRoad(0); break;
+            case RoadType::Type150: blocks.SpawnType150(0); break;
+            default: blocks.SpawnType70(0); break;
+        }
+        game.Frames(2);
+        if (c.before == RoadType::TypePlus) {
+            for (auto* gate : obstacles.FindAll<ChoiceClaimObstacle>()) {
+                gate->Option1Choice = gate->Option2Choice = ChoiceClaimObstacle::KindOfChoice::plus;
+                gate->option1Value = gate->option2Value = 0;
+            }
+            auto& first = obstacles.Child(0).Get<ChoiceClaimObstacle>();
+            first.option1Value = 10;
+            first.Option2Choice = ChoiceClaimObstacle::KindOfChoice::multi;
+            first.option2Value = 2;
+        }
+        Node& enemy = Instantiate(PieceNamed("melee").AsPrefab(), &obstacles, {0, 0, 25});
+        enemy.Get<Obstacle>().isTutorial = false;
+        game.Frames(2);
+        ASSERT_EQ(enemy.SiblingIndex(), 2);
+        auto& zone = Part<UpdateZone>(enemy, "UpdateZone");
+        auto& gate = *zone.nextChoiceClaimObstacle;
+        ASSERT_EQ(gate.node().SiblingIndex(), 3);
+
+        game.TakeLog();
+        int population = 0;
+        zone.UpdateVariable(zone.node().Get<Collider>(), population);
+        EXPECT_THAT(game.TakeLog(), testing::Contains(testing::HasSubstr(fmt::format("{}0", NameOf(c.before)))));
+        EXPECT_GE(population, c.least);
+        EXPECT_LE(population, c.most);
+        EXPECT_EQ(gate.Option1Choice, ChoiceClaimObstacle::KindOfChoice::plus);
+        EXPECT_EQ(gate.Option2Choice, ChoiceClaimObstacle::KindOfChoice::plus);
+        EXPECT_NE(gate.option1Value, gate.option2Value);
+        if (population == 1) {
+            EXPECT_EQ(gate.option1Value, 2);
+            EXPECT_EQ(gate.option2Value, 3);
+        } else {
+            for (int value : {gate.option1Value, gate.option2Value}) {
+                EXPECT_GE(value, population * 6 / 10);
+                EXPECT_LE(value, population * 8 / 10 + 1);
+            }
+        }
+        EXPECT_EQ(gate.option1Text->Shown(), "+" + std::to_string(gate.option1Value));
+    }
+}
+
+TEST_F(EnemyFight, OnALossTheEnemiesStandStill) {
+    for (const GameState loss : {GameState::Lose, GameState::LoseMulti}) {
+        SCOPED_TRACE(NameOf(loss));
+        Enter(1);
+        auto& melee = Part<MeleeEnemyGroup>(Place("melee", 60, 3), "Group");
+        auto& ranged = Part<RangedEnemyGroup>(Place("ranged", 90, 3), "Group");
+        melee.SpawnEnemyInGroup(3);
+        ranged.SpawnEnemyInGroup(3);
+        for (auto& unit : melee.meleeEnemies)
+            static_cast<MeleeEnemy&>(*unit).OnEnemyStateChange(MeleeEnemy::EnemyState::Run);
+        for (auto& unit : ranged.rangedEnemies)
+            static_cast<RangedEnemy&>(*unit).OnEnemyStateChange(RangedEnemy::EnemyState::Fight);
+        GameManager::Instance()->ChangeState(loss);
+        for (auto& unit : melee.meleeEnemies)
+            EXPECT_EQ(static_cast<MeleeEnemy&>(*unit).enemyState, MeleeEnemy::EnemyState::Idle);
+        const auto rangedNow = loss == GameState::Lose ? RangedEnemy::EnemyState::Idle : RangedEnemy::EnemyState::Fight;
+        for (auto& unit : ranged.rangedEnemies) {
+            auto& archer = static_cast<RangedEnemy&>(*unit);
+            EXPECT_EQ(archer.enemyState, rangedNow);
+            EXPECT_FALSE(archer.shouldReinform && rangedNow == RangedEnemy::EnemyState::Idle);
+        }
     }
 }
 
