@@ -7,6 +7,7 @@
 #include "framework/audio/music.h"
 #include "framework/audio/vibration.h"
 #include "framework/util/helpers.h"
+#include "runner/crowd/crowd_parts.h"
 #include "runner/crowd/hero_sensor.h"
 #include "runner/crowd/hero_unit_base.h"
 #include "runner/crowd/player_manager.h"
@@ -149,6 +150,7 @@ void EnemyGroup::StartFight() {
     slideCrowd = tween::Move(crowd, middle, seconds);
     slideGroup = tween::Move(node(), middle, seconds);
 
+    if (countCanvas) tween::Field(*countCanvas, countCanvas->offset, countInFight, seconds / 2);
     Music::Instance()->CallbackSound(MusicState::Charge);
     StartRoutine(delayVibra());
 }

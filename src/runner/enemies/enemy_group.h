@@ -14,6 +14,7 @@
 
 namespace throng {
 
+class AllUnitsCanvas;
 class EnemyUnitBase;
 class HeroUnitBase;
 
@@ -39,6 +40,8 @@ public:
     float HexSideMultiplier = 1;
     std::vector<Handle<DisposeTween>> disposeEffect;
     Handle<BoxCollider> trigger;  ///< Spans the road in front of the units; set again by each layout.
+    Handle<AllUnitsCanvas> countCanvas;
+    Vec3 countInFight{0};  ///< Where the count goes when the fight starts, clear of the crowd's.
 
     /// Lays `population` copies of `unit` on a spiral of the lattice, from the group's position, and appends them to
     /// `listUnit`. None changes nothing.

@@ -27,7 +27,7 @@ constexpr float kFlagTip = 78;  ///< Degrees, when the group is beaten.
 
 struct Tuning {
     float hexSideMultiplier, updateZoneAhead, updateZoneLength;
-    Vec3 labelOffset;
+    Vec3 labelOffset, labelInFight;
     int populationInTutorial;
     float outerAhead, innerAhead, arrowSpeed, arrowScale, arcShare;
     int numberOfShot;
@@ -44,6 +44,7 @@ const Tuning& Tune() {
             .updateZoneAhead = data["updateZoneAhead"].Float(),
             .updateZoneLength = data["updateZoneLength"].Float(),
             .labelOffset = data["labelOffset"].Vector3(),
+            .labelInFight = data["labelInFight"].Vector3(),
             .populationInTutorial = data["populationInTutorial"].Int(),
             .outerAhead = ranged["outerAhead"].Float(),
             .innerAhead = ranged["innerAhead"].Float(),
@@ -107,12 +108,12 @@ Prefab RangedUnit() {
 MeshRef ArrowMesh() {
     static const MeshRef kArrow = [] {
         constexpr float kLength = 0.62f;
-        Shape arrow = mesh::Rod({0, 0, -kLength / 2}, {0, 0, kLength / 2}, 0.022f).Painted(palette::kWood);
-        arrow += mesh::Cone(0.05f, 0.14f, 6)
+        Shape arrow = mesh::Rod({0, 0, -kLength / 2}, {0, 0, kLength / 2}, 0.03f).Painted(palette::kDarkWood);
+        arrow += mesh::Cone(0.045f, 0.17f, 6)
                      .Rotated({90, 0, 0})
-                     .Moved({0, 0, kLength / 2 + 0.05f})
-                     .Painted(palette::kDarkSteel);
-        const Shape vane = mesh::Polygon({{0, 0}, {0.07f, 0.03f}, {0.07f, 0.16f}, {0, 0.12f}}).TwoSided();
+                     .Moved({0, 0, kLength / 2 + 0.06f})
+                     .Painted(palette::kSteel);
+        const Shape vane = mesh::Polygon({{0, 0}, {0.09f, 0.04f}, {0.09f, 0.2f}, {0, 0.15f}}).TwoSided();
         arrow += vane.Rotated({0, -90, 0}).Moved({0, 0, -kLength / 2}).Around(3, kForward).Painted(palette::kRed);
         return arrow.Build();
     }();
@@ -202,7 +203,9 @@ Group& BuildGroup(Node& root, const PieceOptions& options, Prefab unit) {
 
     Node& label = root.AddChild("Label", Tune().labelOffset);
     group.charNumberText = AddCountLabel(label, {}, Tone::Red);
-    label.Add<AllUnitsCanvas>().target = groupNode;
+    group.countCanvas = label.Add<AllUnitsCanvas>();
+    group.countCanvas->target = groupNode;
+    group.countInFight = Tune().labelInFight;
     auto& shrink = label.Add<DisposeTween>();
     shrink.seconds = 0.25f;
     group.disposeEffect.emplace_back(shrink);

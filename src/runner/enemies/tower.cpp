@@ -77,7 +77,7 @@ void Tower::Fall() {
     for (const auto& fx : fxFight) {
         if (fx) fx->SetActive(false);
     }
-    if (collapseEffect) pool::Spawn(collapseEffect, nullptr, node().Position());
+    if (collapseEffect) pool::Spawn(collapseEffect, nullptr, obstacle.Position());
     Music::Instance()->CallbackSound(MusicState::Die01);
     obstacle.SetActive(false);
     GameManager::Instance()->ChangeStateUnlessDecided(GameState::Run);
