@@ -55,12 +55,12 @@ void BuildPit(Node& root, const PieceOptions&) {
     FinishTrap(root, trap);
 }
 
-// ---- The drawbridge over a gap across the whole road, and its button.
+// ---- The bridge over a gap across the whole road, hanging open until its button swings it shut.
 
-/// A half of the bridge, hinged at `hingeZ`, standing open by `raised` degrees; it lies flat at world rotation 0.
+/// A half of the bridge, hinged at `hingeZ`, hanging open by `raised` degrees; it lies flat at world rotation 0.
 Node& AddBridgeHalf(Node& root, std::string_view name, float hingeZ, float raised, bool far, float gap) {
     Node& half = root.AddChild(name, {0, 0, hingeZ});
-    half.SetLocalEuler({far ? raised : -raised, 0, 0});
+    half.SetLocalEuler({far ? -raised : raised, 0, 0});  // Hanging down into the gap.
     Node& deck = half.AddChild("Deck");
     if (far) deck.SetLocalEuler({0, 180, 0});  // It reaches back toward the near side.
     mesh::Show(deck, "Mesh", trap_art::BridgeDeck({kRoadWidth, gap / 2}));

@@ -136,6 +136,7 @@ MeshRef WallBlock(int length) {
         const float width = static_cast<float>(length) - 0.06f;
         Shape wall = mesh::RoundedBox({width, 1.05f, 0.55f}, 0.08f, 1).Painted(kIron).Standing();
         wall += Striped(mesh::Box({width + 0.04f, 0.16f, 0.6f}), 0.5f).Standing(0.95f);
+        wall += Thorn(0.12f, 0.45f, 6).Moved({0.25f - width / 2, 1.1f, 0}).Repeated(2 * length, {0.5f, 0, 0});
         // Rivets along the face.
         wall += mesh::Sphere(0.05f, 6, 4)
                     .Painted(kSteel)
@@ -147,7 +148,7 @@ MeshRef WallBlock(int length) {
 
 MeshRef WallSpikes(int length) {
     return mesh::Cached(fmt::format("trap wall spikes {}", length), [length] {
-        const Shape spike = Thorn(0.12f, 0.55f, 6).Rotated({90, 0, 0});  // Toward -z, at whoever comes.
+        const Shape spike = Thorn(0.13f, 0.6f, 6).Rotated({-50, 0, 0});  // Up and out, at whoever comes.
         Shape spikes;
         for (int i = 0; i < 2 * length; ++i) {
             const float x = 0.25f + 0.5f * static_cast<float>(i) - static_cast<float>(length) / 2;
