@@ -77,6 +77,16 @@ TEST_F(EnemyFight, ATowerTradesItsGarrisonForTheOldestUnitsAndSinks) {
     }
 }
 
+TEST_F(EnemyFight, ATowerWithNoGarrisonFallsAtOnce) {
+    Enter(5);
+    Node& tower = Place("tower", kAhead, 0);
+    Run();
+    UntilFought();
+    EXPECT_EQ(State(), GameState::Run);
+    EXPECT_EQ(Crowd().Count(), 5);
+    EXPECT_FALSE(tower.IsActiveSelf());
+}
+
 TEST_F(EnemyFight, ABeatenTowerKeepsItsPlaceAmongTheObstacles) {
     Enter(30);
     Node& tower = Place("tower", kAhead, 3);

@@ -264,8 +264,9 @@ void BuildTower(Node& root, const PieceOptions& options) {
                    .Moved({-t.towerRadius * 0.6f, t.towerHeight, t.towerRadius * 0.5f});
     });
     mesh::Show(body, "Model", kTower, {}, EnemyMaterial());
-    // It stays up while the tower sinks, clear of the crowd's own.
-    trap.textNumber = AddCountLabel(root, body.LocalPosition() + Vec3(0, tune.towerHeight + 2.2f, 0), Tone::Red);
+    // Beside the top, clear of the gate behind and of the crowd's own count; it stays up while the tower sinks.
+    trap.textNumber =
+        AddCountLabel(root, body.LocalPosition() + Vec3(tune.towerRadius + 1, tune.towerHeight * 0.6f, 0), Tone::Red);
 
     const cast::FlipBooks& books = cast::ExtraFlipBooks(cast::Role::Archer);
     constexpr std::array<Vec2, 4> kPosts{{{-0.55f, -0.45f}, {0.55f, -0.45f}, {0, 0.35f}, {0, -0.7f}}};
@@ -283,7 +284,7 @@ void BuildTower(Node& root, const PieceOptions& options) {
     }
 
     // Dust and blows at the foot while the two sides trade.
-    Node& fight = root.AddChild("FxFight", {0, 0.3f, -0.6f});
+    Node& fight = root.AddChild("FxFight", {0, 1.3f, -0.4f});
     fight.Add<ParticleSystem>(effects::Looping(effects::Dust(palette::kStone) + effects::HitStars(), 0.35f)).tint =
         kWhite;
     fight.SetActive(false);
