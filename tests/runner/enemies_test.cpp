@@ -128,6 +128,38 @@ TEST_F(EnemyFight, ArchersLooseTheirArrowsInVolleysAtTheFrontOfTheCrowd) {
     }
 }
 
+TEST_F(EnemyFight, ArchersFallToTheCrowdsTouchAloneAndTheCrowdStopsWhereItWon) {
+    Enter(30);
+    auto& group = Part<RangedEnemyGroup>(Place("ranged", kAhead, 6), "Group");
+    Run();
+    UntilFought();
+    EXPECT_EQ(State(), GameState::Run);
+    EXPECT_EQ(group.Count(), 0);
+    EXPECT_GE(Crowd().Count(), 24);  // Only arrows took units.
+    EXPECT_LT(Crowd().Count(), 30);
+    EXPECT_FALSE(tween::IsTweening(Crowd().node()));
+    EXPECT_FALSE(tween::IsTweening(group.node()));
+}
+
+TEST_F(EnemyFight, AnArchersShotIsCutShortByAnyChangeOfState) {
+    Enter(1);
+    auto& group = Part<RangedEnemyGroup>(Place("ranged", 60, 2), "Group");
+    group.SpawnEnemyInGroup(2);
+    auto& shooting = static_cast<RangedEnemy&>(*group.rangedEnemies[0]);
+    auto& charging = static_cast<RangedEnemy&>(*group.rangedEnemies[1]);
+    for (RangedEnemy* archer : {&shooting, &charging}) {
+        archer->PlayShot();
+        EXPECT_EQ(archer->currentMeshList, &archer->rangedEnemyScriptTableObject->attackMeshList);
+    }
+    charging.OnEnemyStateChange(RangedEnemy::EnemyState::Fight);
+    EXPECT_EQ(charging.currentMeshList, &charging.rangedEnemyScriptTableObject->runMeshList);
+    EXPECT_TRUE(charging.isLoopingMesh);
+    GameManager::Instance()->ChangeState(GameState::Lose);
+    EXPECT_EQ(shooting.currentMeshList, &shooting.rangedEnemyScriptTableObject->idleMeshList);
+    game.Wait(1);
+    EXPECT_EQ(charging.currentMeshList, &charging.rangedEnemyScriptTableObject->idleMeshList);
+}
+
 TEST_F(EnemyFight, AnArrowSparesAUnitThatHasLeftTheCrowd) {
     Enter(10);
     Node& archers = Place("ranged", 60, 3);
