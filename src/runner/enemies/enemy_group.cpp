@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "art/figures/figure.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/audio/music.h"
@@ -27,6 +28,7 @@ constexpr float kSlide = 1;
 constexpr float kSlideInRace = 3;
 constexpr float kVibraDelay = 0.5f;
 constexpr float kVibraEvery = 0.2f;
+constexpr double kBetweenClashes = 0.12;
 
 /// The six steps round a ring of the lattice, each √3 long, in units of the side.
 constexpr std::array<Vec3, 6> kSteps{{
@@ -166,6 +168,11 @@ Routine EnemyGroup::delayVibra() {
 void EnemyGroup::Meet(EnemyUnitBase& enemy, HeroUnitBase& hero) {
     if (enemy.isTriggered || hero.isTriggered) return;
     enemy.isTriggered = true;
+    if (clashEffect && clock::Now() > lastClash + kBetweenClashes) {
+        lastClash = clock::Now();
+        const Vec3 between = (enemy.node().Position() + hero.node().Position()) / 2.0f;
+        pool::Spawn(clashEffect, nullptr, between + kUp * (kFigureHeight / 2));
+    }
     if (Rules().bothFall) {
         hero.isTriggered = true;
         pool::Recycle(hero.node());

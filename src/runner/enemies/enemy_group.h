@@ -41,6 +41,7 @@ public:
     std::vector<Handle<DisposeTween>> disposeEffect;
     Handle<BoxCollider> trigger;  ///< Spans the road in front of the units; set again by each layout.
     Handle<AllUnitsCanvas> countCanvas;
+    Prefab clashEffect;    ///< Where a unit of each side meets, now and then: a fight of hundreds would be all sparks.
     Vec3 countInFight{0};  ///< Where the count goes when the fight starts, clear of the crowd's.
 
     /// Lays `population` copies of `unit` on a spiral of the lattice, from the group's position, and appends them to
@@ -69,6 +70,7 @@ private:
     Routine delayVibra();
 
     Tween slideMover, slideCrowd, slideGroup;
+    double lastClash = -1;
 };
 
 class MeleeEnemyGroup : public EnemyGroup {

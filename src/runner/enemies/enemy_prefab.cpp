@@ -131,16 +131,27 @@ Prefab ArrowPrefab() {
             }};
 }
 
-/// Dust and stones where a tower has gone.
-Prefab CollapsePrefab() {
-    return {"TowerCollapse", [](Node& root) {
-                auto& burst = root.Add<ParticleSystem>(effects::Scaled(effects::Poof(palette::kStone), 3.5f) +
-                                                       effects::Scaled(effects::Debris(palette::kStone), 2.5f) +
-                                                       effects::Scaled(effects::Dust(palette::kStone), 3));
+/// An effect that plays once where it is handed out, and then puts itself away.
+Prefab OneShot(std::string name, std::function<Effect()> effect) {
+    return {std::move(name), [effect = std::move(effect)](Node& root) {
                 auto& stopped = root.Add<StoppedScript>();
                 stopped.parent = root;
-                stopped.thisParticleSystem = burst;
+                stopped.thisParticleSystem = root.Add<ParticleSystem>(effect());
             }};
+}
+
+/// Dust and stones where a tower has gone.
+Prefab CollapsePrefab() {
+    return OneShot("TowerCollapse", [] {
+        return effects::Scaled(effects::Poof(palette::kStone), 1.6f) +
+               effects::Scaled(effects::Debris(palette::kStone), 1.8f) +
+               effects::Scaled(effects::Dust(palette::kStone), 2.2f);
+    });
+}
+
+/// Stars where two units meet.
+Prefab ClashPrefab() {
+    return OneShot("EnemyClash", [] { return effects::Scaled(effects::HitStars(), 0.6f); });
 }
 
 // ---- What every enemy obstacle has.
@@ -199,6 +210,7 @@ Group& BuildGroup(Node& root, const PieceOptions& options, Prefab unit) {
     auto& group = groupNode.Add<Group>();
     group.enemyUnitBase = std::move(unit);
     group.HexSideMultiplier = Tune().hexSideMultiplier;
+    group.clashEffect = ClashPrefab();
     group.trigger = AddCrossing(groupNode, -(kUnitRadius + 0.4f + kTriggerDepth / 2));
 
     Node& label = root.AddChild("Label", Tune().labelOffset);

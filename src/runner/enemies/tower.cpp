@@ -77,7 +77,10 @@ void Tower::Fall() {
     for (const auto& fx : fxFight) {
         if (fx) fx->SetActive(false);
     }
-    if (collapseEffect) pool::Spawn(collapseEffect, nullptr, obstacle.Position());
+    // On the road where the tower stood, behind the crowd at its foot.
+    Vec3 stood = node().Position();
+    stood.y = obstacle.Position().y;
+    if (collapseEffect) pool::Spawn(collapseEffect, nullptr, stood);
     Music::Instance()->CallbackSound(MusicState::Die01);
     obstacle.SetActive(false);
     GameManager::Instance()->ChangeStateUnlessDecided(GameState::Run);
