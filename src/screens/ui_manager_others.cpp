@@ -1,7 +1,10 @@
 // The switchboard's operations for the popups of the services, of the PvP race and of the pinball stage.
+#include "pvp/lobby/home_pvp.h"
+#include "pvp/lobby/popup_not_enough_power.h"
 #include "pvp/profile/pickers.h"
 #include "pvp/profile/popup_frorile.h"
 #include "pvp/race/popup_ready_to_run.h"
+#include "pvp/results/popup_results.h"
 #include "pvp/search/popup_finding_oppnent.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
@@ -34,7 +37,6 @@ void UiManager::HideFakeMrec() {
     if (popupFakeMrec) popupFakeMrec->Hide();
 }
 
-// TODO(pvp): Show() and Hide() on each popup; the three that take a delay pass it to Show(null, _delay).
 void UiManager::ShowPopupFindingOppnent() {
     if (popupFindingOppnent) popupFindingOppnent->Show();
 }
@@ -52,8 +54,12 @@ void UiManager::HidePopupReadyToRun() {
     }
     if (popupReadyToRun) popupReadyToRun->Hide();
 }
-void UiManager::ShowHomePvp() {}
-void UiManager::HideHomePvp() {}
+void UiManager::ShowHomePvp() {
+    if (homePvP) homePvP->Show();
+}
+void UiManager::HideHomePvp() {
+    if (homePvP) homePvP->Hide();
+}
 void UiManager::ShowFrorile() {
     if (frorilePvP) frorilePvP->Show();
 }
@@ -72,16 +78,32 @@ void UiManager::ShowChooseCountry() {
 void UiManager::HideChooseCountry() {
     if (chooseCountry) chooseCountry->Hide();
 }
-void UiManager::ShowWinPvP(float /*_delay*/) {}
-void UiManager::HideWinPvP() {}
-void UiManager::ShowDrawPvP(float /*_delay*/) {}
-void UiManager::HideDrawPvP() {}
+void UiManager::ShowWinPvP(float _delay) {
+    if (winPvP) winPvP->Show({}, _delay);
+}
+void UiManager::HideWinPvP() {
+    if (winPvP) winPvP->Hide();
+}
+void UiManager::ShowDrawPvP(float _delay) {
+    if (DrawPvP) DrawPvP->Show({}, _delay);
+}
+void UiManager::HideDrawPvP() {
+    if (DrawPvP) DrawPvP->Hide();
+}
 void UiManager::ShowCongratulationPvP() {}
 void UiManager::HideCongratulationPvP() {}
-void UiManager::ShowLosePvP(float /*_delay*/) {}
-void UiManager::HideLosePvP() {}
-void UiManager::ShowNotEnoughPower() {}
-void UiManager::HideNotEnoughPower() {}
+void UiManager::ShowLosePvP(float _delay) {
+    if (LosePvP) LosePvP->Show({}, _delay);
+}
+void UiManager::HideLosePvP() {
+    if (LosePvP) LosePvP->Hide();
+}
+void UiManager::ShowNotEnoughPower() {
+    if (popupNotEnoughPower) popupNotEnoughPower->Show();
+}
+void UiManager::HideNotEnoughPower() {
+    if (popupNotEnoughPower) popupNotEnoughPower->Hide();
+}
 void UiManager::ShowShopPvP() {}
 void UiManager::HideShopPvP() {}
 void UiManager::ShowCoinIapPvP() {}

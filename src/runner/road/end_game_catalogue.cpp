@@ -1,4 +1,5 @@
 // The end-games' chapter of the road's catalogue.
+#include "pvp/finish/battlefield_prefab.h"
 #include "runner/crowd/hero_sensor.h"
 #include "runner/endgames/pinball/pinball_prefab.h"
 #include "runner/flow/game_manager.h"
@@ -28,12 +29,8 @@ void BuildFinishLine(Node& root, const PieceOptions&) {
 
 std::vector<RoadPiece> EndGamePieces() {
     return {
-        {"stairs", BuildFinishLine},
-        {"boss", BuildFinishLine},
-        {"mine", BuildFinishLine},
-        {"pinball", BuildPinballZone},
-        // TODO(pvp): the battlefield.
-        {"battlefield", BuildFinishLine},
+        {"stairs", BuildFinishLine},   {"boss", BuildFinishLine},         {"mine", BuildFinishLine},
+        {"pinball", BuildPinballZone}, {"battlefield", BuildBattlefield},
     };
 }
 
