@@ -1,12 +1,22 @@
 // Whole races by touch, from the lobby's find button to the result and back to the lobby.
+#include "art/ui/kit.h"
+#include "engine/storage/prefs.h"
+#include "framework/saves/string_safe_access.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
+#include "playtest/probe.h"
+#include "pvp/lobby/home_pvp.h"
+#include "pvp/lobby/popup_not_enough_power.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "pvp/record/power_restorer.h"
 #include "pvp/record/user_multiplayer_data.h"
+#include "pvp/results/popup_results.h"
+#include "pvp/results/result_titles.h"
 #include "runner/crowd/hero_group.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
+#include "screens/home/start_unit_upgrade.h"
+#include "screens/ui_manager.h"
 #include "support/play_test.h"
 
 namespace throng {
@@ -28,22 +38,29 @@ protected:
     }
 
     void OpenLobby() {
+        probe::Watch();
         GoHome();
         game.ClickWhenReady("pvpButton");
         game.UntilTappable("lookingOpponentButton");
     }
 
-    /// From the lobby to the finish, where the opponent is left with `opponent(crowd)` units.
+    /// From the lobby to the finish, where the opponent is left with `opponent(crowd)` units. On the way it has so
+    /// many that the road cannot decide the race.
     void Race(const std::function<int(int crowd)>& opponent) {
+        MultiplayerManager::Instance()->opponentData->SetStartUnitOpp(kOnTheRoad);
         game.ClickWhenReady("lookingOpponentButton");
         game.Until("ReadyToRun", 15);
         game.Until("Run", 6);
         game.SetBot(true);
         auto& crowd = *PlayerManager::Instance()->heroGroup;
-        ASSERT_TRUE(game.RunUntil([&] { return crowd.node().Position().z > 143; }, 60)) << "the crowd never arrived";
+        const bool arrived = game.RunUntil([&] { return crowd.node().Position().z > 143; }, 60);
+        ASSERT_TRUE(arrived) << "the crowd never arrived: " << *probe::State() << " at " << crowd.node().Position().z
+                             << " with " << crowd.Count();
         game.SetBot(false);
         MultiplayerManager::Instance()->opponentData->SetStartUnitOpp(opponent(crowd.Count()));
     }
+
+    static constexpr int kOnTheRoad = 5000;
 
     static int Paid() { return static_cast<int>(saved::currentCoinPvP.Get()); }
     static int Played() {
@@ -119,6 +136,36 @@ TEST_F(RaceResult, AWinIsRecordedAndPaidOnceWhenTheBoardIsLeft) {
     EXPECT_EQ(Driver::TextOf("txtValueRank"), "3/24");
 }
 
+TEST_F(RaceResult, AWinIsPaidByTheLeagueItReaches) {
+    struct Case {
+        int points;
+        const char* line;
+        int coins;
+        const char* nextBoard;
+        int promotions;
+    };
+    OpenLobby();
+    for (const Case c : {Case{22, "LEAGUE AMATEUR: 25/120", 20, "+18", 1}, {7100, "LEAGUE GOD: 7148", 50, "+42", 0}}) {
+        namespace keys = StringSafeAccess;
+        prefs::SetInt(keys::PP_PLAYER_MULTI_PVPPOINT, c.points);
+        prefs::SetInt(keys::PP_PLAYER_MULTI_PRE_PVPPOINT, c.points);
+        prefs::SetString(keys::PP_PLAYER_MULTI_PRE_LEAGUE, NameOf(UserMultiplayerData::LeagueOf(c.points)));
+        saved::IndexRank.Set(0);
+        MultiplayerManager::Instance()->userData->CurrentLeague();  // as the lobby's opening reads it
+        const int paid = Paid();
+        Race([](int) { return 0; });
+        game.ClickWhenReady("PopupWinPvP/.../btnNextBoard", 15);
+        game.Wait(2);
+        EXPECT_EQ(Driver::TextOf("PopupWinPvP/.../Score/Before"), fmt::format("{}p", c.points));
+        EXPECT_EQ(Driver::TextOf("PopupWinPvP/.../txtLeagueBeginner"), c.line);
+        EXPECT_EQ(Paid() - paid, c.coins);
+        EXPECT_EQ(UiManager::Instance()->winPvP->title->txtUpto->Shown(), c.nextBoard);
+        EXPECT_EQ(saved::IndexRank.Get(), c.promotions);
+        game.ClickWhenReady("PopupWinPvP/.../btnNext");
+        game.UntilTappable("lookingOpponentButton");
+    }
+}
+
 TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {
     OpenLobby();
     Race([](int crowd) { return crowd; });
@@ -153,6 +200,80 @@ TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {
     game.UntilTappable("lookingOpponentButton");
     EXPECT_EQ(Played(), 2);
     EXPECT_EQ(PowerRestorer::Power(), 8);
+}
+
+TEST_F(RaceResult, TheFinishFightsItOutUnitForUnit) {
+    struct Case {
+        int fewer;  ///< The opponent's units: the crowd's less this many, or none.
+        bool summons;
+    };
+    OpenLobby();
+    probe::Watch();
+    for (const Case c : {Case{1, true}, {-1, false}}) {
+        int arriving = 0;
+        const int engaged = probe::TimesEntered("EngageBattlefield");
+        Race([&](int crowd) { return c.fewer < 0 ? 0 : (arriving = crowd) - c.fewer; });
+        game.Until("WinMulti", 40);
+        EXPECT_EQ(probe::TimesEntered("EngageBattlefield") > engaged, c.summons);
+        if (c.summons) {
+            EXPECT_EQ(PlayerManager::Instance()->heroGroup->Count(), 1) << "of " << arriving;
+        }
+        game.ClickWhenReady("btnNextBoard");
+        game.ClickWhenReady("PopupWinPvP/.../btnNext");
+        game.UntilTappable("lookingOpponentButton");
+    }
+    EXPECT_EQ(UserMultiplayerData::WinMatch(), 2);
+}
+
+TEST_F(RaceResult, TheLobbySellsTheHomeScreensStartUnitUpgrade) {
+    saved::currentCoin.Set(100);
+    OpenLobby();
+    game.ClickWhenReady("HomePvP/.../btn_UpdatePlayer");
+    game.Wait(0.2);
+    EXPECT_EQ(saved::currentCoin.Get(), 0u) << "exactly the price is enough";
+    EXPECT_EQ(saved::LevelBonusPlayer.Get(), 2);
+    EXPECT_EQ(saved::ValueCoinUpdatePlayer.Get(), 200);
+    EXPECT_EQ(Driver::TextOf("HomePvP/.../btn_UpdatePlayer/.../Level"), "2");
+    const auto& card = *UiManager::Instance()->homePvP->startUnits;
+    EXPECT_EQ(card.Lst_img_UpdateIconPlayer.front()->color.a, 0) << "unaffordable now: its icon is see-through";
+    EXPECT_EQ(kit::Face(card.btn_UpdatePlayer->node()).sprite, card.spr_btnUpdatePlayerOff);
+
+    game.ClickWhenReady("btnBack");
+    game.UntilTappable("PopupHome/.../btn_UpdatePlayer");
+    EXPECT_EQ(Driver::TextOf("PopupHome/.../btn_UpdatePlayer/.../Level"), "2");
+    EXPECT_EQ(Driver::TextOf("PopupHome/.../btn_UpdatePlayer/.../Value"), "200");
+}
+
+TEST_F(RaceResult, AboveTheFourthPromotionTheRankBarShowsThePointsAlone) {
+    saved::IndexRank.Set(4);
+    prefs::SetInt(StringSafeAccess::PP_PLAYER_MULTI_PVPPOINT, 7100);
+    OpenLobby();
+    EXPECT_EQ(Driver::TextOf("txtValueRank"), "7100");
+    EXPECT_EQ(Driver::TextOf("HomePvP/.../txtTitle"), "GOD LEAGUE");
+    const auto& rank = *UiManager::Instance()->homePvP->node().FindAll<TopTitleSliderRank>(true).front();
+    EXPECT_TRUE(rank.imgRankMax->node().IsActive());
+    EXPECT_FALSE(rank.imgRankLeft->node().IsActive());
+    EXPECT_FALSE(rank.sliderRank->node().IsActive());
+}
+
+TEST_F(RaceResult, TheEnergyPopupLeadsToTheShopOnlyAboveSixRaceCoins) {
+    for (const uint64_t coins : {6u, 7u}) {
+        saved::currentCoinPvP.Set(coins);
+        PopupNotEnoughPower::SetIsShowShopPvP(!PopupNotEnoughPower::IsShowShopPvP());
+        PowerRestorer::SetPower(0);
+        if (coins == 6) OpenLobby();
+        game.ClickWhenReady("lookingOpponentButton");
+        game.ClickWhenReady("btnShopCoinPvP");
+        game.Wait(1);
+        EXPECT_EQ(PopupNotEnoughPower::IsShowShopPvP(), coins > 6);
+        EXPECT_FALSE(Driver::Shows("watchAdsButton"));
+    }
+    ads::SetPlaceholderMode(ads::PlaceholderMode::None);
+    game.ClickWhenReady("lookingOpponentButton");
+    game.ClickWhenReady("watchAdsButton");
+    game.Wait(2);
+    EXPECT_TRUE(Driver::CanTap("watchAdsButton")) << "no advert: nothing changes";
+    EXPECT_EQ(PowerRestorer::Power(), 0);
 }
 
 TEST_F(RaceResult, TheBotFinishesRacesByTouchFromTheLobby) {

@@ -24,7 +24,7 @@ PopupNotEnoughPower& BuildNotEnoughPower(Node& canvas) {
 
     auto watch = kit::Button(card, "watchAdsButton", "+2", Tone::Green, {440, 116}, kit::Icon("video"))
                      .At(Anchor::Bottom, {0, 230});
-    kit::Picture(kit::Face(watch).node(), "Energy", kit::Icon("energy"), {58, 58}).At(Anchor::Right, {-50, 4});
+    kit::Picture(kit::Face(watch).node(), "Energy", kit::Icon("energy"), {58, 58}).At(Anchor::Right, {-118, 4});
     popup.watchAdsButton = watch;
     popup.btnShopCoinPvP = kit::Button(card, "btnShopCoinPvP", Term("SHOP"), Tone::Gold, {440, 106}, kit::Icon("shop"))
                                .At(Anchor::Bottom, {0, 96});

@@ -8,6 +8,7 @@
 #include "framework/audio/music.h"
 #include "framework/saves/variable_system.h"
 #include "framework/util/formatting_number.h"
+#include "pvp/lobby/lobby_screens.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "runner/flow/game_manager.h"
 #include "screens/effects/move_coin.h"
@@ -81,6 +82,11 @@ UserMultiplayerData& ResultTitle::Record() {
     return *multiplayerManager->userData;
 }
 
+void ResultTitle::WriteLeague(League league) {
+    txtLeagueBeginner->Set(LeagueLine(league, UserMultiplayerData::PvpPoint()));
+    if (imgLeague) imgLeague->sprite = LeagueBadge(static_cast<int>(league));
+}
+
 void ResultTitle::WriteWinRate() {
     txtValueWinrateBefore->Set(WinRateText(UserMultiplayerData::PreviousWinRate()));
     txtValueWinrateAfter->Set(WinRateText(UserMultiplayerData::WinRate()));
@@ -113,7 +119,7 @@ void TitleYouWin::SwitchRank() {
     const int coins = win ? rewards.winCoins : rewards.drawCoins;
     txtValueReWard->SetNumber(coins);
     GrantCoins(coins, txtValueReWard->node());
-    txtLeagueBeginner->Set(LeagueLine(league, UserMultiplayerData::PvpPoint()));
+    WriteLeague(league);
     if (txtUpto) txtUpto->Set(fmt::format("+{}", win ? rewards.winBoardLabel : rewards.drawBoardLabel));
 }
 
@@ -136,7 +142,7 @@ void TitleYouLose::updateText() {
 void TitleYouLose::SwitchRankInit() {
     const League league = Record().CurrentLeague();
     txtValueAdsReward->Set(fmt::format("+{}", RewardsOf(league).loseAdvertCoins));
-    txtLeagueBeginner->Set(LeagueLine(league, UserMultiplayerData::PvpPoint()));
+    WriteLeague(league);
 }
 
 void TitleYouLose::_OnclickReward() {

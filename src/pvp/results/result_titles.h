@@ -32,9 +32,12 @@ public:
     Handle<ui::Text> txtValuePvPScoreBefore;
     Handle<ui::Text> txtValueWinrateBefore, txtValueWinrateAfter, txtRatioWinrateBonus;
     Handle<ui::Text> txtLeagueBeginner;  ///< The league line.
+    Handle<ui::Image> imgLeague;         ///< The badge of the league on that line.
     Handle<MultiplayerManager> multiplayerManager;
 
 protected:
+    /// The league line and its badge.
+    void WriteLeague(UserMultiplayerData::League league);
     UserMultiplayerData& Record();
     /// The win-rate texts and the record, from the saved values now.
     void WriteWinRate();

@@ -66,7 +66,7 @@ ScoreRow AddScoreRow(Node& card, std::string_view name, Words heading, float y, 
 
 /// The league line with its trophy, and the two rows.
 void AddRecordRows(Node& card, ResultTitle& title, ScoreRow& score, bool scoreAfter) {
-    kit::Picture(card, "LeagueIcon", kit::Icon("trophy"), {70, 70}).At(Anchor::Top, {-230, -70});
+    title.imgLeague = kit::Picture(card, "imgLeague", LeagueBadge(0), {84, 84}).At(Anchor::Top, {-236, -70});
     title.txtLeagueBeginner = kit::Label(card, "txtLeagueBeginner", "", 34, 420).At(Anchor::Top, {40, -70});
     score = AddScoreRow(card, "Score", Term("PVP SCORE"), -180, scoreAfter);
     title.txtValuePvPScoreBefore = score.before;
