@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "framework/core/singleton.h"
+#include "framework/saves/saved_value.h"
 #include "runner/units/unit_templates.h"
 
 namespace throng {
 
+class PopupBossDefeat;
+class PopupLevelComplete;
 class PopupLuckyBonus;
+class PopupPinball;
+class PopupPinballGoodLuck;
 
 class UiManager : public Singleton<UiManager> {
 public:
@@ -23,24 +28,34 @@ public:
     std::vector<HeroTemplateRef> heroUnitBaseScriptTableObjects = SkinTemplates();
 
     Handle<PopupLuckyBonus> LuckyBonus_Pu;
+    Handle<PopupLevelComplete> LevelComplete_Pu;
+    Handle<PopupBossDefeat> Bossdefeat_Pu;
+    Handle<PopupPinball> popupPinBall;
+    Handle<PopupPinballGoodLuck> popupPinBallGoodLuck;
+
+    /// The skin-progress percent that the result popups showed last.
+    static constexpr SavedNumber<float> CountTxt{"CountTxt", 0, {0, 100}};
+    /// Adds this pass's step to the progress of the skin being earned.
+    void CheckDataProgressSkin();
 
     // TODO(screens): the popups and their operations.
     void HideAllUI() {}
     void ShowHome() {}
     void ShowSliderRace() {}
     void HideSliderRace() {}
-    void ShowLevelComplete() {}
+    void ShowLevelComplete();
     void ShowLevelFail() {}
     void ShowLuckyBonus();
-    void ShowBossDefeat() {}
+    void ShowBossDefeat();
     void ShowBossLose() {}
     void ShowTaptoEarn() {}
     void HideTaptoEarn() {}
     void ShowBonusReward() {}
     void ShowSliderPinball() {}
     void HideSliderPinball() {}
-    void ShowPopupPinball() {}
-    void ShowPinGoodluck() {}
+    void ShowPopupPinball();
+    void ShowPinGoodluck();
+    void ShowSkin() {}
     void ShowHomePvp() {}
     void HideHomePvp() {}
     void HidePopupFindingOppnent() {}
