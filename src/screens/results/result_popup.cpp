@@ -249,7 +249,7 @@ void ResultPopup::AdvanceSkinProgress() {
             rebuild();
         }
         VariableSystem::valueProgress.Set(0);
-        if (kind.zeroesCountOnReset) UiManager::CountTxt.Set(0);
+        if (kind.zeroesCountOnReset) UiManager::SetCountTxt(0);
         if (slidePlayer) slidePlayer->SetValue(0);
         if (txtProGress) txtProGress->Set("0%");
     } else if (slidePlayer) {
@@ -272,7 +272,7 @@ void ResultPopup::AdvanceSkinProgress() {
         VariableSystem::valueProgress.Set(0);
         if (slidePlayer) slidePlayer->SetValue(0);
         if (txtProGress) txtProGress->Set("0%");
-        UiManager::CountTxt.Set(0);
+        UiManager::SetCountTxt(0);
     }
     if (img_BgSlider) img_BgSlider->sprite = earning.spr_BgSlider;
     if (img_FillSlider) img_FillSlider->sprite = earning.spr_FillSlider;
@@ -292,13 +292,13 @@ void ResultPopup::AdvanceSkinProgress() {
 
 Routine ResultPopup::delayTimeText() {
     const float progress = VariableSystem::valueProgress.Get();
-    while (UiManager::CountTxt.Get() < progress) {
-        UiManager::CountTxt.Add(1);
-        if (txtProGress) txtProGress->Set(Percent(UiManager::CountTxt.Get()));
+    while (UiManager::CountTxt() < progress) {
+        UiManager::SetCountTxt(UiManager::CountTxt() + 1);
+        if (txtProGress) txtProGress->Set(Percent(UiManager::CountTxt()));
         co_await Seconds(time);
     }
     if (progress >= 100) {
-        if (kind.zeroesCountOnEarning) UiManager::CountTxt.Set(0);
+        if (kind.zeroesCountOnEarning) UiManager::SetCountTxt(0);
         LevelComplete& queue = *LevelComplete::Instance();
         if (!queue.lst_SOLockPlayer.empty()) results::EarnSkin(*queue.lst_SOLockPlayer.front());
     }

@@ -1,0 +1,59 @@
+// The switchboard's operations for the result, failure and bonus popups.
+#include "screens/boss_meter/lucky_bonus.h"
+#include "screens/results/result_popup.h"
+#include "screens/ui_manager.h"
+
+namespace throng {
+namespace {
+
+template <class Popup>
+void Open(const Handle<Popup>& popup) {
+    if (popup) popup->Open();
+}
+template <class Popup>
+void Close(const Handle<Popup>& popup) {
+    if (popup) popup->Close();
+}
+
+}  // namespace
+
+void UiManager::ShowBossDefeat() {
+    Open(Bossdefeat_Pu);
+}
+void UiManager::HideBossDefeat() {
+    Close(Bossdefeat_Pu);
+}
+void UiManager::ShowLevelFail() {}
+void UiManager::HideLevelFail() {}
+void UiManager::ShowLuckyBonus() {
+    Open(LuckyBonus_Pu);
+}
+void UiManager::HideLuckyBonus() {
+    Close(LuckyBonus_Pu);
+}
+void UiManager::ShowLevelComplete() {
+    Open(LevelComplete_Pu);
+}
+void UiManager::HideLevelComplete() {
+    Close(LevelComplete_Pu);
+}
+void UiManager::ShowBonusReward() {}
+void UiManager::HideBonusReward() {}
+void UiManager::ShowTaptoEarn() {}
+void UiManager::HideTaptoEarn() {}
+void UiManager::ShowBossLose() {}
+void UiManager::HideBossLose() {}
+void UiManager::ShowPopupPinball() {
+    Open(popupPinBall);
+}
+void UiManager::HidePopupPinball() {
+    Close(popupPinBall);
+}
+void UiManager::ShowPinGoodluck() {
+    Open(popupPinBallGoodLuck);
+}
+void UiManager::HidePinGoodLuck() {
+    Close(popupPinBallGoodLuck);
+}
+
+}  // namespace throng
