@@ -2,19 +2,24 @@
 
 #include "engine/core/log.h"
 #include "framework/saves/variable_system.h"
+#include "services/ads/show_ads.h"
+#include "services/facade/wq_interface.h"
+#include "services/logger/log_manager.h"
 
 namespace throng {
 
-void ShowRewardAds(int /*level*/, Callback<bool> /*callback*/) {
-    // TODO(services): WQ_Interface::current->ShowRewardAds("reward_ads", level, callback). Until the facade stands
-    // no advert is ever ready.
-    log::Info("Show Reward Ads : False");
+void ShowRewardAds(int level, Callback<bool> callback) {
+    if (!WQ_Interface::current) {
+        log::Info("Show Reward Ads : False");
+        return;
+    }
+    WQ_Interface::current->ShowRewardAds("reward_ads", level, std::move(callback));
 }
 
-void OnRewardEarned(std::string_view /*placement*/, int /*level*/) {
-    // TODO(services): LogManager::LogAds(AdsType::RewardedVideo, placement, level).
+void OnRewardEarned(std::string_view placement, int level) {
+    LogManager::LogAds(AdsType::RewardedVideo, std::string(placement), level);
     VariableSystem::IndexOpenRewardTrue.Add(1);
-    // TODO(services): ShowAds::Instance()->CheckResetTimeOpenReward().
+    if (ShowAds::Instance()) ShowAds::Instance()->CheckResetTimeOpenReward();
 }
 
 }  // namespace throng

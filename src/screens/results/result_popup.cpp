@@ -10,6 +10,7 @@
 #include "runner/flow/game_manager.h"
 #include "screens/needle/needle.h"
 #include "screens/results/result_steps.h"
+#include "screens/rewarded_advert.h"
 #include "screens/skins/level_complete.h"
 #include "screens/ui_manager.h"
 
@@ -235,6 +236,7 @@ Routine ResultPopup::DelaytimeFxWin() {
 
 void ResultPopup::AdvanceSkinProgress() {
     UiManager& screens = *UiManager::Instance();
+    if (!LevelComplete::Instance()) return ShowNoSkinLeft();
     LevelComplete& queue = *LevelComplete::Instance();
     const auto rebuild = [&queue] {
         queue.lst_SOLockPlayer.clear();
@@ -256,15 +258,7 @@ void ResultPopup::AdvanceSkinProgress() {
         slidePlayer->SetValue(VariableSystem::valueProgress.Get());
     }
 
-    if (queue.lst_SOLockPlayer.empty()) {
-        Show(img_BgSlider, false);
-        Show(img_FillSlider, false);
-        Show(txtProGress, false);
-        Show(ShadowChar, false);
-        Show(slidePlayer, false);
-        StartRoutine(DelayTime(kind.plainClaimDelay));
-        return;
-    }
+    if (queue.lst_SOLockPlayer.empty()) return ShowNoSkinLeft();
 
     const SOPlayer& earning = *queue.lst_SOLockPlayer.front();
     if (!earning.isRunLevelComplete()) {
@@ -290,6 +284,15 @@ void ResultPopup::AdvanceSkinProgress() {
     if (!kind.cameraAlwaysOff) results::SetCamera(false);
 }
 
+void ResultPopup::ShowNoSkinLeft() {
+    Show(img_BgSlider, false);
+    Show(img_FillSlider, false);
+    Show(txtProGress, false);
+    Show(ShadowChar, false);
+    Show(slidePlayer, false);
+    StartRoutine(DelayTime(kind.plainClaimDelay));
+}
+
 Routine ResultPopup::delayTimeText() {
     const float progress = VariableSystem::valueProgress.Get();
     while (UiManager::CountTxt() < progress) {
@@ -299,8 +302,8 @@ Routine ResultPopup::delayTimeText() {
     }
     if (progress >= 100) {
         if (kind.zeroesCountOnEarning) UiManager::SetCountTxt(0);
-        LevelComplete& queue = *LevelComplete::Instance();
-        if (!queue.lst_SOLockPlayer.empty()) results::EarnSkin(*queue.lst_SOLockPlayer.front());
+        LevelComplete* queue = LevelComplete::Instance().Get();
+        if (queue && !queue->lst_SOLockPlayer.empty()) results::EarnSkin(*queue->lst_SOLockPlayer.front());
     }
     if (kind.plainClaimAfterCountUp) StartRoutine(DelayTime(kind.plainClaimDelay));
 }
@@ -331,7 +334,7 @@ void ResultPopup::_onclickReward() {
     if (needle) needle->onlClickCheck();
     Cue(MusicState::PopupButtonPress);
     awaitingAdvert = true;
-    results::ShowRewardAdvert(*this, shownLevel, [this](bool earned) { Callback(earned); });
+    ShowRewardAds(shownLevel, {*this, &ResultPopup::Callback});
 }
 
 void ResultPopup::_OnclickRewardFirst() {
@@ -351,7 +354,7 @@ void ResultPopup::Callback(bool istrue) {
         if (needle) needle->resetLucky();
         return;
     }
-    results::NoteEarnedAdvert(kind.advertTag, shownLevel);
+    OnRewardEarned(kind.advertTag, shownLevel);
     if (kind.reward == Reward::Gems) Cue(MusicState::AddGem);
     if (zoneFlicker && needle) zoneFlicker->Blink(needle->index_lucky);
     Pay(needle ? needle->value : 1);

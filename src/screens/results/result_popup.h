@@ -96,6 +96,8 @@ private:
     uint64_t Gems() const;
     void ShowButtons();
     void AdvanceSkinProgress();
+    /// Every skin is won: no progress to show, and the plain claim comes soon.
+    void ShowNoSkinLeft();
     Routine DelaytimeFxWin();
     Routine delayTimeText();
     Routine DelayTime(float seconds);

@@ -1,37 +1,35 @@
 #include "screens/results/result_steps.h"
 
-#include "engine/core/log.h"
-#include "engine/core/math.h"
+#include <cmath>
+
 #include "framework/saves/variable_system.h"
 #include "runner/camera/camera_follow.h"
+#include "screens/currency/popup_ingame.h"
 #include "screens/skins/so_player.h"
 #include "screens/ui_manager.h"
+#include "services/analytics/wq_tracking.h"
+#include "services/logger/log_manager.h"
 
 namespace throng::results {
 
 void StopRunTimer() {
-    // TODO(screens-results): UiManager's run timer, once the switchboard has it.
+    UiManager& screens = *UiManager::Instance();
+    screens.isTime = false;
+    screens.timeLogLine = static_cast<int>(std::nearbyint(screens.TimeLogLine));
+    screens.TimeLogLine = 0;
 }
 
 int RecordPass(std::string_view tag) {
     const int played = VariableSystem::currentLevel.Get();
     if (!VariableSystem::isPassLeVel.Get()) {
         VariableSystem::isPassLeVel.Set(true);
-        log::Info("level {} passed: {}", played, tag);  // TODO(screens-results): LogManager's LogLevel.
+        LogManager::LogLevel(played, LevelDifficulty::Easy, UiManager::Instance()->timeLogLine, PassLevelStatus::Pass,
+                             std::string(tag));
     }
-    // TODO(screens-results): WQ_Tracking's PassLevel(played).
+    WQ_Tracking::PassLevel(played);
     VariableSystem::currentLevel.Add(1);
     VariableSystem::index_Progress.Add(1);
     return played;
-}
-
-void ShowRewardAdvert(Component& /*owner*/, int /*level*/, std::function<void(bool)> /*answer*/) {
-    // TODO(screens-results): WQ_Interface's ShowRewardAds("reward_ads", level, answer).
-}
-
-void NoteEarnedAdvert(std::string_view /*placement*/, int /*level*/) {
-    VariableSystem::IndexOpenRewardTrue.Add(1);
-    // TODO(screens-results): LogManager's LogAds and ShowAds' CheckResetTimeOpenReward.
 }
 
 void Grant(Currency currency, uint64_t amount, Node* /*from*/) {
@@ -50,8 +48,19 @@ void EarnSkin(const SOPlayer& skin) {
     if (UiManager::Instance()) UiManager::Instance()->ShowSkin();
 }
 
-void ShowResultFrame(bool /*shown*/) {
-    // TODO(screens-results): UiManager's ShowFakeMrec / HideFakeMrec and the currency bar's poses.
+void ShowResultFrame(bool shown) {
+    if (shown) {
+        UiManager::Instance()->ShowFakeMrec();
+    } else {
+        UiManager::Instance()->HideFakeMrec();
+    }
+    if (PopupIngame::instance) {
+        if (shown) {
+            PopupIngame::instance->ChangeIngameNotEnoughPos();
+        } else {
+            PopupIngame::instance->ChangeIngameDefaultPose();
+        }
+    }
 }
 
 void SetCamera(bool on) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "engine/scene/node.h"
@@ -20,11 +19,6 @@ void StopRunTimer();
 /// Logs the first level passed on the device, reports the level just played and raises the saved level by one.
 /// Returns the level just played.
 int RecordPass(std::string_view tag);
-/// Asks for a rewarded advert; `answer` comes on a later frame, or never when none is ready.
-void ShowRewardAdvert(Component& owner, int level, std::function<void(bool)> answer);
-/// What every earned advert does before its grant: the log, the count of earned adverts and the pacing.
-void NoteEarnedAdvert(std::string_view placement, int level);
-
 enum class Currency { Coin, Gem };
 /// Grants `amount` and flies it from `from` to its counter, which counts up from the balance before.
 void Grant(Currency currency, uint64_t amount, Node* from);
