@@ -1,6 +1,5 @@
 #include "screens/rewarded_advert.h"
 
-#include "engine/core/log.h"
 #include "framework/saves/variable_system.h"
 #include "services/ads/show_ads.h"
 #include "services/facade/wq_interface.h"
@@ -9,10 +8,6 @@
 namespace throng {
 
 void ShowRewardAds(int level, Callback<bool> callback) {
-    if (!WQ_Interface::current) {
-        log::Info("Show Reward Ads : False");
-        return;
-    }
     WQ_Interface::current->ShowRewardAds("reward_ads", level, std::move(callback));
 }
 

@@ -12,6 +12,7 @@
 
 #include "framework/core/singleton.h"
 #include "runner/units/unit_templates.h"
+#include "screens/skins/so_player.h"
 
 namespace throng {
 
@@ -54,7 +55,7 @@ class PopupCoinIapPvP;
 class PopupNotEnoughCoinPvP;
 class PopupMessenger;
 class PopupLeaderBoard;
-class SOPlayer;
+class ShopGem;
 struct DataBuildObject;
 
 class UiManager : public Singleton<UiManager> {
@@ -104,10 +105,11 @@ public:
     Handle<PopupNotEnoughCoinPvP> popupNotCoinPvP;
     Handle<PopupMessenger> popupMessenger;
     Handle<PopupLeaderBoard> popupLeaderBoard;
+    Handle<ShopGem> shopGem;  ///< Not one of the 38: its own buttons open and close it.
 
     /// Skin n is entry n - 1 of both lists.
     std::vector<HeroTemplateRef> heroUnitBaseScriptTableObjects = SkinTemplates();
-    std::vector<Handle<SOPlayer>> lst_SoPlayer;  // TODO(screens-skins): the type of the skin records.
+    SkinList lst_SoPlayer = SkinRange(1, kSkinCount);
     float Coinbonus = 0;        ///< The level's coin reward base, before the end-game and the result popup change it.
     float TimeLogLine = 0;      ///< Seconds of the current run, counted while isTime is set.
     int timeLogLine = 0;        ///< The run time, in whole seconds, last written into a level log.
@@ -208,7 +210,7 @@ public:
     /// Puts skin `ID` ("1", "2", ...) on the crowd; it neither clears other skins' chosen flag nor saves the choice.
     void ChangeSkin(const std::string& ID);
     /// The records of the skins not yet unlocked, in skin order.
-    std::vector<Handle<SOPlayer>> LockedSkins() const;
+    SkinList LockedSkins() const;
     /// Saves the number of the last chosen skin record, if any.
     void CheckDataSkinID();
     /// Adds this pass's step to the saved skin progress; callers cap the sum at 100.

@@ -1,43 +1,77 @@
 // The switchboard's operations for the skins, the shortage popups and the network notice.
 #include "engine/core/log.h"
 #include "framework/events/event_dispatcher.h"
+#include "framework/saves/variable_system.h"
+#include "screens/network/popup_nointernet.h"
+#include "screens/offers/skin_offer.h"
+#include "screens/shop/popup_shop.h"
+#include "screens/shortage/coin_shortage.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
 
-// TODO(screens-skins): each operation calls its popup: Open() or Close() on the handle.
-void UiManager::ShowShop() {}
-void UiManager::HideShop() {}
-void UiManager::ShowSkin() {}
-void UiManager::HideSkin() {}
-void UiManager::ShowInternet() {}
-void UiManager::HideInternet() {}
-void UiManager::ShowCongraSkin() {}
-void UiManager::HideCongraSkin() {}
-void UiManager::ShowPopupNotCoins() {}
-void UiManager::HidePopupNotCoins() {}
-void UiManager::ShowPopupNotCoinsUpdate() {}
-void UiManager::HidePopupNotCoinsUpdate() {}
+void UiManager::ShowShop() {
+    Shop_Pu->Open();
+}
+void UiManager::HideShop() {
+    Shop_Pu->Close();
+}
+void UiManager::ShowSkin() {
+    Skin_Pu->Open();
+}
+void UiManager::HideSkin() {
+    Skin_Pu->Close();
+}
+void UiManager::ShowInternet() {
+    Popup_internet->Open();
+}
+void UiManager::HideInternet() {
+    Popup_internet->Close();
+}
+void UiManager::ShowCongraSkin() {
+    PopupCongraSkin->Open();
+}
+void UiManager::HideCongraSkin() {
+    PopupCongraSkin->Close();
+}
+void UiManager::ShowPopupNotCoins() {
+    popupNotEnoughCoins->Open();
+}
+void UiManager::HidePopupNotCoins() {
+    popupNotEnoughCoins->Close();
+}
+void UiManager::ShowPopupNotCoinsUpdate() {
+    popupNotCoinUpdate->Open();
+}
+void UiManager::HidePopupNotCoinsUpdate() {
+    popupNotCoinUpdate->Close();
+}
 
 void UiManager::ChangeSkin(const std::string& ID) {
     auto result = std::make_shared<const HeroUnitBaseScriptTableObject>();
     // Every match counts, so the last one is sent.
     for (const HeroTemplateRef& skin : heroUnitBaseScriptTableObjects) {
         if (skin->ID != ID) continue;
-        // TODO(screens-skins): lst_SoPlayer[n - 1]->isCheckClickChoose = true, n being the template's number.
+        const int number = std::stoi(skin->ID);
+        if (number >= 1 && number <= std::ssize(lst_SoPlayer)) lst_SoPlayer[number - 1]->isCheckClickChoose.Set(true);
         log::Warn("{}", skin->ID);
         result = skin;
     }
     EventDispatcher::Instance().Dispatch(EventName::OnChangeSkin, HeroTemplateRef(result));
 }
 
-std::vector<Handle<SOPlayer>> UiManager::LockedSkins() const {
-    // TODO(screens-skins): every record of lst_SoPlayer whose isCheckLockPlayer is set.
-    return {};
+SkinList UiManager::LockedSkins() const {
+    SkinList locked;
+    for (const SOPlayer* skin : lst_SoPlayer) {
+        if (skin->isCheckLockPlayer.Get()) locked.push_back(skin);
+    }
+    return locked;
 }
 
 void UiManager::CheckDataSkinID() {
-    // TODO(screens-skins): IDCurrentSkin = the ID of the last record of lst_SoPlayer whose isCheckClickChoose is set.
+    for (const SOPlayer* skin : lst_SoPlayer) {
+        if (skin->isCheckClickChoose.Get()) VariableSystem::IDCurrentSkin.Set(skin->ID);
+    }
 }
 
 }  // namespace throng

@@ -8,10 +8,9 @@
 
 #include "engine/ui/controls.h"
 #include "framework/popups/popup_base.h"
+#include "screens/skins/so_player.h"
 
 namespace throng {
-
-class SOPlayer;
 
 class PopupHome : public PopupBase {
 public:
@@ -55,7 +54,7 @@ public:
     int indexpage2 = 2;
     int ValueCoinPage1 = 0;  ///< The skin prices at the last check.
     int ValueCoinPage2 = 0;
-    std::vector<Handle<SOPlayer>> lst_SoDataCheckNotifical;  ///< The locked skins found at the last opening.
+    SkinList lst_SoDataCheckNotifical;  ///< The locked skins found at the last opening.
     Handle<ui::Image> imgMoregames;
     Handle<Node> Fx_upgradeUnit, Fx_upgradeCoin;  ///< Shown for a moment after an upgrade.
     Handle<ui::Button> btn_MoreGame, btn_Color;
