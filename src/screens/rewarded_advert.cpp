@@ -14,7 +14,7 @@ void ShowRewardAds(int level, Callback<bool> callback) {
 void OnRewardEarned(std::string_view placement, int level) {
     LogManager::LogAds(AdsType::RewardedVideo, std::string(placement), level);
     VariableSystem::IndexOpenRewardTrue.Add(1);
-    if (ShowAds::Instance()) ShowAds::Instance()->CheckResetTimeOpenReward();
+    ShowAds::Instance()->CheckResetTimeOpenReward();
 }
 
 }  // namespace throng

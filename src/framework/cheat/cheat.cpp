@@ -3,6 +3,9 @@
 #include "engine/core/log.h"
 #include "framework/core/parse.h"
 #include "framework/saves/variable_system.h"
+#include "runner/flow/game_manager.h"
+#include "screens/home/popup_home.h"
+#include "screens/ui_manager.h"
 
 namespace throng {
 namespace {
@@ -24,6 +27,7 @@ void Cheat::OnFrame() {
     if (!CheckCheat || index_Cheat < kFewestTaps || index_Cheat > kMostTaps) return;
     Panel_Cheat_Box->SetActive(true);
     Disarm();
+    if (auto ui = UiManager::Instance()) ui->HideHome();
 }
 
 void Cheat::_Onclick_SetHack() {
@@ -33,6 +37,7 @@ void Cheat::_Onclick_SetHack() {
 void Cheat::Close() {
     Panel_Cheat_Box->SetActive(false);
     Disarm();
+    if (auto ui = UiManager::Instance()) ui->ShowHome();
 }
 
 void Cheat::Disarm() {
@@ -58,12 +63,22 @@ void Cheat::_onclickPlusEnergy() {
 
 void Cheat::_onclickNoAds() {}
 
-void Cheat::_onClickHideUI(bool /*isOn*/) {}
+void Cheat::_onClickHideUI(bool isOn) {
+    auto ui = UiManager::Instance();
+    if (!ui) return;
+    ui->isCheatHideUI = isOn;
+    ui->HideAllUI();
+}
 
 void Cheat::_OnclickIncreaseLevel() {
     const auto level = Parse<int>(inputField->Value());
     if (!level || *level < 1) return log::Warn("\"{}\" is not a level number", inputField->Value());
     VariableSystem::currentLevel.Set(*level);
+    auto ui = UiManager::Instance();
+    if (!ui) return;
+    // Starting shows home again; a hide in the same frame would make that show be refused and leave it hidden.
+    if (!ui->Home_Pu->IsShow()) ui->HideHome();
+    GameManager::Instance()->ChangeState(GameState::Starting);
 }
 
 void Cheat::_OnClickMediationDebuggerTgl() {

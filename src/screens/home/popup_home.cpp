@@ -13,6 +13,7 @@
 #include "screens/currency/popup_ingame.h"
 #include "screens/rewarded_advert.h"
 #include "screens/ui_manager.h"
+#include "services/logger/log_manager.h"
 
 namespace throng {
 namespace {
@@ -154,9 +155,8 @@ void PopupHome::Close() {
 void PopupHome::_OnclickEvenTaptoStart() {
     if (isRunLuckySpine) return;
     UiManager& ui = *UiManager::Instance();
-    // TODO(services): LogManager::LogLevel(currentLevel, LevelDifficulty::Easy, ui.timeLogLine,
-    // PassLevelStatus::Start, "StartLevel_Main").
-    log::Info("StartLevel_Main {} after {} s", saved::currentLevel.Get(), ui.timeLogLine);
+    LogManager::LogLevel(saved::currentLevel.Get(), LevelDifficulty::Easy, ui.timeLogLine, PassLevelStatus::Start,
+                         "StartLevel_Main");
     Cue(MusicState::PopupButtonPress);
     GameManager::Instance()->ChangeState(GameState::Run);
     Close();
