@@ -159,6 +159,13 @@ bool ResultPopup::Pay(int multiplier) {
 
 // ---- Opening and closing.
 
+void ResultPopup::OnCreate() {
+    if (LevelComplete::Instance()) {
+        LevelComplete::Instance()->onOfferDeclined.Add(*this, &ResultPopup::OnOfferDeclined);
+        LevelComplete::Instance()->onSkinReceived.Add(*this, &ResultPopup::OnSkinReceived);
+    }
+}
+
 void ResultPopup::OnEnable() {
     claimed = false;
     awaitingAdvert = false;
@@ -235,56 +242,31 @@ Routine ResultPopup::DelaytimeFxWin() {
 // ---- Skin progress.
 
 void ResultPopup::AdvanceSkinProgress() {
+    LevelComplete* queue = LevelComplete::Instance().Get();
+    if (!queue) return ShowNoSkinLeft();
     UiManager& screens = *UiManager::Instance();
-    if (!LevelComplete::Instance()) return ShowNoSkinLeft();
-    LevelComplete& queue = *LevelComplete::Instance();
-    const auto rebuild = [&queue] {
-        queue.lst_SOLockPlayer.clear();
-        queue.SetListLockPlayer();
-    };
-    rebuild();
+    const bool wasFull = VariableSystem::valueProgress.Get() >= 100;
+    const SkinProgressPass pass = queue->AdvanceSkinProgress();
+    if (wasFull && kind.zeroesCountOnReset) screens.SetCountTxt(0);
+    // A skin that filled its bar at an earlier pass, whose popup closed before its offer came, is offered now.
+    if (pass.lateOffer) screens.ShowSkin();
+    if (!pass.skin) return ShowNoSkinLeft();
 
-    if (VariableSystem::valueProgress.Get() >= 100) {
-        // A skin that reached 100 is earned even if the last popup closed before its count-up ended.
-        if (!queue.lst_SOLockPlayer.empty() && queue.lst_SOLockPlayer.front()->isRunLevelComplete()) {
-            results::EarnSkin(*queue.lst_SOLockPlayer.front());
-            rebuild();
-        }
-        VariableSystem::valueProgress.Set(0);
-        if (kind.zeroesCountOnReset) UiManager::SetCountTxt(0);
-        if (slidePlayer) slidePlayer->SetValue(0);
-        if (txtProGress) txtProGress->Set("0%");
-    } else if (slidePlayer) {
-        slidePlayer->SetValue(VariableSystem::valueProgress.Get());
-    }
-
-    if (queue.lst_SOLockPlayer.empty()) return ShowNoSkinLeft();
-
-    const SOPlayer& earning = *queue.lst_SOLockPlayer.front();
-    if (!earning.isRunLevelComplete()) {
-        earning.isRunLevelComplete(true);
-        VariableSystem::valueProgress.Set(0);
-        if (slidePlayer) slidePlayer->SetValue(0);
-        if (txtProGress) txtProGress->Set("0%");
-        UiManager::SetCountTxt(0);
-    }
-    if (img_BgSlider) img_BgSlider->sprite = earning.spr_BgSlider;
-    if (img_FillSlider) img_FillSlider->sprite = earning.spr_FillSlider;
-    if (queue.lst_SOLockPlayer.size() >= 2) queue.lst_SOLockPlayer[1]->isRunLevelComplete(false);
-
-    VariableSystem::indexDemOpenSkin.Add(1);
-    screens.CheckDataProgressSkin();
-    if (VariableSystem::valueProgress.Get() >= 100) VariableSystem::valueProgress.Set(100);
+    earning = pass;
+    if (img_BgSlider) img_BgSlider->sprite = pass.skin->spr_BgSlider;
+    if (img_FillSlider) img_FillSlider->sprite = pass.skin->spr_FillSlider;
     if (slidePlayer) {
         ui::Slider& bar = *slidePlayer;
-        tween::Value(bar, bar.Value(), VariableSystem::valueProgress.Get(), kBarSeconds,
-                     [&bar](float value) { bar.SetValue(value); });
+        bar.SetValue(pass.from);
+        tween::Value(bar, pass.from, pass.to, kBarSeconds, [&bar](float value) { bar.SetValue(value); });
     }
+    if (txtProGress) txtProGress->Set(Percent(pass.from == 0 ? 0 : screens.CountTxt()));
     StartRoutine(delayTimeText());
     if (!kind.cameraAlwaysOff) results::SetCamera(false);
 }
 
 void ResultPopup::ShowNoSkinLeft() {
+    earning = {};
     Show(img_BgSlider, false);
     Show(img_FillSlider, false);
     Show(txtProGress, false);
@@ -294,18 +276,32 @@ void ResultPopup::ShowNoSkinLeft() {
 }
 
 Routine ResultPopup::delayTimeText() {
-    const float progress = VariableSystem::valueProgress.Get();
-    while (UiManager::CountTxt() < progress) {
-        UiManager::SetCountTxt(UiManager::CountTxt() + 1);
-        if (txtProGress) txtProGress->Set(Percent(UiManager::CountTxt()));
+    UiManager& screens = *UiManager::Instance();
+    while (screens.CountTxt() < earning.to) {
+        screens.SetCountTxt(screens.CountTxt() + 1);
+        if (txtProGress) txtProGress->Set(Percent(screens.CountTxt()));
         co_await Seconds(time);
     }
-    if (progress >= 100) {
-        if (kind.zeroesCountOnEarning) UiManager::SetCountTxt(0);
-        LevelComplete* queue = LevelComplete::Instance().Get();
-        if (queue && !queue->lst_SOLockPlayer.empty()) results::EarnSkin(*queue->lst_SOLockPlayer.front());
+    if (earning.Completes()) {
+        if (kind.zeroesCountOnEarning) screens.SetCountTxt(0);
+        if (LevelComplete::Instance()) LevelComplete::Instance()->CompleteSkinProgress();
+        screens.ShowSkin();
     }
     if (kind.plainClaimAfterCountUp) StartRoutine(DelayTime(kind.plainClaimDelay));
+}
+
+void ResultPopup::OnOfferDeclined() {
+    if (!isOpen) return;
+    Show(slidePlayer, false);
+    Show(img_BgSlider, false);
+    Show(img_FillSlider, false);
+    Show(ShadowChar, false);
+}
+
+void ResultPopup::OnSkinReceived() {
+    if (!isOpen) return;
+    Show(txtProGress, false);
+    Show(img_Received, true);
 }
 
 Routine ResultPopup::DelayTime(float seconds) {

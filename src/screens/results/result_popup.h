@@ -14,6 +14,7 @@
 
 #include "engine/ui/controls.h"
 #include "framework/popups/popup_base.h"
+#include "screens/skins/level_complete.h"
 
 namespace throng {
 
@@ -84,6 +85,7 @@ public:
 
     const ResultKind& Kind() const { return kind; }
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -98,6 +100,9 @@ private:
     void AdvanceSkinProgress();
     /// Every skin is won: no progress to show, and the plain claim comes soon.
     void ShowNoSkinLeft();
+    // What the skin offer reports back while it is shown over this popup.
+    void OnOfferDeclined();
+    void OnSkinReceived();
     Routine DelaytimeFxWin();
     Routine delayTimeText();
     Routine DelayTime(float seconds);
@@ -109,7 +114,8 @@ private:
     bool claimed = false;         ///< This showing's reward is paid.
     bool awaitingAdvert = false;  ///< An advert claim waits for its answer.
     bool cameraOffHere = false;
-    int shownLevel = 0;  ///< The level just played.
+    int shownLevel = 0;        ///< The level just played.
+    SkinProgressPass earning;  ///< This showing's step of the skin being earned.
 };
 
 template <class Self, const ResultKind& kKind>
@@ -118,7 +124,10 @@ public:
     static inline Handle<Self> Instance;
 
     ResultPopupOf() : ResultPopup(kKind) {}
-    void OnCreate() override { Instance = static_cast<Self*>(this); }
+    void OnCreate() override {
+        ResultPopup::OnCreate();
+        Instance = static_cast<Self*>(this);
+    }
 };
 
 extern const ResultKind kLevelCompleteKind;

@@ -1,11 +1,12 @@
 #include "screens/results/result_steps.h"
 
 #include <cmath>
+#include <limits>
 
 #include "framework/saves/variable_system.h"
 #include "runner/camera/camera_follow.h"
 #include "screens/currency/popup_ingame.h"
-#include "screens/skins/so_player.h"
+#include "screens/effects/move_coin.h"
 #include "screens/ui_manager.h"
 #include "services/analytics/wq_tracking.h"
 #include "services/logger/log_manager.h"
@@ -32,20 +33,22 @@ int RecordPass(std::string_view tag) {
     return played;
 }
 
-void Grant(Currency currency, uint64_t amount, Node* /*from*/) {
+void Grant(Currency currency, uint64_t amount, Node* from) {
+    const auto fly = [amount, from](auto& effect, const auto& balance, void (*plus)(uint64_t)) {
+        effect.ValueCoinFake = balance.Get();
+        if (from) effect.parent = *from;
+        effect._amountCoin = static_cast<int>(std::min<uint64_t>(amount, std::numeric_limits<int>::max()));
+        plus(amount);
+        effect.Onclcick();
+    };
     if (currency == Currency::Coin) {
+        if (MoveCoin::Instance())
+            return fly(*MoveCoin::Instance(), VariableSystem::currentCoin, &VariableSystem::PlusCoin);
         VariableSystem::PlusCoin(amount);
     } else {
+        if (MoveGem::Instance()) return fly(*MoveGem::Instance(), VariableSystem::currentGem, &VariableSystem::PlusGem);
         VariableSystem::PlusGem(amount);
     }
-    // TODO(screens-results): MoveCoin and MoveGem fly it from `from`.
-}
-
-void EarnSkin(const SOPlayer& skin) {
-    skin.isProgress(true);
-    skin.isSkin(true);
-    skin.isRunLevelComplete(false);
-    if (UiManager::Instance()) UiManager::Instance()->ShowSkin();
 }
 
 void ShowResultFrame(bool shown) {

@@ -8,10 +8,6 @@
 
 #include "engine/scene/node.h"
 
-namespace throng {
-class SOPlayer;
-}
-
 namespace throng::results {
 
 /// Stops the run's clock and keeps its whole seconds for the level log.
@@ -22,9 +18,6 @@ int RecordPass(std::string_view tag);
 enum class Currency { Coin, Gem };
 /// Grants `amount` and flies it from `from` to its counter, which counts up from the balance before.
 void Grant(Currency currency, uint64_t amount, Node* from);
-
-/// A skin whose progress has reached 100: it waits for level progress no more, and its offer opens.
-void EarnSkin(const SOPlayer& skin);
 
 /// The frame for the medium-rectangle advert and the currency bar's pose, while a result popup is shown.
 void ShowResultFrame(bool shown);
