@@ -15,6 +15,7 @@ namespace {
 constexpr Vec2 kPanelSize{660, 1040};
 constexpr Vec2 kCardSize{270, 310};
 constexpr Vec2 kClaimSize{420, 124};
+constexpr Vec2 kWideClaimSize{540, 124};
 
 struct ResultLook {
     const char* title;
@@ -87,15 +88,17 @@ void AddNeedle(Node& panel, ResultPopup& popup) {
 /// A green claim that shows the multiplied reward: an advert's mark, then the coins and gems it pays.
 kit::Piece<ui::Button> AddClaim(Node& panel, std::string_view name, bool advert, const ResultLook& look,
                                 ResultPopup& popup, bool free) {
-    auto button = kit::BlankButton(panel, name, Tone::Green, kClaimSize).At({0, -270});
-    auto row = kit::Row(kit::Face(button).node(), "Row", 14).At({0, 4});
-    if (advert) kit::Picture(row, "Video", kit::Icon("video"), {64, 64});
+    const bool both = look.coins && look.gems;
+    const float size = both ? 40 : 48;  // Two amounts share the button.
+    auto button = kit::BlankButton(panel, name, Tone::Green, both ? kWideClaimSize : kClaimSize).At({0, -270});
+    auto row = kit::Row(kit::Face(button).node(), "Row", both ? 8 : 14).At({0, 4});
+    if (advert) kit::Picture(row, "Video", kit::Icon("video"), Vec2(size * 1.3f));
     if (!advert) kit::Label(row, "Free", Term("FREE"), 44, 150);
     if (look.coins) {
-        popup.txt_ValueCoinReward = kit::Caption(kit::Amount(row, "Coins", kit::Icon("coin"), "+0", 48, 220));
+        popup.txt_ValueCoinReward = kit::Caption(kit::Amount(row, "Coins", kit::Icon("coin"), "+0", size, 200));
     }
     if (look.gems) {
-        ui::Text& text = kit::Caption(kit::Amount(row, "Gems", kit::Icon("gem"), "+0", 48, 200));
+        ui::Text& text = kit::Caption(kit::Amount(row, "Gems", kit::Icon("gem"), "+0", size, 180));
         if (look.coins) {
             popup.txt_ValueGemReward = text;
         } else if (free) {
