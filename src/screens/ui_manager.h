@@ -8,6 +8,8 @@
 
 namespace throng {
 
+class PopupLuckyBonus;
+
 class UiManager : public Singleton<UiManager> {
 public:
     bool isPopupHome = false;
@@ -15,9 +17,12 @@ public:
     bool istrueTapToEarn = false;
     bool isUi = false;  ///< A blocking popup is shown.
     bool isCheatHideUI = false;
-    float Coinbonus = 0;  ///< The level's coin reward, before the result popup multiplies it.
+    bool isCloseVibration = false;  ///< The result popups' needles give no haptic tap while it is set.
+    float Coinbonus = 0;            ///< The level's coin reward, before the result popup multiplies it.
     /// Skin n is entry n - 1.
     std::vector<HeroTemplateRef> heroUnitBaseScriptTableObjects = SkinTemplates();
+
+    Handle<PopupLuckyBonus> LuckyBonus_Pu;
 
     // TODO(screens): the popups and their operations.
     void HideAllUI() {}
@@ -26,7 +31,7 @@ public:
     void HideSliderRace() {}
     void ShowLevelComplete() {}
     void ShowLevelFail() {}
-    void ShowLuckyBonus() {}
+    void ShowLuckyBonus();
     void ShowBossDefeat() {}
     void ShowBossLose() {}
     void ShowTaptoEarn() {}
