@@ -55,7 +55,7 @@ protected:
     void UntilState(GameState state, double seconds) {
         ASSERT_TRUE(game.RunUntil([state] { return State() == state; }, seconds)) << NameOf(State());
     }
-    /// The boss meter's part: its bonus, then the fight.
+    /// What the bonus meter does, with a bonus of our choosing.
     void FightTheBoss(int bonus) {
         UntilState(GameState::EngageBoss, 30);
         Crowd().PlusCharacter(bonus);
@@ -93,9 +93,8 @@ TEST_F(EndGames, EachIsReachedFromTheRoadAndWon) {
                 MineShaft::Instance()->TapToWin();  // As the tap-to-earn popup does when it opens.
                 EXPECT_EQ(State(), GameState::WinGame1MineShaft);
                 break;
-            default:
-                Crowd().PlusCharacter(80);
-                GameManager::Instance()->ChangeState(GameState::FightBoss);
+            default:  // The bot stops the bonus meter.
+                UntilState(GameState::FightBoss, 10);
                 UntilState(GameState::WinGame3Boss, 60);
                 break;
         }
