@@ -1,5 +1,6 @@
 #include "playtest/bot.h"
 
+#include "playtest/end_game_pilot.h"
 #include "playtest/probe.h"
 
 namespace throng {
@@ -9,7 +10,8 @@ void Bot::Play() {
     if (std::exchange(state, now) != now) return LetGo();
 
     if (state == "Run" && steers) road.Steer(finger);
-    // TODO(endgames): stop the boss's meter, and aim the cannon.
+    PlayEndGames(state, finger);
+    // TODO(pinball): aim the cannon.
 }
 
 }  // namespace throng

@@ -9,6 +9,8 @@
 #include "pvp/match/multiplayer_manager.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
+#include "runner/endgames/boss/boss.h"
+#include "runner/endgames/mine/mine_shaft.h"
 #include "runner/road/level_manager.h"
 #include "runner/road/obstacle.h"
 #include "runner/world/curve_world.h"
@@ -182,7 +184,7 @@ void GameManager::HandleWinGame2Tresure() {
 void GameManager::HandleEngageBoss() {
     LeaveTheRoad();
     Player().Halt();
-    // TODO(endgames): switch the boss's animator off.
+    BossZone::Instance()->boss->bossAnamationControl->bossAnimator->SetEnabled(false);
     UiManager::Instance()->ShowLuckyBonus();
 }
 
@@ -206,7 +208,7 @@ void GameManager::HandleTapMineShaft() {
 
 void GameManager::HandleWinGame1MineShaft() {
     StartRoutine(DelayTimeTaptoEarn(5));
-    // TODO(endgames): MineShaft's ShowTrolley().
+    MineShaft::Instance()->ShowTrolley();
 }
 
 void GameManager::HandleEngagePinball() {

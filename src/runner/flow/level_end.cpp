@@ -2,6 +2,7 @@
 // on game time, so an advert that stops the clock holds them until it closes.
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
+#include "runner/endgames/boss/boss.h"
 #include "runner/flow/game_manager.h"
 #include "screens/ui_manager.h"
 
@@ -47,7 +48,10 @@ Routine GameManager::delayHandleFightBoss() {
     player.CenterAlign();
     player.shouldReinformCentre = true;
     player.Halt();
-    // TODO(endgames): the boss's animator on, StartBossFight(), hide the zone's gate.
+    BossZone& zone = *BossZone::Instance();
+    zone.boss->bossAnamationControl->bossAnimator->SetEnabled(true);
+    zone.boss->StartBossFight();
+    zone.gate->SetActive(false);
 }
 
 Routine GameManager::DelayTimeLevelComplete(float time) {
