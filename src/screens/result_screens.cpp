@@ -1,6 +1,8 @@
 // The result, failure and bonus popups of a level's end, and the boss's bonus meter.
 #include "screens/boss_meter/lucky_bonus.h"
 #include "screens/boss_meter/lucky_bonus_layout.h"
+#include "screens/results/fail_layout.h"
+#include "screens/results/fail_popups.h"
 #include "screens/results/result_layout.h"
 #include "screens/results/result_popup.h"
 #include "screens/screens_scene.h"
@@ -14,6 +16,10 @@ void BuildResultScreens(Node& canvas, UiManager& ui) {
     ui.Bossdefeat_Pu = results.bossDefeat;
     ui.popupPinBall = results.pinball;
     ui.popupPinBallGoodLuck = results.pinballGoodLuck;
+    const FailPopups fails = BuildFailPopups(canvas);
+    ui.LevelFail_Pu = fails.levelFail;
+    ui.BossLose = fails.bossLose;
+    ui.TaptoEarn = fails.tapToEarn;
     ui.LuckyBonus_Pu = BuildPopupLuckyBonus(canvas);
 }
 

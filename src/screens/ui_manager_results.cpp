@@ -1,5 +1,6 @@
 // The switchboard's operations for the result, failure and bonus popups.
 #include "screens/boss_meter/lucky_bonus.h"
+#include "screens/results/fail_popups.h"
 #include "screens/results/result_popup.h"
 #include "screens/ui_manager.h"
 
@@ -23,8 +24,12 @@ void UiManager::ShowBossDefeat() {
 void UiManager::HideBossDefeat() {
     Close(Bossdefeat_Pu);
 }
-void UiManager::ShowLevelFail() {}
-void UiManager::HideLevelFail() {}
+void UiManager::ShowLevelFail() {
+    Open(LevelFail_Pu);
+}
+void UiManager::HideLevelFail() {
+    Close(LevelFail_Pu);
+}
 void UiManager::ShowLuckyBonus() {
     Open(LuckyBonus_Pu);
 }
@@ -39,10 +44,18 @@ void UiManager::HideLevelComplete() {
 }
 void UiManager::ShowBonusReward() {}
 void UiManager::HideBonusReward() {}
-void UiManager::ShowTaptoEarn() {}
-void UiManager::HideTaptoEarn() {}
-void UiManager::ShowBossLose() {}
-void UiManager::HideBossLose() {}
+void UiManager::ShowTaptoEarn() {
+    Open(TaptoEarn);
+}
+void UiManager::HideTaptoEarn() {
+    Close(TaptoEarn);
+}
+void UiManager::ShowBossLose() {
+    Open(BossLose);
+}
+void UiManager::HideBossLose() {
+    Close(BossLose);
+}
 void UiManager::ShowPopupPinball() {
     Open(popupPinBall);
 }
