@@ -1,4 +1,6 @@
 // The result, failure and bonus popups of a level's end, and the boss's bonus meter.
+#include "screens/bonus/bonus_reward_layout.h"
+#include "screens/bonus/popup_bonus_reward.h"
 #include "screens/boss_meter/lucky_bonus.h"
 #include "screens/boss_meter/lucky_bonus_layout.h"
 #include "screens/results/fail_layout.h"
@@ -20,6 +22,7 @@ void BuildResultScreens(Node& canvas, UiManager& ui) {
     ui.LevelFail_Pu = fails.levelFail;
     ui.BossLose = fails.bossLose;
     ui.TaptoEarn = fails.tapToEarn;
+    ui.bonusReward_Pu = BuildPopupBonusReward(canvas);
     ui.LuckyBonus_Pu = BuildPopupLuckyBonus(canvas);
 }
 

@@ -1,4 +1,5 @@
 // The switchboard's operations for the result, failure and bonus popups.
+#include "screens/bonus/popup_bonus_reward.h"
 #include "screens/boss_meter/lucky_bonus.h"
 #include "screens/results/fail_popups.h"
 #include "screens/results/result_popup.h"
@@ -42,8 +43,12 @@ void UiManager::ShowLevelComplete() {
 void UiManager::HideLevelComplete() {
     Close(LevelComplete_Pu);
 }
-void UiManager::ShowBonusReward() {}
-void UiManager::HideBonusReward() {}
+void UiManager::ShowBonusReward() {
+    Open(bonusReward_Pu);
+}
+void UiManager::HideBonusReward() {
+    Close(bonusReward_Pu);
+}
 void UiManager::ShowTaptoEarn() {
     Open(TaptoEarn);
 }

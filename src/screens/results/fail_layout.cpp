@@ -29,11 +29,12 @@ Popup& BuildFail(Node& canvas, std::string_view name, const FailLook& look) {
     popup.panel = panel;
     kit::Ribbon(panel, Term(look.title), Tone::Red, 620).At(Anchor::Top, {0, -80}).With<PopIn>();
     auto badge = kit::Patch(panel, "Badge", {300, 300}, palette::kInk.WithAlpha(0.35f), 150).At({0, 120});
-    kit::Picture(badge, "Icon", kit::Icon(look.icon), {220, 220}).With<Sway>(Vec3{0, 0, 8}, 2.4f).With<PopIn>(0.1f);
-    popup.btn_Tryagin = kit::Button(panel, "btn_Tryagin", Term("TRY AGAIN"), Tone::Green, {420, 124}, kit::Icon("back"))
-                            .At({0, -220})
-                            .With<PopIn>()
-                            .OnClick(popup, &FailPopup::_onclickTryAgain);
+    kit::Picture(badge, "Icon", Sprite::Svg(look.icon), {220, 220}).With<Sway>(Vec3{0, 0, 8}, 2.4f).With<PopIn>(0.1f);
+    popup.btn_Tryagin =
+        kit::Button(panel, "btn_Tryagin", Term("TRY AGAIN"), Tone::Green, {420, 124}, Sprite::Svg("results/retry"))
+            .At({0, -220})
+            .With<PopIn>()
+            .OnClick(popup, &FailPopup::_onclickTryAgain);
     return popup;
 }
 
@@ -73,8 +74,9 @@ PopupTapToEarn& BuildTapToEarn(Node& canvas) {
 
 FailPopups BuildFailPopups(Node& canvas) {
     return {
-        .levelFail = BuildFail<PopupLevelFail>(canvas, "PopupLevelFail", {"LEVEL FAILED", "heart", true}),
-        .bossLose = BuildFail<PopupBossLose>(canvas, "PopupBossLose", {"DEFEATED", "skull", false}),
+        .levelFail =
+            BuildFail<PopupLevelFail>(canvas, "PopupLevelFail", {"LEVEL FAILED", "results/broken_heart", true}),
+        .bossLose = BuildFail<PopupBossLose>(canvas, "PopupBossLose", {"DEFEATED", "icons/skull", false}),
         .tapToEarn = BuildTapToEarn(canvas),
     };
 }
