@@ -1,5 +1,6 @@
 // The boss's bonus meter and the sweep that it shares with the result popups' needles.
 #include "engine/ui/controls.h"
+#include "framework/saves/variable_system.h"
 #include "platform/haptics.h"
 #include "playtest/probe.h"
 #include "runner/flow/game_manager.h"
@@ -39,9 +40,12 @@ TEST(SweepZones, BordersBelongToTheZoneOnTheirLeft) {
     EXPECT_EQ(kMultiplierZones.values, (std::vector{2, 5, 3}));
 }
 
+constexpr int kBossLevel = 15;  ///< A generated level that ends at the boss.
+
 class BossMeter : public PlayTest {
 protected:
     void OpenMeter(bool again = false) {
+        VariableSystem::currentLevel.Set(kBossLevel);
         if (again) {
             game.Restart();
             game.UntilScene(1);

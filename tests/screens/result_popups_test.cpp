@@ -2,9 +2,12 @@
 // returns to Starting.
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
+#include "platform/haptics.h"
 #include "playtest/probe.h"
 #include "screens/needle/needle.h"
+#include "screens/offers/skin_offer.h"
 #include "screens/results/result_popup.h"
+#include "screens/skins/so_player.h"
 #include "screens/ui_manager.h"
 #include "support/play_test.h"
 
@@ -134,6 +137,84 @@ TEST_F(ResultPopups, EachPaysOnceWhateverTheTapsRaisesTheLevelOnceAndReturnsToSt
             EXPECT_FALSE(game.Shows(result.name + std::string("/.../btn_Claim")));
         }
     }
+}
+
+class ResultPopupRules : public PlayTest {
+protected:
+    template <class Popup>
+    Popup& Open(void (UiManager::*show)()) {
+        GoHome();
+        (UiManager::Instance().Get()->*show)();
+        game.Frames(2);
+        return *Popup::Instance;
+    }
+};
+
+TEST_F(ResultPopupRules, TheBossPopupThatRaisesTheLevelToSevenTopsUpTheGemsAndPaysItsFreeClaim) {
+    struct Case {
+        uint64_t gems, topped;
+    };
+    for (auto c : {Case{5, 25}, {30, 30}}) {
+        SCOPED_TRACE(c.gems);
+        VariableSystem::currentLevel.Set(6);
+        VariableSystem::currentGem.Set(c.gems);
+        VariableSystem::isFirstPlusGem.Set(false);
+        Driver game;
+        game.Boot();
+        game.UntilScene(1);
+        game.Wait(1.2);
+        UiManager::Instance()->ShowBossDefeat();
+        game.Frames(2);
+        EXPECT_EQ(VariableSystem::currentGem.Get(), c.topped);
+        EXPECT_FALSE(Driver::Shows("PopupBossDefeat/.../btn_Claim"));
+        EXPECT_TRUE(PopupBossDefeat::Instance->img_HandTutorial->IsActive());
+        game.Wait(2);
+        EXPECT_FALSE(Driver::Shows("PopupBossDefeat/.../btn_NextLevel"));  // The free claim is the way on.
+        game.Click("btn_rewardFirst");
+        const int multiplier = PopupBossDefeat::Instance->needle->value;
+        game.Wait(3);
+        EXPECT_EQ(VariableSystem::currentGem.Get(), c.topped + 20u * multiplier);
+        EXPECT_TRUE(VariableSystem::isFirstPlusGem.Get());
+    }
+}
+
+TEST_F(ResultPopupRules, TheTenthBossDefeatPaysTwoGemsMore) {
+    VariableSystem::indexProgressBonusGem.Set(9);
+    VariableSystem::currentGem.Set(0);
+    auto& popup = Open<PopupBossDefeat>(&UiManager::ShowBossDefeat);
+    EXPECT_EQ(popup.txt_ValueCoin->Shown(), "+22");
+    game.ClickWhenReady("PopupBossDefeat/.../btn_NextLevel");
+    game.Wait(3);
+    EXPECT_EQ(VariableSystem::currentGem.Get(), 22u);
+    EXPECT_EQ(VariableSystem::indexProgressBonusGem.Get(), 0);
+}
+
+TEST_F(ResultPopupRules, TheNeedleShowsTheMultipleRoundedAndTapsThePhoneAtEachZoneUnlessHushed) {
+    VariableSystem::ValueBonusCoin.Set(kCoinBonus);
+    auto& popup = Open<PopupLevelComplete>(&UiManager::ShowLevelComplete);
+    ASSERT_TRUE(game.RunUntil([&] { return popup.needle->index_lucky == 2; }, 2));
+    EXPECT_EQ(popup.txt_ValueCoinReward->Shown(), "+113");
+
+    const auto pulsesOverASweep = [&] {
+        const int before = haptics::ImpactCount();
+        game.Wait(2 * LuckyBase::kSweepSeconds);
+        return haptics::ImpactCount() - before;
+    };
+    EXPECT_EQ(pulsesOverASweep(), 4);  // Back over two borders and out again over two.
+    UiManager::Instance()->isCloseVibration = true;
+    EXPECT_EQ(pulsesOverASweep(), 0);
+}
+
+TEST_F(ResultPopupRules, ASkinThatFilledItsBarLastTimeIsOfferedNow) {
+    // The last popup reached 100 and closed before its count-up marked the skin.
+    VariableSystem::valueProgress.Set(100);
+    const SOPlayer& skin = SkinRecords()[1];
+    skin.isRunLevelComplete.Set(true);
+    Open<PopupLevelComplete>(&UiManager::ShowLevelComplete);
+    EXPECT_TRUE(skin.isProgress.Get());
+    EXPECT_TRUE(skin.isSkin.Get());
+    EXPECT_TRUE(UiManager::Instance()->Skin_Pu->node().IsActive());
+    EXPECT_FLOAT_EQ(VariableSystem::valueProgress.Get(), 34);  // The next skin has begun.
 }
 
 }  // namespace
