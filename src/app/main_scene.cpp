@@ -1,6 +1,7 @@
 // The main scene: the runner, its screens and the race.
 #include "app/game.h"
-#include "pvp/match/multiplayer_manager.h"
+#include "pvp/match/race_prefab.h"
+#include "runner/endgames/pinball/pinball_prefab.h"
 #include "runner/flow/runner_scene.h"
 #include "screens/screens_scene.h"
 
@@ -8,12 +9,11 @@ namespace throng {
 
 void BuildMainScene(Node& scene) {
     BuildRunner(scene);
+    BuildSliderPinball(scene);
 
     BuildScreens(scene);
 
-    // TODO(pvp): the race.
-    auto& race = scene.AddChild("MultiplayerManager").Add<MultiplayerManager>();
-    race.opponentData = race.node().Add<OpponentData>();
+    BuildRace(scene);
 }
 
 }  // namespace throng

@@ -11,7 +11,7 @@ void Bot::Play() {
 
     if (state == "Run" && steers) road.Steer(finger);
     PlayEndGames(state, finger);
-    // TODO(pinball): aim the cannon.
+    if (state == "EngagePinball" || state == "ShootPinball") cannon.Aim(finger);
 }
 
 }  // namespace throng

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/core/parse.h"
 #include "framework/saves/variable_system.h"
+#include "pvp/record/power_restorer.h"
 #include "runner/flow/game_manager.h"
 #include "screens/home/popup_home.h"
 #include "screens/ui_manager.h"
@@ -58,6 +59,7 @@ void Cheat::_onclickPlusPvpPoint() {
 }
 
 void Cheat::_onclickPlusEnergy() {
+    PowerRestorer::IncreasePower(kEnergyGrant);
     VariableSystem::PlusEnergy(kEnergyGrant);
 }
 

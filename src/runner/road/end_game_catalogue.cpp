@@ -1,6 +1,7 @@
 // The end-games' chapter of the road's catalogue.
 #include "runner/crowd/hero_sensor.h"
 #include "runner/endgames/end_game_prefabs.h"
+#include "runner/endgames/pinball/pinball_prefab.h"
 #include "runner/flow/game_manager.h"
 #include "runner/road/catalogue.h"
 #include "runner/road/floor.h"
@@ -31,7 +32,7 @@ std::vector<RoadPiece> EndGamePieces() {
         {"stairs", BuildStairs},
         {"boss", BuildBossZone},
         {"mine", BuildMineShaft},
-        {"pinball", BuildFinishLine},
+        {"pinball", BuildPinballZone},
         // TODO(pvp): the battlefield.
         {"battlefield", BuildFinishLine},
     };
