@@ -2,6 +2,7 @@
 #include "engine/audio/audio.h"
 #include "framework/saves/variable_system.h"
 #include "pvp/match/multiplayer_manager.h"
+#include "pvp/record/power_restorer.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/effects/move_coin.h"
 #include "screens/home/popup_home.h"
@@ -100,8 +101,8 @@ TEST_F(Currency, AGrantCountsUpFromTheOldBalanceAndEndsOnTheSavedOne) {
 
 TEST_F(Currency, EffectsWithoutATargetOrATimeDoNothingOrFinishAtOnce) {
     saved::currentCoin.Set(10);
-    saved::currentEnergy.Set(3);
     GoHome();
+    PowerRestorer::SetPower(3);
     MoveCoin& coins = *MoveCoin::Instance();
     coins.parentSpawn = nullptr;
     coins._amountCoin = 90;
@@ -118,6 +119,7 @@ TEST_F(Currency, EffectsWithoutATargetOrATimeDoNothingOrFinishAtOnce) {
     energy._amountCoinSpawn = 0;
     energy.ValueCoinFake = 3;
     energy._amountCoin = 2;
+    PowerRestorer::IncreasePower(2);
     saved::PlusEnergy(2);
     EXPECT_EQ(game.TextOf("img_Energy/Value"), "5/10");
     energy.Onclcick();

@@ -6,6 +6,7 @@
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
 #include "screens/home/popup_home.h"
+#include "screens/home/race_iocn.h"
 #include "screens/ui_manager.h"
 #include "support/play_test.h"
 
@@ -41,6 +42,7 @@ TEST_F(Home, AFreshPlayerSeesOnlyPlayAndSettingsAndStartsTheLevel) {
     EXPECT_FALSE(game.Shows("Play"));
     EXPECT_TRUE(game.Shows("RaceIocn/.../txt_textlevel"));
     EXPECT_GT(UiManager::Instance()->TimeLogLine, 0.9f);
+    EXPECT_GT(UiManager::Instance()->SliderRace->slider->Value(), 0) << "the level bar follows the crowd";
 }
 
 TEST_F(Home, SettingsHideHomeAndTheirBackButtonBringsItBack) {

@@ -3,6 +3,7 @@
 #include "framework/saves/variable_system.h"
 #include "framework/util/formatting_number.h"
 #include "pvp/match/multiplayer_manager.h"
+#include "pvp/record/power_restorer.h"
 
 namespace throng {
 namespace {
@@ -17,8 +18,7 @@ void Write(const Handle<ui::Text>& text, uint64_t value, std::string_view suffix
 }  // namespace
 
 uint64_t PopupIngame::Energy() {
-    // TODO(pvp): the energy restorer's Power.
-    return VariableSystem::currentEnergy.Get();
+    return static_cast<uint64_t>(std::max(PowerRestorer::Power(), 0));
 }
 
 void PopupIngame::OnCreate() {

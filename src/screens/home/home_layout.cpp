@@ -82,11 +82,12 @@ void AddRight(PopupHome& home, Node& root) {
         kit::Picture(build, "img_Attack", kit::Icon("sword"), {48, 48}).At(Anchor::BottomLeft, {6, 12}).Hidden();
     home.img_bua =
         kit::Picture(build, "img_bua", kit::Icon("gem"), {44, 44}).At(Anchor::BottomRight, {-6, 12}).Hidden();
-    home.img_Hand = kit::Hand(build, "img_Hand").At({10, -20}).Hidden();
+    // The hands point in from the left, so that they stay on the screen.
+    home.img_Hand = kit::Hand(build, "img_Hand").At({-30, 15}).Turned(-90).Hidden();
 
     Node& race = AddSideButton(right, "pvpButton", "swords", Tone::Red, -50, home.pvpButton);
     home.pvpButton->onClick.Add(home, &PopupHome::OnClickPVPButton);
-    home.imgHandTutorialPvP = kit::Hand(race, "imgHandTutorialPvP").At({10, -20}).Hidden();
+    home.imgHandTutorialPvP = kit::Hand(race, "imgHandTutorialPvP").At({-30, 15}).Turned(-90).Hidden();
 
     Node& more = AddSideButton(right, "btn_MoreGame", "star", Tone::Blue, -190, home.btn_MoreGame);
     home.btn_MoreGame->onClick.Add(home, &PopupHome::_OnClickMoregames);
@@ -181,10 +182,12 @@ PopupHome& BuildPopupHome(Node& canvas) {
     Node& root = home.node();
 
     // The building mode's first visit darkens the screen round its button, without stopping a tap on the road.
-    auto tutorial = kit::Dimmer(root, "img_BgTutorial", 0.5f);
+    auto backdrop = kit::Group(root, "Tutorial");
+    auto tutorial = kit::Dimmer(backdrop, "img_BgTutorial", 0.5f);
     tutorial->takesTaps = false;
     tutorial->SetEnabled(false);
     home.img_BgTutorial = tutorial;
+    popups::Switch(home, backdrop);
 
     // Under every button, so that they take their own taps; its centre is the middle of the screen.
     auto playArea = kit::Group(root, "PlayArea").Stretch({0, 330, 0, 330});

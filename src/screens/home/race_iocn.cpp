@@ -2,12 +2,14 @@
 
 #include "framework/saves/variable_system.h"
 #include "framework/util/formatting_number.h"
+#include "runner/road/road_manager.h"
 
 namespace throng {
 
 void RaceIocn::OnEnable() {
     txt_textlevel->SetNumber(VariableSystem::currentLevel.Get());
     slider->SetValue(0);
+    if (auto road = RoadManager::Instance()) road->progessSider = slider;
 }
 
 void UIText::OnEnable() {
