@@ -4,6 +4,7 @@
 #include "runner/endgames/pinball/pinball_prefab.h"
 #include "runner/flow/runner_scene.h"
 #include "screens/screens_scene.h"
+#include "services/services_prefab.h"
 
 namespace throng {
 
@@ -12,6 +13,7 @@ void BuildMainScene(Node& scene) {
     BuildSliderPinball(scene);
 
     BuildScreens(scene);
+    BuildServicePopups(scene);
 
     BuildRace(scene);
 }

@@ -8,7 +8,7 @@ namespace throng::ads {
 namespace {
 
 constexpr int kAdvertOrder = 950;  ///< Over every screen and the loading curtain.
-constexpr Vec2 kCardSize{600, 820};
+constexpr Vec2 kCardSize{600, 800};
 
 struct Placeholders {
     PlaceholderMode mode = PlaceholderMode::Manual;
@@ -19,16 +19,16 @@ void BuildCard(AdvertCard& owner, Node& canvas) {
     auto card = kit::Group(canvas, "AdvertCard");
     kit::Dimmer(card, "Dimmer", 0.86f);
     auto dialog = kit::Dialog(card, "Dialog", kCardSize, Term("ADVERT"), Tone::Blue);
-    auto screen = kit::Patch(dialog, "Screen", {500, 360}, palette::kInk, 26).At(Anchor::Top, {0, -290});
+    auto screen = kit::Patch(dialog, "Screen", {500, 340}, palette::kInk, 26).At(Anchor::Top, {0, -260});
     kit::Picture(screen, "Icon", kit::Icon("video"), {150, 150}).At({0, 40});
     owner.network = kit::Label(screen, "Network", "", 30, 460).At(Anchor::Bottom, {0, 50});
     owner.title = kit::Prose(dialog, "Notice",
                              Term("This is a placeholder. No advert is shown and nothing is tracked."), 30, {500, 120})
-                      .At(Anchor::Bottom, {0, 330});
-    owner.countdown = kit::Label(dialog, "Countdown", "", 40, 500).At(Anchor::Bottom, {0, 230}).Colored(palette::kInk);
+                      .At(Anchor::Top, {0, -510});
+    owner.countdown = kit::Label(dialog, "Countdown", "", 40, 500).At(Anchor::Top, {0, -610}).Colored(palette::kInk);
     owner.countdown->outline = 0;
     owner.btnFinish = kit::Button(dialog, "btnFinishAdvert", Term("CLOSE"), Tone::Green, {380, 116})
-                          .At(Anchor::Bottom, {0, 110})
+                          .At(Anchor::Bottom, {0, 95})
                           .OnClick(owner, &AdvertCard::Finish);
     owner.btnSkip = kit::CloseButton(dialog, "btnSkipAdvert").OnClick(owner, &AdvertCard::CloseEarly);
     card.node().SetActive(false);
@@ -51,7 +51,7 @@ void BuildBanner(AdvertCard& owner, Node& canvas) {
 
 void BuildRectangle(AdvertCard& owner, Node& canvas) {
     auto box = kit::Patch(canvas, "AdvertRectangle", kRectangleSize, palette::kDarkSteel, 18)
-                   .At(Anchor::Top, {0, -kRectangleSize.y / 2 - 40});
+                   .At(Anchor::Top, {0, -kRectangleSize.y / 2 - kRectangleTop});
     box->takesTaps = true;
     kit::Picture(box, "Icon", kit::Icon("video"), {120, 120}).At({0, 40});
     kit::Label(box, "Caption", Term("ADVERT PLACEHOLDER"), 34, 460).At({0, -80});
@@ -60,6 +60,17 @@ void BuildRectangle(AdvertCard& owner, Node& canvas) {
 }
 
 }  // namespace
+
+std::string_view ShownName(AdFormat format) {
+    switch (format) {
+        case AdFormat::Rewarded: return "rewarded";
+        case AdFormat::Interstitial: return "interstitial";
+        case AdFormat::AppOpen: return "app open";
+        case AdFormat::Banner: return "banner";
+        case AdFormat::Rectangle: return "rectangle";
+    }
+    return "";
+}
 
 void SetPlaceholderMode(PlaceholderMode mode) {
     PerRun<Placeholders>().mode = mode;
@@ -102,11 +113,17 @@ bool AdvertCard::IsOpen() const {
 
 void AdvertCard::SetBanner(bool shown) {
     banner->SetActive(shown);
-    kit::SetAdvertInsets(ShowsRectangle() ? kRectangleSize.y + 40 : 0, shown ? kBannerHeight : 0);
+    TellScreens();
 }
 
 void AdvertCard::SetRectangle(bool shown) {
     rectangle->SetActive(shown);
+    TellScreens();
+}
+
+void AdvertCard::TellScreens() const {
+    kit::SetAdvertInsets(ShowsRectangle() ? kRectangleTop + kRectangleSize.y + kRectangleMargin : 0,
+                         ShowsBanner() ? kBannerHeight : 0);
 }
 
 bool AdvertCard::ShowsBanner() const {

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/graphics.h"
+#include "platform/settings.h"
 
 namespace throng::ads {
 
@@ -22,6 +23,9 @@ enum class PlaceholderMode {
 };
 void SetPlaceholderMode(PlaceholderMode mode);
 PlaceholderMode CurrentPlaceholderMode();
+
+/// As the card names a format: "app open".
+std::string_view ShownName(AdFormat format);
 
 class AdvertCard : public Component {
 public:
@@ -62,6 +66,8 @@ public:
 private:
     void ShowCount();
     void Close();
+    /// What the adverts cover now, so that screens keep their controls clear of it.
+    void TellScreens() const;
 
     Play playing;
     bool open = false;
@@ -71,7 +77,10 @@ private:
 
 /// Height of the banner strip at reference size, which screens keep clear of their controls.
 inline constexpr float kBannerHeight = 110;
-/// The medium rectangle's box at reference size, under the top edge.
+/// The medium rectangle's box at reference size, `kRectangleTop` under the top edge; a frame around it takes
+/// `kRectangleMargin` more.
 inline constexpr Vec2 kRectangleSize{520, 434};
+inline constexpr float kRectangleTop = 60;
+inline constexpr float kRectangleMargin = 24;
 
 }  // namespace throng::ads

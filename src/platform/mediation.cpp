@@ -79,7 +79,7 @@ void Mediation::Show(AdFormat format, const std::string& unit) {
         return;
     }
     ready[format] = false;
-    AdvertCard::Play play{.network = fmt::format("{} - {}", kNetworkName, NameOf(format)),
+    AdvertCard::Play play{.network = fmt::format("{} - {}", kNetworkName, ShownName(format)),
                           .format = std::string(NameOf(format)),
                           .rewarded = format == AdFormat::Rewarded};
     play.onReward = Action(*this, [this] { Later([this] { onRewardReceived(); }); });

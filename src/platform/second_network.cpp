@@ -34,7 +34,7 @@ void Advert::Show() {
         Later([this] { onFailedToShow("The advert was already shown"); });
         return;
     }
-    AdvertCard::Play play{.network = fmt::format("Second network - {}", NameOf(format)),
+    AdvertCard::Play play{.network = fmt::format("Second network - {}", ShownName(format)),
                           .format = std::string(NameOf(format))};
     play.onClosed = Action(*this, [this] { Later([this] { onClosed(); }); });
     if (!AdvertCard::Instance().Open(std::move(play))) {

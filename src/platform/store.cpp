@@ -30,7 +30,7 @@ public:
 };
 
 struct Catalogue {
-    std::map<std::string, std::string, std::less<>> prices;
+    std::map<std::string, std::string, std::less<>> prices = CurrentSettings().prices;
     Handle<Sheet> sheet;
 };
 

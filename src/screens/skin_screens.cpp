@@ -8,7 +8,6 @@
 #include "screens/skins/level_complete.h"
 #include "screens/skins/skin_tuning.h"
 #include "screens/ui_manager.h"
-#include "services/store/iap_manager.h"
 
 namespace throng {
 
@@ -20,9 +19,9 @@ void BuildSkinScreens(Node& canvas, UiManager& ui) {
     BuildPopupShop(canvas, ui);
     BuildSkinOffers(canvas, ui);
     // The store's packs are sold from the gem shop, and tell their result over every screen here.
-    auto& store = ui.node().AddChild("IapManager").Add<IapManager>();
-    BuildShortagePopups(canvas, ui, store);
-    BuildPurchaseResults(canvas, store);
+    auto& results = canvas.Add<PurchaseResultsLink>();
+    BuildShortagePopups(canvas, ui, results);
+    BuildPurchaseResults(canvas, results);
     BuildPopupNointernet(canvas, ui);
 }
 

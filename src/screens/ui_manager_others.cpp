@@ -1,6 +1,9 @@
 // The switchboard's operations for the popups of the services, of the PvP race and of the pinball stage.
 #include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
+#include "services/ads/popup_fake_mrec.h"
+#include "services/promotion/popup_push_game.h"
+#include "services/rating/popup_rate.h"
 
 namespace throng {
 
@@ -8,13 +11,24 @@ namespace throng {
 void UiManager::ShowSliderPinball() {}
 void UiManager::HideSliderPinball() {}
 
-// TODO(services): Open() and Close() on Rate and Push; Show() and Hide() on popupFakeMrec.
-void UiManager::Showrate() {}
-void UiManager::HideRate() {}
-void UiManager::ShowPush() {}
-void UiManager::HidePush() {}
-void UiManager::ShowFakeMrec() {}
-void UiManager::HideFakeMrec() {}
+void UiManager::Showrate() {
+    if (Rate) Rate->Open();
+}
+void UiManager::HideRate() {
+    if (Rate) Rate->Close();
+}
+void UiManager::ShowPush() {
+    if (Push) Push->Open();
+}
+void UiManager::HidePush() {
+    if (Push) Push->Close();
+}
+void UiManager::ShowFakeMrec() {
+    if (popupFakeMrec) popupFakeMrec->Show();
+}
+void UiManager::HideFakeMrec() {
+    if (popupFakeMrec) popupFakeMrec->Hide();
+}
 
 // TODO(pvp): Show() and Hide() on each popup; the three that take a delay pass it to Show(null, _delay).
 void UiManager::ShowPopupFindingOppnent() {}

@@ -1,18 +1,27 @@
 #include "services/services_prefab.h"
 
 #include "art/ui/kit.h"
+#include "framework/fitting/screen_fit.h"
 #include "platform/settings.h"
+#include "screens/ui_manager.h"
 #include "services/ads/app_open_ad_manager.h"
+#include "services/ads/popup_fake_mrec.h"
 #include "services/ads/show_ads.h"
 #include "services/ads/wq_ads.h"
 #include "services/analytics/wq_tracking.h"
 #include "services/facade/wq_interface.h"
 #include "services/network/net_manager.h"
+#include "services/promotion/popup_push_game.h"
+#include "services/promotion/wq_push_more_games.h"
+#include "services/rating/popup_rate.h"
+#include "services/store/iap_manager.h"
 
 namespace throng {
 namespace {
 
 constexpr int kOverlayOrder = 940;  ///< Under the advert itself, over every screen.
+constexpr int kPopupOrder = 400;    ///< Over the main scene's screens.
+constexpr int kPurchaseOrder = 930;
 
 void AddMediation(Node& services) {
     const auto& mediation = CurrentSettings().mediation;
@@ -52,7 +61,35 @@ void AddSecondNetwork(Node& services) {
     manager.loadingPopup = AddLoadingOverlay(services);
 }
 
+/// While a purchase runs nothing else may be tapped, or a second purchase or a scene change could lose a paid pack.
+Node& AddPurchaseOverlay(Node& scene) {
+    auto canvas = AddScreenCanvas(scene, "PurchaseCanvas", kPurchaseOrder);
+    auto overlay = kit::Group(canvas, "loadding");
+    kit::Dimmer(overlay, "Dimmer", 0.6f);
+    kit::Spinner(overlay, "Spinner", 120).At({0, 40});
+    kit::Label(overlay, "Caption", Term("PURCHASING..."), 40, 600).At({0, -80});
+    overlay.node().SetActive(false);
+    return overlay;
+}
+
 }  // namespace
+
+void BuildServicePopups(Node& scene) {
+    auto canvas = AddScreenCanvas(scene, "ServicesCanvas", kPopupOrder);
+    auto& frame = BuildPopupFakeMrec(canvas);
+    auto& rate = BuildPopupRate(canvas);
+    auto& push = BuildPopupPushGame(canvas);
+    // The pacing outlives the main scene once it is made; it starts the banner, so it waits for the first screen
+    // that keeps clear of adverts.
+    scene.AddChild("ShowAds").Add<ShowAds>();
+    auto& packs = scene.AddChild("IapManager").Add<IapManager>();
+    packs.loadding = AddPurchaseOverlay(scene);
+    const auto managers = scene.FindAll<UiManager>(true);
+    if (managers.empty()) return;
+    managers.front()->popupFakeMrec = frame;
+    managers.front()->Rate = rate;
+    managers.front()->Push = push;
+}
 
 void BuildServices(Node& scene) {
     Node& services = scene.AddChild("WQ_Services");
@@ -61,9 +98,9 @@ void BuildServices(Node& scene) {
     AddMediation(services);
     AddSecondNetwork(services);
     services.Add<Firebase_Analytics>();
-    services.Add<ShowAds>();
     services.Add<AdsConfig>();
     services.Add<NetMonobehavior>();
+    services.Add<WQ_PushMoreGames>();
 }
 
 }  // namespace throng

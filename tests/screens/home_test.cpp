@@ -117,6 +117,8 @@ TEST_F(Home, AnUpgradeTheCoinsCannotPayChargesNothing) {
     for (const char* button : {"btn_UpdatePlayer", "btn_UpdateBonusCoin"}) {
         game.ClickWhenReady(button);
         Settle();
+        game.ClickWhenReady("NotCoinUpdateHome/.../btn_nothank");  // It offers coins instead.
+        Settle();
     }
     EXPECT_EQ(saved::currentCoin.Get(), 99u);
     EXPECT_EQ(saved::LevelBonusPlayer.Get(), 1);

@@ -34,7 +34,7 @@ TEST_F(Rewarded, PaysOnlyWhenWatchedToTheEnd) {
         EXPECT_TRUE(button.answers.empty()) << "never inside the call";
         game.Wait(ads::AdvertCard::kCountdown + 1);
         EXPECT_EQ(button.answers, expected);
-        EXPECT_FALSE(Driver::Shows("AdvertCard/Dialog"));
+        EXPECT_FALSE(Driver::Shows("btnSkipAdvert"));
         game.Wait(1);  // The next one loads.
     }
 }
@@ -46,7 +46,7 @@ TEST_F(Rewarded, WithNoAdvertNothingIsCalledOrCounted) {
     Ask(button);
     game.Wait(5);
     EXPECT_TRUE(button.answers.empty());
-    EXPECT_FALSE(Driver::Shows("AdvertCard/Dialog"));
+    EXPECT_FALSE(Driver::Shows("btnSkipAdvert"));
     EXPECT_EQ(prefs::GetInt("ShowRVCount"), 0);
     EXPECT_THAT(game.TakeLog(), testing::Contains("Show Reward Ads : False"));
 }
@@ -89,7 +89,7 @@ TEST_F(Rewarded, TheCallbackOfAGoneOwnerIsDropped) {
     Ask(*button);
     button.reset();
     game.Wait(ads::AdvertCard::kCountdown + 1);  // Nothing to call: no fault.
-    EXPECT_FALSE(Driver::Shows("AdvertCard/Dialog"));
+    EXPECT_FALSE(Driver::Shows("btnSkipAdvert"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "runner/flow/game_manager.h"
 #include "screens/home/popup_home.h"
 #include "screens/ui_manager.h"
+#include "services/ads/show_ads.h"
 
 namespace throng {
 namespace {
@@ -63,7 +64,12 @@ void Cheat::_onclickPlusEnergy() {
     VariableSystem::PlusEnergy(kEnergyGrant);
 }
 
-void Cheat::_onclickNoAds() {}
+void Cheat::_onclickNoAds() {
+    if (auto pacing = ShowAds::Instance()) {
+        pacing->isCheating = true;
+        pacing->DesTroyBanner();
+    }
+}
 
 void Cheat::_onClickHideUI(bool isOn) {
     auto ui = UiManager::Instance();

@@ -14,6 +14,7 @@
 #include "screens/rewarded_advert.h"
 #include "screens/ui_manager.h"
 #include "services/logger/log_manager.h"
+#include "services/promotion/wq_push_more_games.h"
 
 namespace throng {
 namespace {
@@ -205,12 +206,15 @@ void PopupHome::_OnclickLoadScene(int _index) {
 
 void PopupHome::OnRandomMoregames() {
     if (!saved::isPassAtLeatOneLevel()) return;
-    // TODO(services): WQ_PushMoreGames::current->LoadDataMoreGames(), then RandomIconMoregame(imgMoregames).
+    if (auto more = WQ_PushMoreGames::current) {
+        more->LoadDataMoreGames();
+        more->RandomIconMoregame(imgMoregames);
+    }
 }
 
 void PopupHome::_OnClickMoregames() {
     Cue(MusicState::PopupButtonPress);
-    // TODO(services): WQ_PushMoreGames::current->OnClickMoreGame().
+    if (auto more = WQ_PushMoreGames::current) more->OnClickMoreGame();
 }
 
 void PopupHome::_OnclickMusic() {

@@ -58,7 +58,18 @@ Popup& AddResult(Node& canvas, std::string_view name, const Pack& pack, bool suc
 
 }  // namespace
 
-void BuildPurchaseResults(Node& canvas, IapManager& store) {
+void PurchaseResultsLink::Link() {
+    IapManager* store = IapManager::Instance().Get();
+    if (!store) return;
+    for (auto [mine, theirs] : {std::pair{&Succees_BuyGem, &store->Succees_BuyGem},
+                                {&Error_BuyGem, &store->Error_BuyGem},
+                                {&Succees_BuyCoinPvP, &store->Succees_BuyCoinPvP},
+                                {&Error_BuyCoinPvP, &store->Error_BuyCoinPvP}}) {
+        if (!*theirs) *theirs = *mine;
+    }
+}
+
+void BuildPurchaseResults(Node& canvas, PurchaseResultsLink& store) {
     const Pack gems{"packs/gem_bucket", "packs/gem_mountain", Term("Bucket of gems"), Term("Mountain of gems"), "gem"};
     const Pack coins{"packs/pvp_bucket", "packs/pvp_mountain", Term("Bucket of PvP coins"),
                      Term("Mountain of PvP coins"), "pvp_coin"};
@@ -66,10 +77,6 @@ void BuildPurchaseResults(Node& canvas, IapManager& store) {
     store.Error_BuyGem = AddResult<PurchasefailGems>(canvas, "PurchasefailGems", gems, false).node();
     store.Succees_BuyCoinPvP = AddResult<PurchaseSuccesCoinPvP>(canvas, "PurchaseSuccesCoinPvP", coins, true).node();
     store.Error_BuyCoinPvP = AddResult<PurchaseFailCoinPvP>(canvas, "PurchaseFailCoinPvP", coins, false).node();
-
-    const auto loading = kit::Dimmer(canvas, "PurchaseLoading", 0.6f).Hidden();
-    kit::Spinner(loading, "Spinner");
-    store.loadding = loading.node();
 }
 
 }  // namespace throng

@@ -6,9 +6,17 @@
 
 namespace throng {
 
-class IapManager;
+/// Hands the four results to the store's IapManager, wherever the services put it, once the scene has started.
+class PurchaseResultsLink : public Component {
+public:
+    Handle<Node> Succees_BuyGem, Error_BuyGem, Succees_BuyCoinPvP, Error_BuyCoinPvP;
 
-/// Also the overlay that covers the screen while the store answers.
-void BuildPurchaseResults(Node& canvas, IapManager& store);
+    /// Also before a purchase from the gem shop: the store may have come after the start.
+    void Link();
+
+    void OnStart() override { Link(); }
+};
+
+void BuildPurchaseResults(Node& canvas, PurchaseResultsLink& store);
 
 }  // namespace throng

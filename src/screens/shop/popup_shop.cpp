@@ -6,6 +6,7 @@
 #include "framework/audio/vibration.h"
 #include "framework/saves/variable_system.h"
 #include "runner/camera/camera_follow.h"
+#include "screens/effects/move_coin.h"
 #include "screens/rewarded_advert.h"
 #include "screens/skins/skin_tuning.h"
 #include "screens/ui_manager.h"
@@ -22,6 +23,19 @@ void Cue(MusicState cue) {
 
 void Fade(ui::CanvasGroup& look, float alpha) {
     look.alpha = alpha;
+}
+
+/// Grants the coins, and flies them from `source` to the coin counter.
+void FlyCoins(Node& source, int coins) {
+    MoveCoin* fly = MoveCoin::Instance().Get();
+    if (fly) {
+        fly->ValueCoinFake = VariableSystem::currentCoin.Get();
+        fly->parent = source;
+        fly->_amountCoin = coins;
+    }
+    Cue(MusicState::AddCoin);
+    VariableSystem::PlusCoin(coins);
+    if (fly) fly->Onclcick();
 }
 
 void SetCamera(bool on) {
@@ -201,16 +215,13 @@ void PopupShop::OnPanelCentered(int page, int /*previous*/) {
             FadeArrows(1, 1);
             CheckShop_2();
             _OnlickCheckTrueFalse2();
-            _OnlickCheckTrueFalse2();
             CheckAddLock2();
             break;
         default:
             btn_Buy->node().SetActive(!lst_Lock1.empty());
             FadeArrows(0, 1);
-            for (int twice = 0; twice < 2; ++twice) {
-                CheckShop_1();
-                _OnlickCheckTrueFalse1();
-            }
+            CheckShop_1();
+            _OnlickCheckTrueFalse1();
             break;
     }
     RefreshBuyState();
@@ -360,9 +371,7 @@ void PopupShop::_OnclickRewardPlusCoin() {
 void PopupShop::Callback(bool istrue) {
     if (istrue) {
         OnRewardEarned("getPlusCoinShop", VariableSystem::currentLevel.Get());
-        Cue(MusicState::AddCoin);
-        VariableSystem::PlusCoin(SkinTuning::Get().advertCoins);
-        // TODO(screens-skins): fly the coins from btn_Reward once the fly effects stand.
+        FlyCoins(btn_Reward->node(), SkinTuning::Get().advertCoins);
     }
     RefreshBuyState();
 }

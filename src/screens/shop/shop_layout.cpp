@@ -38,7 +38,8 @@ PlayerCheckLock& AddCard(Node& page, PopupShop& shop, const SOPlayer& skin) {
     kit::Picture(locked, "Lock", kit::Icon("lock"), {56, 56}).At(Anchor::Bottom, {0, 30});
     card.lockedLook = locked;
 
-    const auto chosen = kit::Picture(face, "Chosen", kit::FaceSprite(Tone::Green), kCard);
+    // It springs up whenever the card becomes the worn one: a choice, or the roulette's win.
+    const auto chosen = kit::Picture(face, "Chosen", kit::FaceSprite(Tone::Green), kCard).With<PopIn>(0, 0.25f);
     kit::Picture(chosen, "Portrait", skin.spr_FillSlider, kFigure).At({0, 10})->keepsAspect = true;
     kit::Picture(chosen, "Tick", kit::Icon("check"), {48, 48}).At(Anchor::TopRight, {-16, -16});
     card.chosenMark = chosen;
@@ -63,16 +64,16 @@ Node& AddPage(ui::PageView& pager, PopupShop& shop, CardList& cards, int first, 
 }
 
 void AddStage(Node& area, PopupShop& shop) {
-    const auto stage = kit::Box(area, "Stage", {420, 360}).At({0, 250});
-    kit::Rays(stage, "Rays", 520, palette::kYellow.WithAlpha(0.5f));
-    kit::Patch(stage, "Pedestal", {260, 56}, Color::Hex(0x5A3FB8), 28).At({0, -150});
-    shop.Spr_CharPlayer = kit::Picture(stage, "Spr_CharPlayer", {}, {340, 340}).At({0, 10}).With<Bob>(Vec3(0, 8, 0));
+    const auto stage = kit::Box(area, "Stage", {420, 320}).At({0, 270});
+    kit::Rays(stage, "Rays", 480, palette::kYellow.WithAlpha(0.5f));
+    kit::Patch(stage, "Pedestal", {240, 50}, Color::Hex(0x4A2FA0), 25).At({0, -138});
+    shop.Spr_CharPlayer = kit::Picture(stage, "Spr_CharPlayer", {}, {300, 300}).At({0, 6}).With<Bob>(Vec3(0, 8, 0));
     shop.Spr_CharPlayer->keepsAspect = true;
 }
 
 void AddPager(Node& area, PopupShop& shop) {
     const auto well =
-        kit::Patch(area, "Pages", kPager + Vec2(16, 16), Color::Hex(0x5A3FB8).WithAlpha(0.6f), 34).At({0, -130});
+        kit::Patch(area, "Pages", kPager + Vec2(16, 16), Color::Hex(0x5A3FB8).WithAlpha(0.6f), 34).At({0, -100});
     const auto pager = kit::Pager(well, "horizontalScrollSnap", kPager);
     shop.horizontalScrollSnap = pager;
     constexpr int kPage = PopupShop::kPageSize;
@@ -82,7 +83,7 @@ void AddPager(Node& area, PopupShop& shop) {
     kit::Amount(pvp, "PvpHint", kit::Icon("pvp_coin"), Term("Get these in the PvP shop"), 34, 560)
         .At(Anchor::Bottom, {0, 90});
 
-    const auto turn = kit::Row(area, "Turn", 40).At({0, -395});
+    const auto turn = kit::Row(area, "Turn", 40).At({0, -360});
     shop.btn_left = kit::IconButton(turn, "btn_left", kit::Icon("arrow_left"), Tone::Blue, 84)
                         .OnClick(shop, &PopupShop::_OnclickUpdateIndexPagePrev);
     shop.img_left = &kit::Face(shop.btn_left->node()).node().Add<ui::CanvasGroup>();
@@ -93,7 +94,7 @@ void AddPager(Node& area, PopupShop& shop) {
 }
 
 void AddPurchases(Node& area, PopupShop& shop) {
-    const auto row = kit::Row(area, "Purchases", 24).At(Anchor::Bottom, {0, 110});
+    const auto row = kit::Row(area, "Purchases", 24).At(Anchor::Bottom, {0, 100});
     shop.btn_Buy = kit::Button(row, "btn_Buy", "500", Tone::Gold, {300, 116}, kit::Icon("coin"))
                        .OnClick(shop, &PopupShop::_OnlickBuy);
     // Pressed while it cannot be bought, Buy offers coins instead.

@@ -6,6 +6,7 @@
 #include "framework/saves/variable_system.h"
 #include "runner/camera/camera_follow.h"
 #include "screens/currency/popup_ingame.h"
+#include "screens/effects/move_coin.h"
 #include "screens/home/popup_home.h"
 #include "screens/rewarded_advert.h"
 #include "screens/shop/popup_shop.h"
@@ -62,11 +63,18 @@ void CoinShortage::Callback(bool istrue) {
     if (!istrue) return AfterNoReward();
     if (std::exchange(granted, true)) return;
     OnRewardEarned(twin.placement, VariableSystem::currentLevel.Get());
+    const int coins = SkinTuning::Get().advertCoins;
+    MoveCoin* fly = FliesCoins() ? MoveCoin::Instance().Get() : nullptr;
+    if (fly) {
+        fly->ValueCoinFake = VariableSystem::currentCoin.Get();
+        fly->parent = btn_Reward->node();
+        fly->_amountCoin = coins;
+    }
     Cue(MusicState::AddCoin);
     btn_Reward->interactable = false;
     btn_nothank->interactable = false;
-    VariableSystem::PlusCoin(SkinTuning::Get().advertCoins);
-    // TODO(screens-skins): the coin flight from btn_Reward when FliesCoins(), once the fly effects stand.
+    VariableSystem::PlusCoin(coins);
+    if (fly) fly->Onclcick();
     AfterGrant();
     After(kCloseDelay, [this] { CloseLater(); });
 }

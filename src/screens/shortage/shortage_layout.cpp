@@ -5,6 +5,8 @@
 #include "art/motion.h"
 #include "art/ui/kit.h"
 #include "framework/popups/popup_layout.h"
+#include "screens/home/popup_home.h"
+#include "screens/purchase/purchase_layout.h"
 #include "screens/shop/popup_shop.h"
 #include "screens/shortage/coin_shortage.h"
 #include "screens/shortage/shortage_layout.h"
@@ -15,7 +17,7 @@
 namespace throng {
 namespace {
 
-constexpr Vec2 kDialog{600, 600};
+constexpr Vec2 kDialog{640, 600};
 constexpr float kAboveAdvert = 170;  ///< The dialog's centre, above the screen's; the advert frame goes under it.
 
 template <class Popup>
@@ -50,17 +52,17 @@ struct GemPack {
 
 /// One pack of the gem shop: its picture, its name, what it holds, and a button to the store.
 GemPack AddGemPack(Node& row, std::string_view name, std::string_view picture, Words title) {
-    const auto pack = kit::Patch(row, name, {250, 380}, palette::kLilac, 28);
-    kit::Picture(pack, "Picture", Sprite::Svg(picture), {170, 170}).At(Anchor::Top, {0, -100});
-    kit::Prose(pack, "Name", std::move(title), 28, {230, 64}).At({0, -26});
-    const auto amount = kit::Amount(pack, "Amount", kit::Icon("gem"), "+0", 38, 230).At({0, -84});
-    return {kit::Caption(amount.node()),
-            kit::Button(pack, "Buy", Term("BUY"), Tone::Gold, {210, 96}).At(Anchor::Bottom, {0, 60})};
+    const auto pack = kit::Patch(row, name, {250, 420}, palette::kLilac, 28);
+    kit::Picture(pack, "Picture", Sprite::Svg(picture), {150, 150}).At(Anchor::Top, {0, -90});
+    kit::Prose(pack, "Name", std::move(title), 28, {230, 64}).At({0, 10});
+    const auto amount = kit::Amount(pack, "Amount", kit::Icon("gem"), "+0", 38, 230).At({0, -52});
+    const auto buy = kit::Button(pack, "Buy", Term("BUY"), Tone::Gold, {210, 96}).At(Anchor::Bottom, {0, 60});
+    return {kit::Caption(amount.node()), buy};
 }
 
 }  // namespace
 
-void BuildShortagePopups(Node& canvas, UiManager& ui, IapManager& store) {
+void BuildShortagePopups(Node& canvas, UiManager& ui, PurchaseResultsLink& results) {
     auto& shop = AddCoinShortage<NotEnoughCoins>(canvas, "NotEnoughCoins", {ui, &UiManager::HidePopupNotCoins});
     ui.popupNotEnoughCoins = shop;
     if (ui.Shop_Pu) shop.btn_Buy = ui.Shop_Pu->btn_Buy;
@@ -69,17 +71,27 @@ void BuildShortagePopups(Node& canvas, UiManager& ui, IapManager& store) {
 
     auto& gems = popups::Add<ShopGem>(canvas, "ShopGem");
     kit::Dimmer(gems.node(), "Dimmer");
-    const auto area = kit::FitBox(kit::AdvertSafeArea(gems.node()), "panel", {620, 700});
-    const auto dialog = kit::Dialog(area, "Dialog", {620, 600}, Term("GEMS"), Tone::Violet).With<PopIn>();
-    const auto row = kit::Row(dialog, "Packs", 40).At({0, -30});
+    const auto area = kit::FitBox(kit::AdvertSafeArea(gems.node()), "panel", {620, 740});
+    const auto dialog = kit::Dialog(area, "Dialog", {620, 640}, Term("GEMS"), Tone::Violet).With<PopIn>();
+    const auto row = kit::Row(dialog, "Packs", 40).At({0, -40});
     const GemPack bucket = AddGemPack(row, "Pack1", "packs/gem_bucket", Term("Bucket of gems"));
     const GemPack mountain = AddGemPack(row, "Pack2", "packs/gem_mountain", Term("Mountain of gems"));
     gems.txt_ValueGem1 = bucket.amount;
     gems.txt_ValueGem2 = mountain.amount;
-    bucket.buy.OnClick(store, &IapManager::purchass1);
-    mountain.buy.OnClick(store, &IapManager::purchass2);
+    const auto buy = [&results](void (IapManager::*pack)()) {
+        return [&results, pack] {
+            results.Link();
+            if (IapManager* store = IapManager::Instance().Get()) (store->*pack)();
+        };
+    };
+    bucket.buy.OnClick(results, buy(&IapManager::purchass1));
+    mountain.buy.OnClick(results, buy(&IapManager::purchass2));
     kit::CloseButton(dialog).OnClick(gems, &ShopGem::_OnclickMusic).OnClick(gems, &ShopGem::Close);
     ui.shopGem = gems;
+    if (ui.Home_Pu && ui.Home_Pu->btn_ShopGems) {
+        ui.Home_Pu->btn_ShopGems->onClick.Add(gems, &ShopGem::_OnclickMusic);
+        ui.Home_Pu->btn_ShopGems->onClick.Add(gems, &ShopGem::Open);
+    }
 }
 
 }  // namespace throng

@@ -6,9 +6,9 @@
 
 namespace throng {
 
-class IapManager;
+class PurchaseResultsLink;
 class UiManager;
 
-void BuildShortagePopups(Node& canvas, UiManager& ui, IapManager& store);
+void BuildShortagePopups(Node& canvas, UiManager& ui, PurchaseResultsLink& results);
 
 }  // namespace throng
