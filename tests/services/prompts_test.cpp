@@ -1,4 +1,5 @@
 #include "art/ui/kit.h"
+#include "engine/render/picture.h"
 #include "engine/storage/prefs.h"
 #include "framework/saves/variable_system.h"
 #include "platform/settings.h"
@@ -10,6 +11,7 @@
 #include "services/remote/remote_config.h"
 #include "support/loopback_server.h"
 #include "support/play_test.h"
+#include "support/temp_folder.h"
 
 namespace throng {
 namespace {
@@ -197,6 +199,35 @@ TEST_F(MoreGames, NothingUsableLeavesTheDeveloperPage) {
     game.TakeLog();
     WQ_PushMoreGames::current->OnClickMoreGame();
     EXPECT_THAT(game.TakeLog(), Contains("Open address: https://store.example/developer"));
+}
+
+TEST_F(MoreGames, OnlyAWholeWebPictureBecomesThePromotedIcon) {
+    test::TempFolder folder;
+    const Picture square{4, 4, std::vector<uint8_t>(4 * 4 * 4, 200)};
+    square.SavePng(folder / "icon.png");
+    std::ifstream file(folder / "icon.png", std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(file), {}};
+    server.Serve("/icon.png", {png});
+    server.Serve("/huge.png", {png + std::string(3'000'000, '\0')});
+    server.Serve("/to-file.png", {"", 302, "file://" + (folder / "icon.png").string()});
+    GoHome();
+    auto& push = *WQ_PushMoreGames::current;
+    auto& icon = scenes::NewRoot("Icon").Add<ui::Image>(kit::Icon("gift"));
+    const Sprite before = icon.sprite;
+    for (const char* path : {"/huge.png", "/to-file.png", "/missing.png"}) {
+        push.linkIconPush = server.Address() + path;
+        push.CreateIconPush(icon);
+        game.Wait(0.2);
+        EXPECT_EQ(icon.sprite, before) << path;
+    }
+    push.linkIconPush = "file://" + (folder / "icon.png").string();
+    push.CreateIconPush(icon);
+    game.Wait(0.2);
+    EXPECT_EQ(icon.sprite, before);
+    push.linkIconPush = server.Address() + "/icon.png";
+    push.CreateIconPush(icon);
+    game.Wait(0.2);
+    EXPECT_NE(icon.sprite, before);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/storage/prefs.h"
+#include "services/analytics/analytics_revenue_ads.h"
 #include "services/analytics/wq_tracking.h"
 #include "support/play_test.h"
 
@@ -50,6 +51,26 @@ TEST_F(Tracking, RevenueOfEveryImpressionGoesToAttribution) {
     game.TakeLog();
     AppsflyerTracking::LogAdRevenue("admob", "ADMOB", 12'500 / 1e6, "USD");
     EXPECT_THAT(game.TakeLog(), Contains(HasSubstr("ad revenue admob via ADMOB 0.0125 USD")));
+}
+
+TEST_F(Tracking, RevenueIsSummedToATenthOfADollarOrADay) {
+    GoHome();
+    const auto impression = [this](double revenue) {
+        const auto events = EventsOf([revenue] {
+            AnalyticsRevenueAds::SendEvent({"US", "Placeholder", "0000000000000002", "", revenue, "interstitial"},
+                                           AnalyticsRevenueAds::AdFormat::interstitial);
+        });
+        return std::ranges::count_if(events, [](const auto& line) { return line.find("threshold") != line.npos; });
+    };
+    EXPECT_EQ(impression(0.03), 0);
+    EXPECT_EQ(impression(0.03), 0);
+    EXPECT_EQ(impression(0.05), 1) << "0.11 in all";
+    EXPECT_EQ(prefs::GetFloat("revenueAdinterstitial"), 0);
+    EXPECT_EQ(impression(0.01), 0);
+    game.Away(24 * 3600);
+    EXPECT_EQ(impression(0.01), 1) << "a day has passed";
+    prefs::SetString("time_login_check_revinterstitial", "not a date");
+    EXPECT_EQ(impression(0.01), 1);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "framework/saves/variable_system.h"
 #include "platform/analytics.h"
+#include "platform/device.h"
 #include "services/ads/app_open_ad_manager.h"
+#include "services/analytics/analytics_revenue_ads.h"
 #include "services/analytics/wq_tracking.h"
 
 namespace throng {
@@ -247,6 +249,20 @@ void WQ_Ads::OnRevenuePaid(AdFormat /*format*/, const ads::AdInfo& info) {
                   info.adUnitIdentifier, info.adFormat, info.revenue, info.networkPlacement);
     }
     AppsflyerTracking::LogAdRevenue(info.networkName, "MAX", info.revenue, "USD");
+}
+
+void WQ_Ads::OnInterstitialRevenuePaidEvent(const ads::AdInfo& info) {
+    log::Info("Interstitial revenue paid");
+    AnalyticsRevenueAds::SendEvent(
+        {device::Region(), info.networkName, info.adUnitIdentifier, info.placement, info.revenue, "interstitial"},
+        AnalyticsRevenueAds::AdFormat::interstitial);
+}
+
+void WQ_Ads::OnRewardedAdRevenuePaidEvent(const ads::AdInfo& info) {
+    log::Info("Rewarded ad revenue paid");
+    AnalyticsRevenueAds::SendEvent(
+        {device::Region(), info.networkName, info.adUnitIdentifier, info.placement, info.revenue, "video_reward"},
+        AnalyticsRevenueAds::AdFormat::video_rewarded);
 }
 
 // ---- Banner and medium rectangle.

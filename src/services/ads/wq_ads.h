@@ -47,6 +47,11 @@ public:
     void LoadInterstitial();
     void LoadRewardedAd();
 
+    /// Per-format revenue, for the reporter of each format. No unit reports to these; every impression goes to the
+    /// common handler.
+    void OnInterstitialRevenuePaidEvent(const ads::AdInfo& info);
+    void OnRewardedAdRevenuePaidEvent(const ads::AdInfo& info);
+
     /// Seconds before the next load after `failures` failures in a row: 2, 4, 8, 16, 32, then 64.
     static float RetryDelay(int failures);
 
