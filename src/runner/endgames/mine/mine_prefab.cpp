@@ -128,7 +128,8 @@ Shape Yard() {
     yard += props::Barrel().Moved({-3.6f, 0, 4.4f}) + props::Barrel(kDarkWood).Moved({-4.3f, 0, 3.6f});
     yard += props::Crate().Scaled(1.1f).Moved({3.8f, 0, 4.2f}) + props::Crate().Scaled(0.8f).Moved({3.9f, 1.1f, 4.2f});
     yard += props::Crate(kDarkWood).Moved({4.4f, 0, 3.1f});
-    for (const Vec3& at : {Vec3{-5.5f, 2.2f, 5.8f}, Vec3{6.2f, 3.6f, 5.8f}, Vec3{-2.6f, 5.6f, 5.9f}, Vec3{3.4f, 6.6f, 5.8f}}) {
+    for (const Vec3& at :
+         {Vec3{-5.5f, 2.2f, 5.8f}, Vec3{6.2f, 3.6f, 5.8f}, Vec3{-2.6f, 5.6f, 5.9f}, Vec3{3.4f, 6.6f, 5.8f}}) {
         yard += props::Crystals(kGold).Scaled(1.3f).Rotated({-70, 0, 0}).Moved(at);
     }
     yard += props::Crystals(kViolet).Moved({-3.2f, 0, 5.2f});
