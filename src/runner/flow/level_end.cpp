@@ -3,6 +3,8 @@
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/endgames/boss/boss.h"
+#include "runner/endgames/pinball/pinata.h"
+#include "runner/endgames/pinball/slider_pinball.h"
 #include "runner/flow/game_manager.h"
 #include "screens/ui_manager.h"
 
@@ -28,6 +30,11 @@ Routine AdvertBetween(float before, const char* placement, float after) {
     co_await Seconds(before);
     AskForAdvert(placement);
     co_await Seconds(after);
+}
+
+void ClosePinballHud() {
+    UiManager::Instance()->HideSliderPinball();
+    if (SliderPinball::Instance) SliderPinball::Instance->Close();
 }
 
 void SendLeaderboardEntry() {
@@ -93,17 +100,17 @@ Routine GameManager::DelayTimeLevelFail(float time) {
 
 Routine GameManager::IEDelayWinPinBall() {
     co_await AdvertBetween(kPinballToAdvert, "_WinPinBall", kPinballAdvertToPopup);
-    UiManager::Instance()->HideSliderPinball();
-    // TODO(endgames): Coinbonus += 3 * the pinata's startHealth.
+    ClosePinballHud();
+    UiManager::Instance()->Coinbonus += 3 * PinballZone::Instance()->pinata->startHealth;
     UiManager::Instance()->ShowPopupPinball();
     StartRoutine(DelaytimeShowRate());
-    // TODO(endgames): hide the stage.
+    PinballZone::Instance()->node().SetActive(false);
 }
 
 Routine GameManager::IEDelayLosePinBall() {
     co_await AdvertBetween(kPinballToAdvert, "_LosePinBall", kPinballAdvertToPopup);
-    UiManager::Instance()->HideSliderPinball();
-    // TODO(endgames): Coinbonus += 2 * the pinata's GetLoseHealth().
+    ClosePinballHud();
+    UiManager::Instance()->Coinbonus += 2 * PinballZone::Instance()->pinata->GetLoseHealth();
     UiManager::Instance()->ShowPinGoodluck();
     StartRoutine(DelaytimeShowRate());
 }

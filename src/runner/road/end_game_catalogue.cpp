@@ -1,6 +1,7 @@
 // The end-games' chapter of the road's catalogue.
 #include "runner/crowd/hero_sensor.h"
 #include "runner/endgames/end_game_prefabs.h"
+#include "runner/endgames/pinball/pinball_prefab.h"
 #include "runner/flow/game_manager.h"
 #include "runner/road/catalogue.h"
 #include "runner/road/floor.h"
@@ -9,7 +10,7 @@
 namespace throng {
 namespace {
 
-// TODO(pinball): remove this stand-in once no entry below uses it (pvp: the battlefield).
+// TODO(pvp): remove this stand-in once the battlefield no longer uses it.
 class FinishLine : public HeroSensor {
 public:
     void OnEnable() override { RoadManager::Instance()->finalDestination = node(); }
@@ -31,7 +32,7 @@ std::vector<RoadPiece> EndGamePieces() {
         {"stairs", BuildStairs},
         {"boss", BuildBossZone},
         {"mine", BuildMineShaft},
-        {"pinball", BuildFinishLine},
+        {"pinball", BuildPinballZone},
         // TODO(pvp): the battlefield.
         {"battlefield", BuildFinishLine},
     };
