@@ -1,4 +1,5 @@
 // The stairs, the boss and the mine shaft, played: reached from the road, won, and the boss also lost.
+#include "engine/core/data.h"
 #include "framework/saves/variable_system.h"
 #include "playtest/probe.h"
 #include "runner/crowd/hero_unit_base.h"
@@ -144,8 +145,10 @@ TEST_F(EndGames, ThePyramidSkipsUnitsTakenWhileItForms) {
 TEST_F(EndGames, TheBossFallsToALargeCrowd) {
     RunUpTo(kBossLevel, 60);
     FightTheBoss(80);
-    UntilState(GameState::WinGame3Boss, 60);
     const Boss& boss = *BossZone::Instance()->boss;
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(boss.health, Data::Load("endgames/boss")["health"].Float());  // Untouched, it loses none.
+    UntilState(GameState::WinGame3Boss, 60);
     EXPECT_TRUE(boss.isDeath);
     EXPECT_EQ(boss.bossAnamationControl->status, BossAnamationControl::AnimationStatus::isDying);
     EXPECT_FALSE(BossZone::Instance()->gate->IsActiveSelf());
@@ -161,6 +164,7 @@ TEST_F(EndGames, TheBossWipesOutASmallCrowdAndItsDeadComeBackAlive) {
     const Boss& boss = *BossZone::Instance()->boss;
     EXPECT_FALSE(boss.isDeath);
     EXPECT_EQ(boss.bossAnamationControl->status, BossAnamationControl::AnimationStatus::isDancing);
+    EXPECT_EQ(boss.isSurroundedBy, 0);  // The dying let go of it, or it would drain on and die too.
     EXPECT_EQ(State(), GameState::FightBoss);
 
     GameManager::Instance()->ChangeState(GameState::Starting);
@@ -173,6 +177,17 @@ TEST_F(EndGames, TheBossWipesOutASmallCrowdAndItsDeadComeBackAlive) {
     game.Wait(0.5);
     EXPECT_GE(Crowd().Count(), 41);
     EXPECT_FALSE(AnyDead());
+}
+
+TEST(MineShaft, EarnsTheUnitsPlusTheBonusTruncated) {
+    struct Case {
+        int units;
+        float bonus;
+        uint64_t coins;
+    };
+    for (const Case c : {Case{40, 25, 65}, {40, 28.7f, 68}, {0, 0.5f, 0}, {1, 0, 1}}) {
+        EXPECT_EQ(MineShaft::Earnings(c.units, c.bonus), c.coins) << c.units << " + " << c.bonus;
+    }
 }
 
 TEST_F(EndGames, TheMinePaysACoinAUnitPlusTheBonusThreeSecondsAfterTheWin) {

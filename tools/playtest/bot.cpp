@@ -10,8 +10,8 @@ void Bot::Play() {
     if (std::exchange(state, now) != now) return LetGo();
 
     if (state == "Run" && steers) road.Steer(finger);
-    PlayEndGames(state, finger);
     if (state == "EngagePinball" || state == "ShootPinball") cannon.Aim(finger);
+    PlayEndGames(state, finger);
 }
 
 }  // namespace throng

@@ -188,7 +188,9 @@ void GameManager::HandleWinGame2Tresure() {
 void GameManager::HandleEngageBoss() {
     LeaveTheRoad();
     Player().Halt();
-    BossZone::Instance()->boss->bossAnamationControl->bossAnimator->SetEnabled(false);
+    // Only a boss level has one; the meter can be tried without.
+    if (const Handle<BossZone> zone = BossZone::Instance())
+        zone->boss->bossAnamationControl->bossAnimator->SetEnabled(false);
     UiManager::Instance()->ShowLuckyBonus();
 }
 

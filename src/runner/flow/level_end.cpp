@@ -58,10 +58,11 @@ Routine GameManager::delayHandleFightBoss() {
     player.CenterAlign();
     player.shouldReinformCentre = true;
     player.Halt();
-    BossZone& zone = *BossZone::Instance();
-    zone.boss->bossAnamationControl->bossAnimator->SetEnabled(true);
-    zone.boss->StartBossFight();
-    zone.gate->SetActive(false);
+    const Handle<BossZone> zone = BossZone::Instance();
+    if (!zone) co_return;
+    zone->boss->bossAnamationControl->bossAnimator->SetEnabled(true);
+    zone->boss->StartBossFight();
+    zone->gate->SetActive(false);
 }
 
 Routine GameManager::DelayTimeLevelComplete(float time) {

@@ -10,7 +10,7 @@
 namespace throng {
 namespace {
 
-// TODO(pinball): remove this stand-in once no entry below uses it (pvp: the battlefield).
+// TODO(pvp): remove this stand-in once the battlefield no longer uses it.
 class FinishLine : public HeroSensor {
 public:
     void OnEnable() override { RoadManager::Instance()->finalDestination = node(); }

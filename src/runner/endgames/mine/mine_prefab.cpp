@@ -122,6 +122,20 @@ Shape Trolley() {
     return cart;
 }
 
+/// Barrels, crates and the glint of ore about the mouth, so that it reads as a working mine.
+Shape Yard() {
+    Shape yard;
+    yard += props::Barrel().Moved({-3.6f, 0, 4.4f}) + props::Barrel(kDarkWood).Moved({-4.3f, 0, 3.6f});
+    yard += props::Crate().Scaled(1.1f).Moved({3.8f, 0, 4.2f}) + props::Crate().Scaled(0.8f).Moved({3.9f, 1.1f, 4.2f});
+    yard += props::Crate(kDarkWood).Moved({4.4f, 0, 3.1f});
+    for (const Vec3& at :
+         {Vec3{-5.5f, 2.2f, 5.8f}, Vec3{6.2f, 3.6f, 5.8f}, Vec3{-2.6f, 5.6f, 5.9f}, Vec3{3.4f, 6.6f, 5.8f}}) {
+        yard += props::Crystals(kGold).Scaled(1.3f).Rotated({-70, 0, 0}).Moved(at);
+    }
+    yard += props::Crystals(kViolet).Moved({-3.2f, 0, 5.2f});
+    return yard;
+}
+
 void AddTrolley(Node& root, MineShaft& mine, const Data& tuning) {
     static const MaterialRef kMetal = NewMaterial({.gloss = 0.6f});
     Node& trolley = root.AddChild("Trolley", {0, 0, kTrolleyInside});
@@ -156,6 +170,7 @@ void BuildMineShaft(Node& root, const PieceOptions&) {
     Node& mouth = shaft.AddChild("Mouth");
     mesh::Show(mouth, "Timbers", mesh::Cached("mine timbers", Timbers), {}, kRock);
     mine.gate = mouth;
+    mesh::Show(root, "Yard", mesh::Cached("mine yard", Yard), {}, kRock);
     mesh::Show(root, "Rails", mesh::Cached("mine rails", [] { return Rails(-4, kMouthZ + kCliffDepth - 1); }), {},
                kRock);
 
