@@ -90,9 +90,8 @@ TEST_F(EndGames, EachIsReachedFromTheRoadAndWon) {
                     [] { return State() == GameState::WinGame2Stair || State() == GameState::WinGame2Tresure; }, 40));
                 break;
             case GameState::EngageMineShaft:
-                UntilState(GameState::TapMineShaft, 20);
-                MineShaft::Instance()->TapToWin();  // As the tap-to-earn popup does when it opens.
-                EXPECT_EQ(State(), GameState::WinGame1MineShaft);
+                // The tap-to-earn popup wins it the moment it opens.
+                UntilState(GameState::WinGame1MineShaft, 20);
                 break;
             default:  // The bot stops the bonus meter.
                 UntilState(GameState::FightBoss, 10);
@@ -195,11 +194,9 @@ TEST_F(EndGames, TheMinePaysACoinAUnitPlusTheBonusThreeSecondsAfterTheWin) {
     RunUpTo(kMineLevel, 40);
     UntilState(GameState::EngageMineShaft, 10);
     EXPECT_EQ(MineShaft::Instance()->indexValuePlayer, 40);
-    UntilState(GameState::TapMineShaft, 10);
-    EXPECT_EQ(Crowd().Count(), 0);
-
     const uint64_t before = VariableSystem::currentCoin.Get();
-    MineShaft::Instance()->TapToWin();
+    UntilState(GameState::WinGame1MineShaft, 10);  // The tap-to-earn popup wins it as it opens.
+    EXPECT_EQ(Crowd().Count(), 0);
     EXPECT_TRUE(UiManager::Instance()->istrueTapToEarn);
     game.Wait(2.9);
     EXPECT_EQ(VariableSystem::currentCoin.Get(), before);
