@@ -29,11 +29,14 @@ Data Tuning() {
     return Data::Load("results/popups");
 }
 
-/// The skin being earned: its dark silhouette, filled from the feet up by its portrait as the progress rises, and the
-/// bar with the percent.
+/// The skin being earned: its silhouette, filled from the feet up by its portrait as the progress rises, and the bar
+/// with the percent.
 void AddSkinCard(Node& panel, ResultPopup& popup) {
+    // With every skin won, the card goes and a trophy stands where it was.
+    kit::Picture(panel, "Trophy", kit::Icon("trophy"), {230, 230}).At({0, 250}).With<Sway>(Vec3{0, 0, 5}, 2.2f);
     auto card = kit::Panel(panel, "SkinCard", kCardSize).At({0, 250}).With<PopIn>(0.15f);
-    popup.ShadowChar = kit::Picture(card, "ShadowChar", Sprite::Svg("title/shadow"), {150, 40}).At({0, -70});
+    popup.ShadowChar = card;
+    kit::Picture(card, "Shadow", Sprite::Svg("title/shadow"), {150, 40}).At({0, -70});
     popup.img_BgSlider = kit::Picture(card, "img_BgSlider", cast::SkinSilhouette(2), {210, 210})
                              .At({0, 30})
                              .Colored(palette::kDarkSteel.WithAlpha(0.55f));

@@ -136,8 +136,19 @@ extern const ResultKind kPinballKind;
 extern const ResultKind kPinballGoodLuckKind;
 
 class PopupLevelComplete final : public ResultPopupOf<PopupLevelComplete, kLevelCompleteKind> {};
-class PopupBossDefeat final : public ResultPopupOf<PopupBossDefeat, kBossDefeatKind> {};
-class PopupPinball final : public ResultPopupOf<PopupPinball, kPinballKind> {};
-class PopupPinballGoodLuck final : public ResultPopupOf<PopupPinballGoodLuck, kPinballGoodLuckKind> {};
+
+// The rating popup reads these three's open flags, under their own names.
+class PopupBossDefeat final : public ResultPopupOf<PopupBossDefeat, kBossDefeatKind> {
+public:
+    const bool& isPopupBossdefeat = isOpen;
+};
+class PopupPinball final : public ResultPopupOf<PopupPinball, kPinballKind> {
+public:
+    const bool& isPopupPinball = isOpen;
+};
+class PopupPinballGoodLuck final : public ResultPopupOf<PopupPinballGoodLuck, kPinballGoodLuckKind> {
+public:
+    const bool& isPopupPinbalGoodLuck = isOpen;
+};
 
 }  // namespace throng
