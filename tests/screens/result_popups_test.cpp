@@ -139,6 +139,25 @@ TEST_F(ResultPopups, EachPaysOnceWhateverTheTapsRaisesTheLevelOnceAndReturnsToSt
     }
 }
 
+class ResultJourney : public PlayTest {};
+
+TEST_F(ResultJourney, AWonLevelEndsInItsPopupWhoseClaimFliesHomeAndStartsTheNextLevel) {
+    ads::SetPlaceholderMode(PlaceholderMode::Earn);
+    GoHome();
+    game.Click("Play");
+    game.SetBot(true);
+    game.Until("WinGame2Stair", 90);
+    game.UntilTappable("PopupLevelComplete/.../btn_NextLevel", 12);
+    const uint64_t reward = static_cast<uint64_t>(UiManager::Instance()->Coinbonus);
+    EXPECT_GT(reward, 28u);  // The stairs multiplied it.
+    game.Click("btn_NextLevel");
+    game.Until("Starting", 3);
+    game.UntilTappable("Play", 3);
+    EXPECT_EQ(VariableSystem::currentCoin.Get(), reward);
+    EXPECT_EQ(VariableSystem::currentLevel.Get(), 2);
+    ads::SetPlaceholderMode(PlaceholderMode::Manual);
+}
+
 class ResultPopupRules : public PlayTest {
 protected:
     template <class Popup>
