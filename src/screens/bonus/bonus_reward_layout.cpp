@@ -68,7 +68,7 @@ PopupBonusReward& BuildPopupBonusReward(Node& canvas) {
     kit::Confetti(popup.node(), "Confetti");
     auto area = kit::AdvertSafeArea(popup.node());
     Node& panel = kit::FitBox(area, "panel", kPanelSize);
-    kit::Ribbon(panel, Term("BONUS REWARD"), Tone::Gold, 620).At(Anchor::Top, {0, -70}).With<PopIn>();
+    kit::Ribbon(panel, Term("BONUS REWARD"), Tone::Gold, 620).At(Anchor::Top, {0, -90}).With<PopIn>();
     AddPreview(panel, popup);
 
     kit::Label(panel, "Prompt", Term("OPEN A GIFT!"), 44, 600).At({0, 20});

@@ -27,7 +27,7 @@ Popup& BuildFail(Node& canvas, std::string_view name, const FailLook& look) {
     auto area = kit::AdvertSafeArea(popup.node());
     Node& panel = kit::FitBox(area, "panel", kPanelSize);
     popup.panel = panel;
-    kit::Ribbon(panel, Term(look.title), Tone::Red, 620).At(Anchor::Top, {0, -80}).With<PopIn>();
+    kit::Ribbon(panel, Term(look.title), Tone::Red, 620).At(Anchor::Top, {0, -95}).With<PopIn>();
     auto badge = kit::Patch(panel, "Badge", {300, 300}, palette::kInk.WithAlpha(0.35f), 150).At({0, 120});
     kit::Picture(badge, "Icon", Sprite::Svg(look.icon), {220, 220}).With<Sway>(Vec3{0, 0, 8}, 2.4f).With<PopIn>(0.1f);
     popup.btn_Tryagin =

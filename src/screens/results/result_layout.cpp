@@ -125,7 +125,7 @@ Popup& BuildResult(Node& canvas, std::string_view name, const ResultLook& look) 
     auto area = kit::AdvertSafeArea(popup.node());
     Node& panel = kit::FitBox(area, "panel", kPanelSize);
     popup.panel = panel;
-    auto ribbon = kit::Ribbon(panel, Term(look.title), look.ribbon, 640).At(Anchor::Top, {0, -70}).With<PopIn>();
+    auto ribbon = kit::Ribbon(panel, Term(look.title), look.ribbon, 640).At(Anchor::Top, {0, -90}).With<PopIn>();
     popup.lst_Skeleton.push_back(ribbon.node());
 
     AddSkinCard(panel, popup);
