@@ -138,7 +138,7 @@ Popup& BuildResult(Node& canvas, std::string_view name, const ResultLook& look) 
                         .OnClick(popup, &ResultPopup::_OnclickRewardFirst)
                         .Hidden();
         popup.btn_rewardFirst = free;
-        popup.img_HandTutorial = kit::Hand(free, "img_HandTutorial").At({150, -40}).Hidden().node();
+        popup.img_HandTutorial = kit::Hand(free, "img_HandTutorial").At({215, -45}).Hidden().node();
     }
     popup.btn_NextLevel = kit::TextButton(panel, "btn_NextLevel", Term("No thanks"))
                               .At({0, -400})
