@@ -1,3 +1,4 @@
+#include "engine/scene/scenes.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
 #include "services/facade/wq_interface.h"
@@ -90,6 +91,15 @@ TEST_F(Rewarded, TheCallbackOfAGoneOwnerIsDropped) {
     button.reset();
     game.Wait(ads::AdvertCard::kCountdown + 1);  // Nothing to call: no fault.
     EXPECT_FALSE(Driver::Shows("btnSkipAdvert"));
+}
+
+TEST_F(Rewarded, ALaterFacadeGivesWay) {
+    GoHome();
+    const auto first = WQ_Interface::current;
+    scenes::NewRoot("Copy").Add<WQ_Interface>();
+    game.Frames(1);
+    EXPECT_EQ(WQ_Interface::current, first);
+    EXPECT_EQ(scenes::FindAll<WQ_Interface>().size(), 1u);
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "engine/storage/prefs.h"
 #include "platform/device.h"
 #include "platform/settings.h"
+#include "services/ads/show_ads.h"
 #include "services/facade/wq_interface.h"
 #include "services/logger/log_manager.h"
 #include "services/network/net_manager.h"
+#include "services/promotion/wq_push_more_games.h"
 #include "services/remote/remote_config.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
@@ -156,6 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"AnErrorStatus", {R"({"data":{"Rate_indexShow":9}})", 500}, false}),
     [](const auto& info) { return info.param.name; });
 
+TEST_F(Servers, TheConfigurationSteersPacingRatingAndPush) {
+    server.Serve(ConfigPath(), {R"({"code":"0","msg":"","data":{"Ads_IndexShowAds":4,"Ads_TimeAutoShow":"45",)"
+                                R"("Rate_indexShow":3,"Push_Adr_isOpenShow":true,)"
+                                R"("Push_Adr_linkGame":"https://store.example/details?id=com.maker.hop"}})"});
+    Start();
+    EXPECT_EQ(AdsConfig::Instance()->indexShowAds, 4);
+    EXPECT_EQ(AdsConfig::Instance()->timeAutoShowAds, 45) << "a number may come as text";
+    EXPECT_TRUE(AdsConfig::Instance()->isAutoShowAds);
+    EXPECT_EQ(WQ_Interface::current->indexShowRate, 3);
+    EXPECT_TRUE(WQ_PushMoreGames::current->isPush);
+    EXPECT_EQ(WQ_PushMoreGames::current->packagePush, "com.maker.hop");
+}
+
 TEST_F(Servers, AStoredConfigurationHoldsUntilANewOneComes) {
     RemoteConfigData old;
     old.data.Rate_indexShow = 4;
@@ -165,6 +180,7 @@ TEST_F(Servers, AStoredConfigurationHoldsUntilANewOneComes) {
     Start();
     EXPECT_EQ(WQ_Interface::current->indexShowRate, 4);
     EXPECT_EQ(WQ_Interface::current->levelStartShowPush, 9);
+    EXPECT_FALSE(WQ_PushMoreGames::current->isPush) << "cross promotion waits for an answer of this run";
 
     server.Serve(ConfigPath(), {R"({"data":{"Push_indexShow":7}})"});
     game.Restart();
