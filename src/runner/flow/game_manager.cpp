@@ -19,6 +19,7 @@
 #include "runner/road/obstacle.h"
 #include "runner/world/curve_world.h"
 #include "runner/world/world_manager.h"
+#include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -97,7 +98,7 @@ void GameManager::HandleStarting() {
     UiManager::Instance()->HideSliderRace();
     RunMusic().Stop();
     Player().playerMoveController->SetActiveHitPlane(true);
-    // TODO(screens): PopupIngame's ChangeIngameDefaultPose().
+    if (auto bar = PopupIngame::instance) bar->ChangeIngameDefaultPose();
     StartRoutine(DelayDisableLoading());
 }
 

@@ -7,6 +7,9 @@
 #include "runner/endgames/pinball/slider_pinball.h"
 #include "runner/flow/game_manager.h"
 #include "screens/ui_manager.h"
+#include "services/ads/show_ads.h"
+#include "services/promotion/popup_push_game.h"
+#include "services/rating/popup_rate.h"
 
 namespace throng {
 namespace {
@@ -22,8 +25,8 @@ constexpr float kRaceToAdvert = 2;
 constexpr float kRaceAdvertToPopup = 2;
 constexpr float kPopupToPrompt = 0.4f;
 
-void AskForAdvert([[maybe_unused]] const char* placement) {
-    // TODO(runner): ShowAds::Instance()->CheckShowInterAds(placement);
+void AskForAdvert(const char* placement) {
+    if (auto pacing = ShowAds::Instance()) pacing->CheckShowInterAds(placement);
 }
 
 Routine AdvertBetween(float before, const char* placement, float after) {
@@ -139,12 +142,12 @@ void GameManager::AskForRatingAndPush() {
 
 Routine GameManager::DelaytimeShowRate() {
     co_await Seconds(kPopupToPrompt);
-    // TODO(runner): ShowRate's ShowRates().
+    if (auto rating = ShowRate::instance) rating->ShowRates();
 }
 
 Routine GameManager::DelaytimeShowpush() {
     co_await Seconds(kPopupToPrompt);
-    // TODO(runner): ShowPush's ShowPushs().
+    if (auto push = ShowPush::Instance()) push->ShowPushs();
 }
 
 }  // namespace throng
