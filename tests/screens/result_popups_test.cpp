@@ -63,7 +63,7 @@ const Order kOrders[] = {
     {"advert watched", PlaceholderMode::Earn, {Tap::Advert, Tap::WaitForAdvert, Tap::Advert}, true},
     {"advert pressed twice", PlaceholderMode::Earn, {Tap::Advert, Tap::AdvertAgain, Tap::WaitForAdvert}, true},
     {"advert closed early, then plain", PlaceholderMode::Manual, {Tap::Advert, Tap::CloseAdvert, Tap::Plain}, false},
-    {"no advert ready, then plain", PlaceholderMode::None, {Tap::Advert, Tap::Plain}, false},
+    {"no advert ready, then plain", PlaceholderMode::None, {Tap::Advert, Tap::AdvertAgain, Tap::Plain}, false},
     {"plain, then advert", PlaceholderMode::Earn, {Tap::PlainTwice, Tap::Advert, Tap::WaitForAdvert}, false},
 };
 

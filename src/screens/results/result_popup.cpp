@@ -168,7 +168,6 @@ void ResultPopup::OnCreate() {
 
 void ResultPopup::OnEnable() {
     claimed = false;
-    awaitingAdvert = false;
     isOpen = true;
     cameraOffHere = false;
     if (kind.cameraAlwaysOff) results::SetCamera(false);
@@ -323,13 +322,13 @@ void ResultPopup::_OnclickNextLevel() {
 }
 
 void ResultPopup::_onclickReward() {
-    if (claimed || awaitingAdvert) return;
+    // With no advert ready no answer comes, so the claim can be pressed again; only the first earned one pays.
+    if (claimed) return;
     if (kind.marksFirstAdvert && VariableSystem::currentLevel.Get() == kFirstAdvertLevel) {
         VariableSystem::isRewardFirstAds.Set(true);
     }
     if (needle) needle->onlClickCheck();
     Cue(MusicState::PopupButtonPress);
-    awaitingAdvert = true;
     ShowRewardAds(shownLevel, {*this, &ResultPopup::Callback});
 }
 
@@ -344,7 +343,6 @@ void ResultPopup::_OnclickRewardFirst() {
 }
 
 void ResultPopup::Callback(bool istrue) {
-    awaitingAdvert = false;
     if (claimed || !isOpen) return;
     if (!istrue) {
         if (needle) needle->resetLucky();

@@ -111,8 +111,7 @@ private:
     bool Pay(int multiplier);
 
     const ResultKind& kind;
-    bool claimed = false;         ///< This showing's reward is paid.
-    bool awaitingAdvert = false;  ///< An advert claim waits for its answer.
+    bool claimed = false;  ///< This showing's reward is paid.
     bool cameraOffHere = false;
     int shownLevel = 0;        ///< The level just played.
     SkinProgressPass earning;  ///< This showing's step of the skin being earned.
