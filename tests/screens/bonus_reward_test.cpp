@@ -3,6 +3,7 @@
 #include "platform/advert_card.h"
 #include "playtest/probe.h"
 #include "screens/bonus/popup_bonus_reward.h"
+#include "screens/skins/so_player.h"
 #include "screens/ui_manager.h"
 #include "support/play_test.h"
 
@@ -66,6 +67,23 @@ TEST_F(BonusReward, AdvertsOpenTheOtherBoxesOneEachTheLastWithTheBestGift) {
     EXPECT_EQ(chosen, 1);
     Leave();
     EXPECT_EQ(VariableSystem::currentCoin.Get(), PopupBonusReward::kFreeCoins);
+}
+
+TEST_F(BonusReward, WithEverySkinWonTheBestGiftIsGems) {
+    Open(PlaceholderMode::Earn);
+    UiManager::Instance()->HideBonusReward();
+    for (const SOPlayer& skin : SkinRecords()) skin.isCheckLockPlayer.Set(false);
+    game.Frames(2);
+    UiManager::Instance()->ShowBonusReward();
+    game.UntilTappable("Box0/GiftBox", 2);
+    EXPECT_EQ(PopupBonusReward::Instance->img_best->sprite, PopupBonusReward::Instance->Gem);
+    for (int box : {0, 1, 2}) {
+        OpenBox(box);
+        game.Wait(ads::AdvertCard::kCountdown + 0.5);
+    }
+    EXPECT_EQ(VariableSystem::currentGem.Get(), 2 * PopupBonusReward::kGems);
+    EXPECT_EQ(VariableSystem::IDCurrentSkin.Get(), 1);
+    Leave();
 }
 
 TEST_F(BonusReward, WithNoAdvertReadyNextStillLeaves) {
