@@ -169,7 +169,6 @@ void ResultPopup::OnCreate() {
 void ResultPopup::OnEnable() {
     claimed = false;
     isOpen = true;
-    cameraOffHere = false;
     if (kind.cameraAlwaysOff) results::SetCamera(false);
     if (panel) panel->SetLocalScale(Helpers::IsLongAssScreen() ? kTallScreenScale : 1);
     results::ShowResultFrame(true);
@@ -179,7 +178,7 @@ void ResultPopup::OnEnable() {
     StartRoutine(DelaytimeFxWin());
     Show(txtProGress, true);
     Show(slidePlayer, true);
-    Show(ShadowChar, true);
+    for (const auto& image : {ShadowChar, img_BgSlider, img_FillSlider}) Show(image, true);
     Show(img_Received, false);
     Cue(MusicState::SkinWheel);
 
@@ -292,8 +291,6 @@ Routine ResultPopup::delayTimeText() {
 void ResultPopup::OnOfferDeclined() {
     if (!isOpen) return;
     Show(slidePlayer, false);
-    Show(img_BgSlider, false);
-    Show(img_FillSlider, false);
     Show(ShadowChar, false);
 }
 

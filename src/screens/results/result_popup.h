@@ -111,8 +111,7 @@ private:
     bool Pay(int multiplier);
 
     const ResultKind& kind;
-    bool claimed = false;  ///< This showing's reward is paid.
-    bool cameraOffHere = false;
+    bool claimed = false;      ///< This showing's reward is paid.
     int shownLevel = 0;        ///< The level just played.
     SkinProgressPass earning;  ///< This showing's step of the skin being earned.
 };
