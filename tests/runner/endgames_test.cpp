@@ -7,6 +7,7 @@
 #include "runner/endgames/boss/boss.h"
 #include "runner/endgames/mine/mine_shaft.h"
 #include "runner/flow/game_manager.h"
+#include "runner/road/obstacle.h"
 #include "runner/road/road_manager.h"
 #include "screens/ui_manager.h"
 #include "support/play_test.h"
@@ -33,10 +34,21 @@ protected:
     void Home(int level, int crowd) {
         VariableSystem::currentLevel.Set(level);
         VariableSystem::index_Start_Player.Set(crowd);
-        if (!std::exchange(booted, true)) return GoHome();
-        game.Restart();
-        game.UntilScene(1);
-        game.Wait(1.2);
+        if (!std::exchange(booted, true)) {
+            GoHome();
+        } else {
+            game.Restart();
+            game.UntilScene(1);
+            game.Wait(1.2);
+        }
+        ClearTheRoad();
+    }
+    /// These tests are about the end-games: the road's traps and enemies, which would thin the crowd, go.
+    static void ClearTheRoad() {
+        const Node& end = *RoadManager::Instance()->finalDestination;
+        for (Node* obstacle : TrapManager::Instance()->node().Children()) {
+            if (!end.IsWithin(*obstacle)) DestroyNow(*obstacle);
+        }
     }
     /// Runs from the start of the level, steered by the bot.
     void PlayFromTheStart(int level, int crowd) {
