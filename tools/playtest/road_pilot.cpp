@@ -5,6 +5,7 @@
 #include "runner/gates/choice_claim_obstacle.h"
 #include "runner/road/level_manager.h"
 #include "runner/road/obstacle.h"
+#include "runner/traps/road_traps.h"
 #include "runner/units/unit_prefab.h"
 
 namespace throng {
@@ -21,12 +22,35 @@ constexpr float kClearance = kUnitRadius + 0.15f;
 constexpr float kGateMargin = 0.2f;
 constexpr float kCostOfMoving = 0.01f;  ///< In units, for each 1 across: breaks ties.
 
-bool IsDeadly(const Collider&) {
-    return false;
+bool IsDeadly(const Collider& collider) {
+    if (!collider.IsEnabled() || !collider.node().IsActive()) return false;
+    const auto* sensor = collider.node().TryGet<TrapSensor>();
+    return sensor && sensor->IsEnabled();
 }
 
-bool IsButton(const Collider&) {
-    return false;
+bool IsButton(const Collider& collider) {
+    const auto* button = collider.node().TryGet<ButtonActiveTrap>();
+    return button && !button->isTriggered && collider.node().IsActive();
+}
+
+/// The ramps that carry the crowd over this drop, if it lies in a ramp's trap.
+const TrapRamp* RampOver(const Collider& collider) {
+    return collider.node().FindInParents<TrapRamp>();
+}
+
+/// The parts of a drop that no ramp spans: the ground left and right of the ramps' row.
+void AddUnbridged(std::vector<Bounds>& deadly, const Bounds& drop, const TrapRamp& ramp) {
+    const Bounds ramps = ramp.boxCollider->WorldBounds();
+    if (drop.min.x < ramps.min.x) {
+        Bounds left = drop;
+        left.max.x = ramps.min.x;
+        deadly.push_back(left);
+    }
+    if (drop.max.x > ramps.max.x) {
+        Bounds right = drop;
+        right.min.x = ramps.max.x;
+        deadly.push_back(right);
+    }
 }
 
 /// The units as seen from above: x from the crowd's centre, and z along the road.
@@ -111,7 +135,12 @@ float RoadPilot::BestPlace() const {
 
     std::vector<Bounds> deadly;
     for (const Hazard& hazard : hazards) {
-        if (hazard.collider && IsDeadly(*hazard.collider) && isNear(hazard.reach)) deadly.push_back(hazard.reach);
+        if (!hazard.collider || !IsDeadly(*hazard.collider) || !isNear(hazard.reach)) continue;
+        if (const TrapRamp* ramp = RampOver(*hazard.collider)) {
+            AddUnbridged(deadly, hazard.reach, *ramp);
+        } else {
+            deadly.push_back(hazard.reach);
+        }
     }
 
     const auto worth = [&](float place) {

@@ -55,6 +55,7 @@ float Eased(Ease ease, float t) {
         case Ease::InCubic: return Cubic(t);
         case Ease::OutCubic: return Out(Cubic, t);
         case Ease::InOutCubic: return InOut(Cubic, t);
+        case Ease::InQuint: return Quad(t) * Quad(t) * t;
         case Ease::InSine: return Sine(t);
         case Ease::OutSine: return Out(Sine, t);
         case Ease::InOutSine: return InOut(Sine, t);

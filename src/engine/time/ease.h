@@ -16,6 +16,7 @@ enum class Ease {
     InCubic,
     OutCubic,
     InOutCubic,
+    InQuint,  ///< Slow for long, then sudden: a weight let fall.
     InSine,
     OutSine,
     InOutSine,

@@ -1,0 +1,382 @@
+#include "runner/traps/trap_models.h"
+
+#include <fmt/format.h>
+
+#include "art/palette.h"
+#include "runner/road/obstacle.h"
+
+namespace throng::trap_art {
+namespace {
+
+using namespace palette;
+
+/// A cone on the origin pointing up: iron below, red toward its tip.
+Shape Thorn(float radius, float height, int sides = 7) {
+    constexpr float kIronShare = 0.5f;
+    Shape thorn =
+        mesh::Frustum(radius, radius * (1 - kIronShare), height * kIronShare, sides).Painted(kIron).Standing();
+    thorn += mesh::Cone(radius * (1 - kIronShare), height * (1 - kIronShare), sides)
+                 .Painted(kRed)
+                 .Standing(height * kIronShare);
+    return thorn.Faceted();
+}
+
+/// Red and white bands across x, each `band` wide.
+Shape Striped(Shape shape, float band) {
+    return shape.PaintedBy([band](Vec3 centre, Vec3 normal) {
+        if (normal.y < -0.5f) return Paint(kDarkIron);
+        return Paint(static_cast<int>(std::floor(centre.x / band + 100)) % 2 == 0 ? kRed : kPaper);
+    });
+}
+
+/// Bands along z, for what runs down the road.
+Shape StripedAlongZ(Shape shape, float band) {
+    return shape.PaintedBy([band](Vec3 centre, Vec3) {
+        return Paint(static_cast<int>(std::floor(centre.z / band + 100)) % 2 == 0 ? kRed : kPaper);
+    });
+}
+
+Shape Mace(float radius) {
+    Shape mace = mesh::Sphere(radius, 10, 6).Painted(kIron);
+    mace += Thorn(radius * 0.32f, radius * 0.75f, 5).Moved({0, radius * 0.8f, 0}).Around(5, kForward);
+    mace += Thorn(radius * 0.32f, radius * 0.75f, 5).Rotated({90, 0, 0}).Moved({0, 0, radius * 0.8f});
+    mace += Thorn(radius * 0.32f, radius * 0.75f, 5).Rotated({-90, 0, 0}).Moved({0, 0, -radius * 0.8f});
+    return mace;
+}
+
+}  // namespace
+
+MaterialRef Metal() {
+    static const MaterialRef kMetal = NewMaterial({.gloss = 0.65f});
+    return kMetal;
+}
+
+MeshRef SawBlade(float radius) {
+    return mesh::Cached(fmt::format("trap saw {}", radius), [radius] {
+        Shape blade = mesh::Extrusion(mesh::SawOutline(18, radius, radius * 0.84f), 0.09f, 0.02f).Painted(kSteel);
+        blade += mesh::Cylinder(radius * 0.62f, 0.1f, 18).Rotated({90, 0, 0}).Painted(kSteel.Darker(0.12f));
+        blade += mesh::Cylinder(radius * 0.3f, 0.16f, 12).Rotated({90, 0, 0}).Painted(kRed);
+        blade += mesh::Cylinder(radius * 0.1f, 0.2f, 8).Rotated({90, 0, 0}).Painted(kDarkIron);
+        // Holes that make the turning plain to see.
+        blade += mesh::Cylinder(radius * 0.09f, 0.12f, 8)
+                     .Rotated({90, 0, 0})
+                     .Painted(kDarkIron)
+                     .Moved({0, radius * 0.45f, 0})
+                     .Around(5, kForward);
+        return blade;
+    });
+}
+
+MeshRef SawHousing(float length) {
+    return mesh::Cached(fmt::format("trap saw housing {}", length), [length] {
+        Shape housing = mesh::RoundedBox({0.62f, 0.3f, length}, 0.06f, 1).Painted(kIron).Standing();
+        housing += StripedAlongZ(mesh::Box({0.66f, 0.05f, length + 0.04f}), 0.4f).Standing(0.27f);
+        housing += mesh::Box({0.18f, 0.02f, length - 0.3f}).Painted(kDarkIron).Standing(0.32f);
+        return housing.SlicedAlongZ(1);
+    });
+}
+
+MeshRef SawRail(float length) {
+    return mesh::Cached(fmt::format("trap saw rail {}", length), [length] {
+        Shape rail = mesh::Box({0.7f, 0.08f, length}).Painted(kDarkIron).Standing();
+        rail +=
+            mesh::Box({0.09f, 0.16f, length}).Painted(kSteel.Darker(0.2f)).Standing().Moved({0.2f, 0, 0}).Mirrored();
+        const Shape stop = mesh::RoundedBox({0.8f, 0.5f, 0.3f}, 0.06f, 1).Painted(kRed).Standing();
+        rail += stop.Moved({0, 0, length / 2}) + stop.Moved({0, 0, -length / 2});
+        return rail.SlicedAlongZ(1);
+    });
+}
+
+MeshRef SpinDisk() {
+    static const MeshRef kDisk = [] {
+        Shape disk =
+            mesh::Extrusion(mesh::SawOutline(12, 0.46f, 0.36f), 0.07f, 0.015f).Rotated({90, 0, 0}).Painted(kSteel);
+        disk += mesh::Cylinder(0.17f, 0.11f, 10).Painted(kRed);
+        disk += mesh::Sphere(0.07f, 6, 4).Painted(kDarkIron).Moved({0.26f, 0.04f, 0}).Around(3);
+        return disk.Build();
+    }();
+    return kDisk;
+}
+
+MeshRef DiskFooting() {
+    static const MeshRef kFooting = [] {
+        Shape footing = mesh::TaperedBox({0.94f, 0.12f, 0.94f}, {0.8f, 0.8f}).Painted(kDarkIron).Standing();
+        footing += mesh::Frustum(0.16f, 0.1f, 0.34f, 8).Painted(kIron).Standing(0.1f);
+        return footing.Build();
+    }();
+    return kFooting;
+}
+
+MeshRef ThornPlate() {
+    static const MeshRef kPlate = [] {
+        Shape plate = mesh::RoundedBox({0.96f, 0.08f, 0.96f}, 0.03f, 1).Painted(kDarkIron).Standing();
+        plate += mesh::Box({0.8f, 0.02f, 0.8f}).Painted(kBloodRed).Standing(0.07f);
+        return plate.Build();
+    }();
+    return kPlate;
+}
+
+MeshRef ThornCluster() {
+    static const MeshRef kCluster = [] {
+        Shape cluster;
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j) {
+                const float tall = (i + j) % 2 == 0 ? 0.72f : 0.58f;
+                cluster +=
+                    Thorn(0.13f, tall).Moved({0.28f * static_cast<float>(i - 1), 0, 0.28f * static_cast<float>(j - 1)});
+            }
+        }
+        return cluster.Build();
+    }();
+    return kCluster;
+}
+
+MeshRef WallBlock(int length) {
+    return mesh::Cached(fmt::format("trap wall {}", length), [length] {
+        const float width = static_cast<float>(length) - 0.06f;
+        Shape wall = mesh::RoundedBox({width, 1.05f, 0.55f}, 0.08f, 1).Painted(kIron).Standing();
+        wall += Striped(mesh::Box({width + 0.04f, 0.16f, 0.6f}), 0.5f).Standing(0.95f);
+        wall += Thorn(0.12f, 0.45f, 6).Moved({0.25f - width / 2, 1.1f, 0}).Repeated(2 * length, {0.5f, 0, 0});
+        // Rivets along the face.
+        wall += mesh::Sphere(0.05f, 6, 4)
+                    .Painted(kSteel)
+                    .Moved({0.25f - width / 2, 0.35f, -0.28f})
+                    .Repeated(2 * length, {0.5f, 0, 0});
+        return wall;
+    });
+}
+
+MeshRef WallSpikes(int length) {
+    return mesh::Cached(fmt::format("trap wall spikes {}", length), [length] {
+        const Shape spike = Thorn(0.13f, 0.6f, 6).Rotated({-50, 0, 0});  // Up and out, at whoever comes.
+        Shape spikes;
+        for (int i = 0; i < 2 * length; ++i) {
+            const float x = 0.25f + 0.5f * static_cast<float>(i) - static_cast<float>(length) / 2;
+            spikes += spike.Moved({x, i % 2 == 0 ? 0.3f : 0.65f, 0});
+        }
+        return spikes;
+    });
+}
+
+MeshRef SpikeRow(float width) {
+    return mesh::Cached(fmt::format("trap spike row {}", width), [width] {
+        Shape row = mesh::RoundedBox({width, 0.22f, 0.28f}, 0.05f, 1).Painted(kIron).Standing();
+        const int count = static_cast<int>(width / 0.42f);
+        const float step = width / static_cast<float>(count);
+        for (int i = 0; i < count; ++i) {
+            const float x = step * (static_cast<float>(i) + 0.5f) - width / 2;
+            row += Thorn(0.14f, i % 2 == 0 ? 1.15f : 0.9f).Moved({x, 0.15f, 0});
+        }
+        return row;
+    });
+}
+
+MeshRef SpikeBase(float width) {
+    return mesh::Cached(fmt::format("trap spike base {}", width), [width] {
+        return Striped(mesh::Box({width, 0.06f, 0.7f}), 0.5f).Standing();
+    });
+}
+
+MeshRef Chasm(Vec2 size, float depth) {
+    return mesh::Cached(fmt::format("trap chasm {} {} {}", size.x, size.y, depth), [size, depth] {
+        const Color deep = Color::Hex(0x1A1C30);
+        Shape chasm = mesh::Box({size.x, 0.1f, size.y}).Painted(deep).Moved({0, -depth, 0});
+        // The sides, seen from inside: lighter at the top, where the light still reaches.
+        const auto side = [&](Vec3 boxSize, Vec3 at) { return mesh::Box(boxSize).Gradient(deep, kIron).Moved(at); };
+        chasm += side({size.x, depth, 0.1f}, {0, -depth / 2, size.y / 2 + 0.05f});
+        chasm += side({size.x, depth, 0.1f}, {0, -depth / 2, -size.y / 2 - 0.05f});
+        chasm += side({0.1f, depth, size.y}, {size.x / 2 + 0.05f, -depth / 2, 0});
+        chasm += side({0.1f, depth, size.y}, {-size.x / 2 - 0.05f, -depth / 2, 0});
+        return chasm.SlicedAlongZ(1);
+    });
+}
+
+MeshRef HoleRim(Vec2 size) {
+    return mesh::Cached(fmt::format("trap rim {} {}", size.x, size.y), [size] {
+        constexpr float kBand = 0.18f;
+        Shape rim = Striped(mesh::Box({size.x + 2 * kBand, 0.04f, kBand}), 0.45f).Standing();
+        Shape sides = StripedAlongZ(mesh::Box({kBand, 0.04f, size.y}), 0.45f).Standing();
+        return rim.Moved({0, 0, size.y / 2 + kBand / 2}) + rim.Moved({0, 0, -size.y / 2 - kBand / 2}) +
+               sides.Moved({size.x / 2 + kBand / 2, 0, 0}) + sides.Moved({-size.x / 2 - kBand / 2, 0, 0});
+    });
+}
+
+MeshRef Grinder(float length) {
+    return mesh::Cached(fmt::format("trap grinder {}", length), [length] {
+        Shape grinder = mesh::Cylinder(0.35f, length, 10).Rotated({0, 0, 90}).Painted(kIron);
+        const Shape tooth = Thorn(0.1f, 0.35f, 5).Moved({0, 0.3f, 0});
+        for (int i = 0; i < static_cast<int>(length / 0.4f); ++i) {
+            const float x = 0.4f * static_cast<float>(i) + 0.2f - length / 2;
+            grinder += tooth.Rotated({static_cast<float>(i) * 67, 0, 0}).Moved({x, 0, 0});
+        }
+        return grinder;
+    });
+}
+
+MeshRef ButtonRing() {
+    static const MeshRef kRing = [] {
+        Shape ring = mesh::Frustum(0.62f, 0.55f, 0.08f, 16).Painted(kInk).Standing();
+        ring += mesh::Torus(0.5f, 0.05f, 16, 5).Painted(kPaper).Moved({0, 0.08f, 0});
+        return ring.Build();
+    }();
+    return kRing;
+}
+
+MeshRef ButtonKnob() {
+    static const MeshRef kKnob = [] {
+        Shape knob = mesh::Cylinder(0.42f, 0.2f, 16).Painted(Paint::Tint()).Standing();
+        knob += mesh::Dome(0.42f, 16, 3).Scaled({1, 0.3f, 1}).Painted(Paint::Tint(1.15f)).Moved({0, 0.2f, 0});
+        return knob.Build();
+    }();
+    return kKnob;
+}
+
+MeshRef BridgeDeck(Vec2 size) {
+    return mesh::Cached(fmt::format("trap deck {} {}", size.x, size.y), [size] {
+        Shape deck;
+        const int planks = static_cast<int>(size.x / 0.5f);
+        for (int i = 0; i < planks; ++i) {
+            const float x = 0.5f * (static_cast<float>(i) + 0.5f) - size.x / 2;
+            deck += mesh::Box({0.46f, 0.14f, size.y})
+                        .Painted(i % 2 == 0 ? kWood : kWood.Darker(0.1f))
+                        .Moved({x, -0.07f, size.y / 2});
+        }
+        deck += mesh::Box({size.x, 0.12f, 0.2f}).Painted(kIron).Moved({0, -0.02f, 0.3f});
+        deck += mesh::Box({size.x, 0.12f, 0.2f}).Painted(kIron).Moved({0, -0.02f, size.y - 0.3f});
+        deck += mesh::Cylinder(0.1f, size.x + 0.3f, 8).Rotated({0, 0, 90}).Painted(kDarkIron);
+        return deck.SlicedAlongZ(1);
+    });
+}
+
+MeshRef Gantry(float height) {
+    return mesh::Cached(fmt::format("trap gantry {}", height), [height] {
+        const float span = kRoadWidth + 0.8f;
+        Shape post = mesh::RoundedBox({0.4f, height, 0.4f}, 0.05f, 1).Painted(kIron).Standing();
+        post += mesh::TaperedBox({0.7f, 0.3f, 0.7f}, {0.5f, 0.5f}).Painted(kDarkIron).Standing();
+        Shape gantry = post.Moved({span / 2, 0, 0}).Mirrored();
+        gantry += Striped(mesh::RoundedBox({span + 0.4f, 0.36f, 0.4f}, 0.05f, 1), 0.8f).Moved({0, height, 0});
+        return gantry;
+    });
+}
+
+MeshRef Pendulum(float length) {
+    return mesh::Cached(fmt::format("trap pendulum {}", length), [length] {
+        Shape pendulum = mesh::Rod({0, 0, 0}, {0, 0.35f - length, 0}, 0.09f, 8).Painted(kIron);
+        pendulum += mesh::Cylinder(0.2f, 0.3f, 10).Rotated({90, 0, 0}).Painted(kRed);
+        // A crescent: the arc of a wide circle less a narrower one above it.
+        std::vector<Vec2> crescent;
+        constexpr int kSteps = 12;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float a = kPi * (1.15f + 0.7f * static_cast<float>(i) / kSteps);
+            crescent.push_back(Vec2(std::cos(a), std::sin(a)) * 1.05f + Vec2(0, 0.55f));
+        }
+        for (int i = kSteps; i >= 0; --i) {
+            const float a = kPi * (1.2f + 0.6f * static_cast<float>(i) / kSteps);
+            crescent.push_back(Vec2(std::cos(a) * 0.95f, std::sin(a) * 0.5f) + Vec2(0, 0.6f));
+        }
+        pendulum += mesh::Extrusion(crescent, 0.1f, 0.03f).Painted(kSteel).Moved({0, -length + 0.3f, 0});
+        pendulum += mesh::Box({0.5f, 0.35f, 0.16f}).Painted(kBloodRed).Moved({0, -length + 0.55f, 0});
+        return pendulum;
+    });
+}
+
+MeshRef HammerShape(float length) {
+    return mesh::Cached(fmt::format("trap hammer {}", length), [length] {
+        Shape hammer = mesh::Rod({0, 0, 0}, {length - 0.4f, 0, 0}, 0.13f, 8).Painted(kWood);
+        hammer += mesh::Cylinder(0.18f, 0.2f, 8).Rotated({0, 0, 90}).Painted(kIron).Moved({length * 0.5f, 0, 0});
+        Shape head = mesh::Cylinder(0.6f, 1.5f, 14).Rotated({90, 0, 0}).Painted(kIron);
+        head += mesh::Cylinder(0.64f, 0.18f, 14).Rotated({90, 0, 0}).Painted(kRed).Moved({0, 0, 0.55f}).Mirrored();
+        head += mesh::Cylinder(0.5f, 0.12f, 14).Rotated({90, 0, 0}).Painted(kDarkIron).Moved({0, 0, 0.78f}).Mirrored();
+        hammer += head.Moved({length, 0, 0});
+        return hammer;
+    });
+}
+
+MeshRef HammerMount() {
+    static const MeshRef kMount = [] {
+        Shape mount = mesh::TaperedBox({1, 1.2f, 1.2f}, {0.7f, 0.8f}).Painted(kIron).Standing();
+        mount += mesh::Cylinder(0.22f, 1.3f, 10).Rotated({90, 0, 0}).Painted(kRed).Moved({0, 0.6f, 0});
+        return mount.Build();
+    }();
+    return kMount;
+}
+
+MeshRef ClubPost(float height) {
+    return mesh::Cached(fmt::format("trap club post {}", height), [height] {
+        Shape post = mesh::Frustum(0.5f, 0.38f, 0.2f, 12).Painted(kDarkIron).Standing();
+        post += mesh::Cylinder(0.16f, height, 10).Painted(kIron).Standing();
+        post += mesh::Sphere(0.26f, 10, 6).Painted(kRed).Moved({0, height, 0});
+        return post;
+    });
+}
+
+MeshRef ClubArm(float length, float height) {
+    return mesh::Cached(fmt::format("trap club arm {} {}", length, height), [length, height] {
+        Shape arm = mesh::Rod({0.2f, height, 0}, {length - 0.2f, height, 0}, 0.08f, 6).Painted(kIron);
+        arm += StripedAlongZ(mesh::Box({0.2f, 0.2f, 0.2f}), 1).Moved({0.25f, height, 0});
+        arm += Mace(0.3f).Moved({length, height, 0});
+        return arm;
+    });
+}
+
+MeshRef ClubBar(float length) {
+    return mesh::Cached(fmt::format("trap club bar {}", length), [length] {
+        Shape bar = Striped(mesh::RoundedBox({length - 0.5f, 0.22f, 0.22f}, 0.06f, 1), 0.6f);
+        bar += Mace(0.33f).Moved({length / 2, 0, 0}).Mirrored();
+        bar += mesh::Cylinder(0.22f, 0.36f, 10).Rotated({90, 0, 0}).Painted(kDarkIron);
+        return bar;
+    });
+}
+
+MeshRef SpikedBall(float radius) {
+    return mesh::Cached(fmt::format("trap ball {}", radius), [radius] {
+        Shape ball = mesh::Sphere(radius, 14, 9).Painted(kIron).Smoothed();
+        const Shape spike = Thorn(radius * 0.22f, radius * 0.55f, 5).Moved({0, radius * 0.88f, 0});
+        for (const Vec3& angles :
+             {Vec3(0), Vec3(180, 0, 0), Vec3(90, 0, 0), Vec3(-90, 0, 0), Vec3(0, 0, 90), Vec3(0, 0, -90),
+              Vec3(45, 45, 0), Vec3(-45, 45, 0), Vec3(45, -45, 0), Vec3(-45, -45, 0), Vec3(135, 45, 0),
+              Vec3(135, -45, 0), Vec3(-135, 45, 0), Vec3(-135, -45, 0)}) {
+            ball += spike.Rotated(angles);
+        }
+        ball += mesh::Torus(radius * 0.98f, 0.05f, 16, 4).Painted(kRed);
+        return ball;
+    });
+}
+
+MeshRef ImpactPlate(float radius) {
+    return mesh::Cached(fmt::format("trap plate {}", radius), [radius] {
+        Shape plate = mesh::Cylinder(radius, 0.05f, 16).Painted(kDarkIron).Standing();
+        plate += mesh::Torus(radius, 0.06f, 16, 4).Painted(kRed).Moved({0, 0.04f, 0});
+        for (int i = 0; i < 5; ++i) {  // Cracks.
+            plate += mesh::Box({0.05f, 0.02f, radius * 0.8f})
+                         .Painted(kInk)
+                         .Moved({0, 0.05f, radius * 0.4f})
+                         .Rotated({0, 72.0f * static_cast<float>(i) + 15, 0});
+        }
+        return plate;
+    });
+}
+
+MeshRef Ramp(Vec3 size) {
+    return mesh::Cached(fmt::format("trap ramp {} {} {}", size.x, size.y, size.z), [size] {
+        Shape ramp = mesh::Wedge(size).PaintedBy(
+            [](Vec3, Vec3 normal) { return Paint(normal.y > 0.3f ? kBlue : Color::Hex(0x1459B8)); });
+        // White rails up both sides, and a yellow lip where the units take off.
+        const float slope = std::atan2(size.y, size.z) * 180 / kPi;
+        const Shape rail =
+            mesh::Box({0.14f, 0.06f, std::hypot(size.y, size.z)}).Painted(kPaper).Rotated({-slope, 0, 0});
+        ramp += rail.Moved({size.x / 2 - 0.12f, 0.03f, 0}).Mirrored();
+        ramp += mesh::Box({size.x, 0.1f, 0.14f}).Painted(kYellow).Moved({0, size.y / 2 - 0.04f, size.z / 2 - 0.07f});
+        return ramp.Standing();
+    });
+}
+
+MeshRef WarningRing(float radius) {
+    return mesh::Cached(fmt::format("trap warning {}", radius), [radius] {
+        Shape ring = mesh::Torus(radius, 0.12f, 24, 4).Scaled({1, 0.2f, 1}).Painted(kRed);
+        ring += mesh::Torus(radius * 0.6f, 0.08f, 20, 4).Scaled({1, 0.2f, 1}).Painted(kRed);
+        return ring.Standing(0.02f);
+    });
+}
+
+}  // namespace throng::trap_art

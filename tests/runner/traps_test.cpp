@@ -1,0 +1,157 @@
+// The road's traps, played: each kills a unit that stands in its deadly part, and spares one that the bot steers
+// round it. And what a trap's kills cost the opponent of a race.
+#include "engine/core/random.h"
+#include "framework/util/helpers.h"
+#include "playtest/probe.h"
+#include "pvp/match/multiplayer_manager.h"
+#include "runner/crowd/player_manager.h"
+#include "runner/flow/game_manager.h"
+#include "runner/road/catalogue.h"
+#include "runner/road/level_manager.h"
+#include "runner/road/obstacle.h"
+#include "runner/traps/road_traps.h"
+#include "support/play_test.h"
+
+namespace throng {
+namespace {
+
+constexpr float kTrapZ = 15;
+constexpr float kReachedFloor = 0.4f;  ///< A part whose lowest point is below this can meet a unit.
+
+class Traps : public PlayTest {
+protected:
+    Traps() { GoHome(); }
+
+    /// A fresh crowd of one at the start, and nothing on the road but this trap, laid out as a generated road would.
+    Node& OnlyTrap(std::string_view name) {
+        GameManager::Instance()->ChangeState(GameState::Starting);
+        game.Frames(2);
+        Helpers::DestroyChildren(LevelManager::Instance()->node());
+        Node& trap = Instantiate(PieceNamed(name).AsPrefab(), &TrapManager::Instance()->node(), {0, 0, kTrapZ});
+        trap.Get<Obstacle>().isTutorial = false;
+        if (auto* sized = trap.TryGet<IRandomable>()) sized->RandomDifficult(Difficult::medium);
+        game.Frames(2);
+        return trap;
+    }
+
+    static Node& Crowd() { return PlayerManager::Instance()->heroGroup->node(); }
+    static int Kills(const Node& trap) {
+        int kills = 0;
+        for (const TrapBase* part : trap.FindAll<TrapBase>()) kills += part->killedHeroes;
+        return kills;
+    }
+
+    /// Waits for a deadly part to come down to the road, then puts the unit there, standing.
+    bool StandInDeadlyPart(const Node& trap) {
+        return game.RunUntil(
+            [&] {
+                for (const TrapSensor* sensor : trap.FindAll<TrapSensor>()) {
+                    const Bounds part = sensor->node().Get<Collider>().WorldBounds();
+                    const Vec3 middle = part.Center();
+                    if (part.min.y > kReachedFloor || std::abs(middle.x) > 4.5f) continue;
+                    Crowd().SetPosition({middle.x, 0, middle.z});
+                    return true;
+                }
+                return false;
+            },
+            4);
+    }
+};
+
+TEST_F(Traps, EachKillsWhereItLooksDeadlyAndCanBeSteeredRound) {
+    for (const char* name : {"blade", "bridge", "hammer", "pit", "saw", "spike", "clubRotate", "wall", "thorn", "disk",
+                             "pingPong", "ramp", "sawRun", "clubHorizontal", "clubVertical"}) {
+        SCOPED_TRACE(name);
+        const Node& stoodIn = OnlyTrap(name);
+        ASSERT_TRUE(StandInDeadlyPart(stoodIn));
+        EXPECT_TRUE(game.RunUntil([] { return Crowd().ChildCount() == 0; }, 4));
+        EXPECT_EQ(Kills(stoodIn), 1);
+
+        const Node& steeredRound = OnlyTrap(name);
+        game.SetBot(true);
+        game.Click("Play");
+        game.RunUntil([] { return Crowd().Position().z > kTrapZ + kSlotLength || Crowd().ChildCount() == 0; }, 12);
+        game.SetBot(false);
+        EXPECT_EQ(Crowd().ChildCount(), 1);
+        EXPECT_EQ(Kills(steeredRound), 0);
+    }
+}
+
+class RaceTraps : public Traps {
+protected:
+    RaceTraps() {
+        Node& root = scenes::NewRoot("Opponent");
+        opponent = root.Add<OpponentData>();
+        MultiplayerManager& race = *MultiplayerManager::Instance();
+        race.opponentData = opponent;
+        race.isOnMultiMode = true;
+        Helpers::DestroyChildren(LevelManager::Instance()->node());  // Its gates would change the opponent too.
+    }
+    ~RaceTraps() override { MultiplayerManager::Instance()->isOnMultiMode = false; }
+
+    void Ratio(float least, float most) {
+        opponent->lostUnitTrapRatioMin = least;
+        opponent->lostUnitTrapRatioMax = most;
+    }
+    static TrapBase& NewTrap() { return scenes::NewRoot("Trap").Add<TrapBase>(); }
+
+    Handle<OpponentData> opponent;
+};
+
+TEST_F(RaceTraps, OnlyTheFirstHalfSecondOfKillsCostsTheOpponent) {
+    Ratio(0.8f, 1);
+    for (int round = 0; round < 5; ++round) {
+        opponent->SetStartUnitOpp(50);
+        TrapBase& trap = NewTrap();
+        for (int i = 0; i < 12; ++i) trap.UpdateKilledHero(1);
+        game.Wait(0.6);
+        const int left = opponent->StartUnitOpp();
+        EXPECT_GE(left, 50 - 12);
+        EXPECT_LE(left, 50 - 9);
+        trap.UpdateKilledHero(1);
+        game.Wait(1);
+        EXPECT_EQ(opponent->StartUnitOpp(), left);
+        EXPECT_EQ(trap.killedHeroes, 13);
+    }
+}
+
+TEST_F(RaceTraps, APassCostsOnlyWhenTheRatioIsAboveOne) {
+    struct Case {
+        float least, most;
+        int fewest, most_lost;
+    };
+    for (const Case c : {Case{1.05f, 1.15f, 1, 10}, Case{0.8f, 1, 0, 0}}) {
+        Ratio(c.least, c.most);
+        for (int i = 0; i < 10; ++i) {
+            opponent->SetStartUnitOpp(40);
+            NewTrap().CheckWhenPlayerPassTrap();
+            EXPECT_GE(40 - opponent->StartUnitOpp(), c.fewest);
+            EXPECT_LE(40 - opponent->StartUnitOpp(), c.most_lost);
+        }
+    }
+    // A trap that has killed judges no pass.
+    Ratio(1.05f, 1.15f);
+    opponent->SetStartUnitOpp(40);
+    TrapBase& killer = NewTrap();
+    killer.UpdateKilledHero(1);
+    killer.CheckWhenPlayerPassTrap();
+    EXPECT_EQ(opponent->StartUnitOpp(), 40);
+}
+
+TEST_F(RaceTraps, AnOpponentEmptiedByAKillLosesTheRaceButNotByAPass) {
+    Ratio(1.05f, 1.15f);
+    opponent->SetStartUnitOpp(1);
+    NewTrap().CheckWhenPlayerPassTrap();
+    EXPECT_EQ(opponent->StartUnitOpp(), 0);
+    EXPECT_EQ(GameManager::Instance()->State(), GameState::Starting);
+
+    opponent->SetStartUnitOpp(3);
+    TrapBase& trap = NewTrap();
+    for (int i = 0; i < 5; ++i) trap.UpdateKilledHero(1);
+    game.Wait(0.6);
+    EXPECT_EQ(opponent->StartUnitOpp(), 0);
+    EXPECT_EQ(GameManager::Instance()->State(), GameState::WinMulti);
+}
+
+}  // namespace
+}  // namespace throng
