@@ -1,6 +1,6 @@
 // The main scene: the runner, its screens and the race.
 #include "app/game.h"
-#include "pvp/match/multiplayer_manager.h"
+#include "pvp/match/race_prefab.h"
 #include "runner/flow/runner_scene.h"
 #include "screens/ui_manager.h"
 
@@ -12,9 +12,7 @@ void BuildMainScene(Node& scene) {
     // TODO(screens): the screens.
     scene.AddChild("UiManager").Add<UiManager>();
 
-    // TODO(pvp): the race.
-    auto& race = scene.AddChild("MultiplayerManager").Add<MultiplayerManager>();
-    race.opponentData = race.node().Add<OpponentData>();
+    BuildRace(scene);
 }
 
 }  // namespace throng

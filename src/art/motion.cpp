@@ -3,7 +3,8 @@
 namespace throng {
 
 void Spin::OnFrame() {
-    node().SetLocalRotation(glm::normalize(node().LocalRotation() * Euler(degreesPerSecond * clock::Delta(Clock::Real))));
+    node().SetLocalRotation(
+        glm::normalize(node().LocalRotation() * Euler(degreesPerSecond * clock::Delta(Clock::Real))));
 }
 
 void Oscillation::OnFrame() {

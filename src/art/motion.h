@@ -39,7 +39,8 @@ private:
 /// Grows and shrinks by `amount`.
 class Pulse : public Oscillation {
 public:
-    explicit Pulse(float amount = 0.06f, float period = 1, float phase = 0) : Oscillation(Vec3(amount), period, phase) {}
+    explicit Pulse(float amount = 0.06f, float period = 1, float phase = 0)
+        : Oscillation(Vec3(amount), period, phase) {}
 
 private:
     Vec3 Read() const override { return node().LocalScale(); }

@@ -59,7 +59,7 @@ struct Material {
     float glow = 0;       ///< 0 is fully lit, 1 is unlit.
     bool additive = false;
     bool twoSided = false;
-    bool bends = true;   ///< Follows the world's bend.
+    bool bends = true;  ///< Follows the world's bend.
     bool fogged = true;
 };
 

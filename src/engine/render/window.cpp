@@ -3,8 +3,15 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/input/input.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace throng {
 namespace {
@@ -26,6 +33,21 @@ glm::ivec2 SizeOnDesktop() {
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
     const Vec2 room = Vec2(desktop.w, desktop.h) * kDesktopShare / wanted;
     return glm::round(wanted * std::min({1.0f, room.x, room.y}));
+}
+
+/// A leak check names only what is still mapped at exit, and the GL driver unloads its libraries when the context
+/// goes. Under the sanitizers, whatever is loaded once the context stands stays loaded for good.
+void KeepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (*info->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const auto& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 }  // namespace
@@ -63,6 +85,7 @@ Window::Window(Display::Kind kind, std::string_view title) : kind(kind), video(k
                                   size.y, SDL_WINDOW_OPENGL | flags));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) FailWithSdlError("OpenGL ES 3 is not available");
+    KeepLibrariesLoaded();
     if (!shown) return;
 
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);

@@ -28,7 +28,8 @@ struct ListenerId {
     bool operator==(const ListenerId&) const = default;
 };
 
-/// `{popup, &Popup::Close}` or `{popup, [this] { ... }}`. Calling an empty one, or one whose owner is gone, does nothing.
+/// `{popup, &Popup::Close}` or `{popup, [this] { ... }}`. Calling an empty one, or one whose owner is gone, does
+/// nothing.
 template <class... Args>
 class Callback {
 public:

@@ -50,7 +50,8 @@ struct LanguageInfo {
 std::span<const LanguageInfo> Languages();
 /// The saved choice, else the system's language, else English.
 const LanguageInfo& Current();
-/// By name in any case, or by the name's word or its country ("SPANISH", "GERMANY"). Saves the choice. False if unknown.
+/// By name in any case, or by the name's word or its country ("SPANISH", "GERMANY"). Saves the choice. False if
+/// unknown.
 bool SetLanguage(std::string_view name);
 /// A code such as "de" or "pt_BR.UTF-8".
 void SetSystemLanguage(std::string_view code);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "framework/core/parse.h"
 #include "framework/saves/variable_system.h"
+#include "pvp/record/power_restorer.h"
 
 namespace throng {
 namespace {
@@ -53,6 +54,7 @@ void Cheat::_onclickPlusPvpPoint() {
 }
 
 void Cheat::_onclickPlusEnergy() {
+    PowerRestorer::IncreasePower(kEnergyGrant);
     VariableSystem::PlusEnergy(kEnergyGrant);
 }
 
