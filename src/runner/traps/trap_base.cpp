@@ -20,10 +20,6 @@ constexpr float kRegroupAfterKill = 2, kRegroupAfterFall = 1;
 constexpr int kMostLostOnPass = 10;
 constexpr float kFallVolume = 0.8f;
 
-float DrawLossRatio(const OpponentData& opponent) {
-    return rng::Float(opponent.lostUnitTrapRatioMin, opponent.lostUnitTrapRatioMax);
-}
-
 /// The steering's bounds follow the crowd's new width.
 void Remeasure(PlayerManager& player) {
     player.StartRoutine(player.playerMoveController->CalculateBound(0));
@@ -43,7 +39,7 @@ Routine TrapBase::IEOpponentLoses() {
     co_await Seconds(kOpponentLossDelay);
     OpponentData* opponent = MultiplayerManager::Instance()->opponentData.Get();
     if (!opponent) co_return;
-    const float ratio = DrawLossRatio(*opponent);
+    const float ratio = opponent->LostUnitTrapRatio();
     opponent->SetStartUnitOpp(opponent->StartUnitOpp() - static_cast<int>(ratio * static_cast<float>(killedHeroes)));
     if (opponent->StartUnitOpp() == 0) GameManager::Instance()->ChangeStateUnlessDecided(GameState::WinMulti);
 }
@@ -51,7 +47,7 @@ Routine TrapBase::IEOpponentLoses() {
 void TrapBase::CheckWhenPlayerPassTrap() {
     if (isStartedKillHero) return;
     OpponentData* opponent = MultiplayerManager::Instance()->opponentData.Get();
-    if (!opponent || DrawLossRatio(*opponent) <= 1) return;
+    if (!opponent || opponent->LostUnitTrapRatio() <= 1) return;
     opponent->SetStartUnitOpp(opponent->StartUnitOpp() - rng::Int(1, kMostLostOnPass + 1));
 }
 
