@@ -196,10 +196,10 @@ void BuildClubVertical(Node& root, const PieceOptions& options) {
 
 void BuildDiskPart(Node& root) {
     mesh::Show(root, "Footing", trap_art::DiskFooting());
-    Node& disk = root.AddChild("Disk", {0, 0.47f, 0});
+    Node& disk = root.AddChild("Disk", {0, 0.52f, 0});
     mesh::Show(disk, "Mesh", trap_art::SpinDisk(), {}, Metal());
     PartMotion::Add(disk, Kind::Spin, {0, TrapTuning("disk")["spin"].Float(), 0});
-    root.Add<CylinderCollider>(0.47f, 0.45f, Vec3(0, 0.47f, 0)).AsTrigger();
+    root.Add<CylinderCollider>(0.47f, 0.5f, Vec3(0, 0.5f, 0)).AsTrigger();
     root.Add<TrapNormalCollision>();
     root.Add<LinkToTrap>();
 }

@@ -101,7 +101,8 @@ MeshRef SpinDisk() {
 MeshRef DiskFooting() {
     static const MeshRef kFooting = [] {
         Shape footing = mesh::TaperedBox({0.94f, 0.12f, 0.94f}, {0.8f, 0.8f}).Painted(kDarkIron).Standing();
-        footing += mesh::Frustum(0.16f, 0.1f, 0.34f, 8).Painted(kIron).Standing(0.1f);
+        footing += mesh::Frustum(0.18f, 0.11f, 0.4f, 8).Painted(kIron).Standing(0.1f);
+        footing += mesh::Box({0.96f, 0.04f, 0.96f}).Painted(kBloodRed).Standing(0.1f);
         return footing.Build();
     }();
     return kFooting;
