@@ -42,6 +42,13 @@ void BuildSawPart(Node& root) {
     Node& blade = root.AddChild("Blade");
     mesh::Show(blade, "Mesh", trap_art::SawBlade(radius), {}, Metal());
     PartMotion::Add(blade, Kind::Spin, {0, 0, tuning["spin"].Float()});
+    // Sparks thrown off the teeth now and then.
+    Node& sparks = root.AddChild("Sparks", {0, radius * 0.9f, 0});
+    sparks.Add<ParticleSystem>(effects::Sparks());
+    auto& showers = root.Add<PlayFXDelay>();
+    showers.fx = sparks.SetActive(false);
+    showers.delay = rng::Float(0, 1);
+    showers.duration = 1.4f;
     root.Add<Saw>().trapNormalCollision = AddKillBox(root.AddChild("Edge"), {1.9f * radius, 2 * radius, 0.4f}, {});
 }
 

@@ -1,5 +1,6 @@
 #include "runner/traps/trap_base.h"
 
+#include "art/motion.h"
 #include "engine/core/random.h"
 #include "engine/time/tween.h"
 #include "framework/audio/music.h"
@@ -135,6 +136,7 @@ void ButtonActiveTrap::OnFirstHero(Collider&) {
         auto pressed = NewMaterial(nippleRenderer->material ? *nippleRenderer->material : Material{});
         pressed->color = Color(1, 0, 0, 1);
         nippleRenderer->material = pressed;
+        if (auto* beckoning = nippleRenderer->node().TryGet<Pulse>()) beckoning->SetEnabled(false);
         tween::MoveY(nippleRenderer->node(), kSunkHeight, kSinkSeconds);
     }
     if (Music::Instance()) Music::Instance()->CallbackSound(MusicState::TrapButtonPress);
