@@ -2,7 +2,6 @@
 // round it. And what a trap's kills cost the opponent of a race.
 #include "engine/audio/audio.h"
 #include "framework/util/helpers.h"
-#include "playtest/probe.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
