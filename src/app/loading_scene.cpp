@@ -4,12 +4,14 @@
 #include "framework/loading/load_main_scene.h"
 #include "framework/loading/loading_layout.h"
 #include "framework/time/time_keepers.h"
+#include "services/services_prefab.h"
 
 namespace throng {
 
 void BuildLoadingScene(Node& scene) {
     BuildAudio(scene);
     BuildTimeKeepers(scene);
+    BuildServices(scene);
     BuildTitleScreen(scene);
 }
 

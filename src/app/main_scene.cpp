@@ -1,16 +1,19 @@
 // The main scene: the runner, its screens and the race.
 #include "app/game.h"
 #include "pvp/match/race_prefab.h"
+#include "runner/endgames/pinball/pinball_prefab.h"
 #include "runner/flow/runner_scene.h"
-#include "screens/ui_manager.h"
+#include "screens/screens_scene.h"
+#include "services/services_prefab.h"
 
 namespace throng {
 
 void BuildMainScene(Node& scene) {
     BuildRunner(scene);
+    BuildSliderPinball(scene);
 
-    // TODO(screens): the screens.
-    scene.AddChild("UiManager").Add<UiManager>();
+    BuildScreens(scene);
+    BuildServicePopups(scene);
 
     BuildRace(scene);
 }

@@ -9,7 +9,8 @@ void Bot::Play() {
     if (std::exchange(state, now) != now) return LetGo();
 
     if (state == "Run" && steers) road.Steer(finger);
-    // TODO(endgames): stop the boss's meter, and aim the cannon.
+    if (state == "EngagePinball" || state == "ShootPinball") cannon.Aim(finger);
+    // TODO(endgames): stop the boss's meter.
 }
 
 }  // namespace throng

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "playtest/cannon_pilot.h"
 #include "playtest/finger.h"
 #include "playtest/road_pilot.h"
 
@@ -22,6 +23,7 @@ private:
     std::string state;  ///< As of the last call.
     Finger finger;
     RoadPilot road;
+    CannonPilot cannon;
 };
 
 }  // namespace throng

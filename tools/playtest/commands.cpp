@@ -8,6 +8,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "platform/advert_card.h"
 #include "playtest/driver.h"
 #include "playtest/probe.h"
 
@@ -137,6 +138,14 @@ void Prefs(Call& call) {
     }
 }
 
+/// How placeholder adverts behave: wait for a tap, run to their end, close early, or never fill.
+void SetAdverts(Call& call) {
+    using ads::PlaceholderMode;
+    constexpr PlaceholderMode kModes[] = {PlaceholderMode::Manual, PlaceholderMode::Earn, PlaceholderMode::Skip,
+                                          PlaceholderMode::None};
+    ads::SetPlaceholderMode(kModes[call.args.OneOf({"manual", "earn", "skip", "none"})]);
+}
+
 const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"set", Set},
     {"boot", [](Call& call) { call.game.Boot(); }},
@@ -158,6 +167,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"shot", [](Call& call) { call.game.Shot(call.args.Rest()); }},
     {"bot", [](Call& call) { call.game.SetBot(call.args.OnOrOff()); }},
     {"network", [](Call& call) { call.game.SetNetwork(call.args.OnOrOff()); }},
+    {"adverts", SetAdverts},
     {"away", [](Call& call) { call.game.Away(call.args.Span()); }},
     {"quit", [](Call&) {}},
 };

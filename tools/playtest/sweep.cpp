@@ -52,7 +52,7 @@ LevelOutcome PlayLevel(const LevelTrial& trial) {
         game.UntilScene(kMainScene);
         game.Wait(1.2);
         game.SetBot(true, trial.steers);
-        GameManager::Instance()->ChangeState(GameState::Run);  // TODO(runner): click Play.
+        game.ClickWhenReady("Play");
         game.RunUntil([] { return !IsOnRoad(); }, kLongestLevel);
         outcome.survivors = probe::Crowd()->count;
         outcome.z = probe::Crowd()->z;

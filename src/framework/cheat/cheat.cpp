@@ -4,6 +4,10 @@
 #include "framework/core/parse.h"
 #include "framework/saves/variable_system.h"
 #include "pvp/record/power_restorer.h"
+#include "runner/flow/game_manager.h"
+#include "screens/home/popup_home.h"
+#include "screens/ui_manager.h"
+#include "services/ads/show_ads.h"
 
 namespace throng {
 namespace {
@@ -25,6 +29,7 @@ void Cheat::OnFrame() {
     if (!CheckCheat || index_Cheat < kFewestTaps || index_Cheat > kMostTaps) return;
     Panel_Cheat_Box->SetActive(true);
     Disarm();
+    if (auto ui = UiManager::Instance()) ui->HideHome();
 }
 
 void Cheat::_Onclick_SetHack() {
@@ -34,6 +39,7 @@ void Cheat::_Onclick_SetHack() {
 void Cheat::Close() {
     Panel_Cheat_Box->SetActive(false);
     Disarm();
+    if (auto ui = UiManager::Instance()) ui->ShowHome();
 }
 
 void Cheat::Disarm() {
@@ -58,14 +64,29 @@ void Cheat::_onclickPlusEnergy() {
     VariableSystem::PlusEnergy(kEnergyGrant);
 }
 
-void Cheat::_onclickNoAds() {}
+void Cheat::_onclickNoAds() {
+    if (auto pacing = ShowAds::Instance()) {
+        pacing->isCheating = true;
+        pacing->DesTroyBanner();
+    }
+}
 
-void Cheat::_onClickHideUI(bool /*isOn*/) {}
+void Cheat::_onClickHideUI(bool isOn) {
+    auto ui = UiManager::Instance();
+    if (!ui) return;
+    ui->isCheatHideUI = isOn;
+    ui->HideAllUI();
+}
 
 void Cheat::_OnclickIncreaseLevel() {
     const auto level = Parse<int>(inputField->Value());
     if (!level || *level < 1) return log::Warn("\"{}\" is not a level number", inputField->Value());
     VariableSystem::currentLevel.Set(*level);
+    auto ui = UiManager::Instance();
+    if (!ui) return;
+    // Starting shows home again; a hide in the same frame would make that show be refused and leave it hidden.
+    if (!ui->Home_Pu->IsShow()) ui->HideHome();
+    GameManager::Instance()->ChangeState(GameState::Starting);
 }
 
 void Cheat::_OnClickMediationDebuggerTgl() {

@@ -3,11 +3,13 @@
 #include "engine/scene/scenes.h"
 #include "framework/loading/scene_index.h"
 #include "framework/saves/variable_system.h"
+#include "services/facade/wq_interface.h"
 
 namespace throng {
 namespace {
 
 constexpr double kAskForSceneAt = 0.3;
+constexpr double kFirstAppOpenAt = 0.55;
 constexpr int kHighestPercent = 99;
 
 }  // namespace
@@ -24,9 +26,17 @@ Routine LoadMainScene::Load() {
         progress = 1 - timeLeft / fakeLoadTime;
         ShowProgress(progress);
         if (progress >= kAskForSceneAt && !std::exchange(isLoadingGamplayScene, true)) scenes::LoadHeld(kMainScene);
+        if (progress >= kFirstAppOpenAt) AskForFirstAppOpenAd();
         co_await NextFrame();
     }
     scenes::Release();
+}
+
+void LoadMainScene::AskForFirstAppOpenAd() {
+    auto facade = WQ_Interface::current;
+    if (!facade || VariableSystem::isShowAds.Get() || facade->isShowedFirstAOA) return;
+    facade->ShowAppOpenAd();
+    facade->isShowedFirstAOA = true;
 }
 
 void LoadMainScene::ShowProgress(float progress) {

@@ -18,6 +18,8 @@ public:
 private:
     Routine Load();
     void ShowProgress(float progress);
+    /// Once the bar is past 55 %, unless adverts are removed.
+    static void AskForFirstAppOpenAd();
 
     bool isLoadingGamplayScene = false;
 };

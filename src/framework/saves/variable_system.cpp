@@ -2,6 +2,7 @@
 
 #include "engine/core/per_run.h"
 #include "framework/events/event_dispatcher.h"
+#include "screens/currency/popup_ingame.h"
 
 namespace throng::VariableSystem {
 namespace {
@@ -10,6 +11,11 @@ struct Unsaved {
     bool isPassAtLeatOneLevel = false;
     int fakeMrecGameIndex = 0;
 };
+
+/// Rewrites one counter of the currency bar, when there is one.
+void Redraw(void (PopupIngame::*redraw)()) {
+    if (auto bar = PopupIngame::instance) (bar.Get()->*redraw)();
+}
 
 }  // namespace
 
@@ -47,22 +53,27 @@ void PlusCoinPvP(uint64_t coin) {
 
 void PlusEnergy(uint64_t energy) {
     currentEnergy.Add(energy);
+    Redraw(&PopupIngame::setDataTextEnergy);
 }
 
 void MinusCoin(uint64_t coin) {
     currentCoin.Subtract(coin);
+    Redraw(&PopupIngame::setDataTextCoin);
 }
 
 void MinusGem(uint64_t gem) {
     currentGem.Subtract(gem);
+    Redraw(&PopupIngame::setDataTextGem);
 }
 
 void MinusCoinPvP(uint64_t coin) {
     currentCoinPvP.Subtract(coin);
+    Redraw(&PopupIngame::setDataTextCoinPvP);
 }
 
 void MinusEnergy(uint64_t energy) {
     currentEnergy.Subtract(energy);
+    Redraw(&PopupIngame::setDataTextEnergy);
 }
 
 }  // namespace throng::VariableSystem

@@ -3,6 +3,8 @@
 #include "framework/audio/music.h"
 #include "framework/settings/language.h"
 #include "framework/util/helpers.h"
+#include "runner/camera/camera_follow.h"
+#include "screens/ui_manager.h"
 
 namespace throng {
 namespace {
@@ -15,6 +17,12 @@ constexpr float kBackDelay = 0.4f;
 void PopupSetting::Open() {
     PopupBaseT::Open();
     panel->SetLocalScale(Helpers::IsLongAssScreen() ? kTallScreenScale : 1);
+    if (auto ui = UiManager::Instance()) ui->ShowFakeMrec();
+}
+
+void PopupSetting::Close() {
+    PopupBaseT::Close();
+    if (auto ui = UiManager::Instance()) ui->HideFakeMrec();
 }
 
 void PopupSetting::_onclickBack() {
@@ -22,8 +30,15 @@ void PopupSetting::_onclickBack() {
 }
 
 void PopupSetting::OnEnable() {
+    if (auto ui = UiManager::Instance()) ui->isUi = true;
     Language::Instance()->Switchlangue();
+    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(false);
     After(kBackDelay, [this] { btnBack->interactable = true; });
+}
+
+void PopupSetting::OnDisable() {
+    if (auto ui = UiManager::Instance()) ui->isUi = false;
+    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(true);
 }
 
 }  // namespace throng

@@ -12,9 +12,11 @@ public:
     Handle<ui::Button> btnBack;
 
     void Open() override;
+    void Close() override;
     void _onclickBack();
 
     void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Adds the closed popup to the main scene's canvas, and beside it the always active managers of its settings.

@@ -4,6 +4,8 @@
 #include "engine/time/tween.h"
 #include "framework/saves/variable_system.h"
 #include "runner/crowd/player_manager.h"
+#include "runner/endgames/pinball/cannon.h"
+#include "runner/endgames/pinball/pinball_zone.h"
 #include "runner/flow/game_manager.h"
 #include "runner/units/unit_prefab.h"
 #include "screens/ui_manager.h"
@@ -163,7 +165,8 @@ void HeroUnitBase::UpdateState(EventName, const std::any& payload) {
             // TODO(endgames): WalkOff(the gate's z + 1, rng::Float(3, 6), LitteShake, ChangeState(TapMineShaft)).
             break;
         case GameState::EngagePinball:
-            // TODO(endgames): WalkOff(the aim control's z, rng::Float(2, 3), nothing, release the aim control).
+            WalkOff(PinballZone::Instance()->cannonControl->node().Position().z, rng::Float(2, 3), {},
+                    [] { PinballZone::Instance()->cannonControl->availableToMove = true; });
             break;
         case GameState::FightOpponent:
             if (node().Position().y != 0) tween::MoveY(node(), 0, kDropSeconds);

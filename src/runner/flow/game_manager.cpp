@@ -1,6 +1,7 @@
 #include "runner/flow/game_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/scene/prefab.h"
 #include "framework/audio/music.h"
 #include "framework/events/event_dispatcher.h"
@@ -9,10 +10,14 @@
 #include "pvp/match/multiplayer_manager.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
+#include "runner/endgames/pinball/cannon.h"
+#include "runner/endgames/pinball/pinata.h"
+#include "runner/endgames/pinball/slider_pinball.h"
 #include "runner/road/level_manager.h"
 #include "runner/road/obstacle.h"
 #include "runner/world/curve_world.h"
 #include "runner/world/world_manager.h"
+#include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -91,7 +96,7 @@ void GameManager::HandleStarting() {
     UiManager::Instance()->HideSliderRace();
     RunMusic().Stop();
     Player().playerMoveController->SetActiveHitPlane(true);
-    // TODO(screens): PopupIngame's ChangeIngameDefaultPose().
+    if (auto bar = PopupIngame::instance) bar->ChangeIngameDefaultPose();
     StartRoutine(DelayDisableLoading());
 }
 
@@ -211,23 +216,35 @@ void GameManager::HandleWinGame1MineShaft() {
 void GameManager::HandleEngagePinball() {
     CameraFollow::Instance()->TriggerEngagePinballCamera();
     HaltBeforeStage();
+    PinballZone& zone = *PinballZone::Instance();
+    zone.pinballObstacleManager->MoveUp();
     Player().playerMoveController->SetActiveHitPlane(false);
-    // TODO(endgames): raise the obstacles, load the pinata and the cannon, open the HUD.
+    // Integer arithmetic throughout: a crowd of 1 has no ball, and a pinata of 0 health.
+    const int balls = Player().heroGroup->Count() * 80 / 100;
+    zone.pinata->SetPinataHealth(static_cast<float>(rng::Int(66, 101) * balls / 100));
+    zone.cannon->bulletNumber = balls;
+    // TODO(screens): open it through UiManager's sliderPinBall, once the switchboard holds it.
+    SliderPinball& hud = *SliderPinball::Instance;
+    hud.Open();
+    hud.TextMove(balls, 1, std::to_string(balls));
+    hud.slider_Ball->maxValue = zone.pinata->startHealth;
 }
 
 void GameManager::HandleShootPinball() {
-    // TODO(endgames): Cannon's StartShoot(6); hide the two tutorial hands.
+    PinballZone::Instance()->cannon->StartShoot(6);
+    SliderPinball::Instance->Tutorial_Zelk->SetActive(false);
+    SliderPinball::Instance->Tutorial_Zelk_fake->SetActive(false);
 }
 
 void GameManager::HandleWinPinball() {
-    // TODO(endgames): lower the obstacles.
+    PinballZone::Instance()->pinballObstacleManager->MoveDown();
     CameraFollow::Instance()->TriggerEndPinballCamera();
     StartRoutine(IEDelayWinPinBall());
 }
 
 void GameManager::HandleLosePinball() {
     CameraFollow::Instance()->TriggerEndPinballCamera();
-    // TODO(endgames): lower the obstacles.
+    PinballZone::Instance()->pinballObstacleManager->MoveDown();
     StartRoutine(IEDelayLosePinBall());
 }
 

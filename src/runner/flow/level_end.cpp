@@ -2,8 +2,13 @@
 // on game time, so an advert that stops the clock holds them until it closes.
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
+#include "runner/endgames/pinball/pinata.h"
+#include "runner/endgames/pinball/slider_pinball.h"
 #include "runner/flow/game_manager.h"
 #include "screens/ui_manager.h"
+#include "services/ads/show_ads.h"
+#include "services/promotion/popup_push_game.h"
+#include "services/rating/popup_rate.h"
 
 namespace throng {
 namespace {
@@ -19,14 +24,19 @@ constexpr float kRaceToAdvert = 2;
 constexpr float kRaceAdvertToPopup = 2;
 constexpr float kPopupToPrompt = 0.4f;
 
-void AskForAdvert([[maybe_unused]] const char* placement) {
-    // TODO(runner): ShowAds::Instance()->CheckShowInterAds(placement);
+void AskForAdvert(const char* placement) {
+    if (auto pacing = ShowAds::Instance()) pacing->CheckShowInterAds(placement);
 }
 
 Routine AdvertBetween(float before, const char* placement, float after) {
     co_await Seconds(before);
     AskForAdvert(placement);
     co_await Seconds(after);
+}
+
+void ClosePinballHud() {
+    UiManager::Instance()->HideSliderPinball();
+    if (SliderPinball::Instance) SliderPinball::Instance->Close();
 }
 
 void SendLeaderboardEntry() {
@@ -88,17 +98,17 @@ Routine GameManager::DelayTimeLevelFail(float time) {
 
 Routine GameManager::IEDelayWinPinBall() {
     co_await AdvertBetween(kPinballToAdvert, "_WinPinBall", kPinballAdvertToPopup);
-    UiManager::Instance()->HideSliderPinball();
-    // TODO(endgames): Coinbonus += 3 * the pinata's startHealth.
+    ClosePinballHud();
+    UiManager::Instance()->Coinbonus += 3 * PinballZone::Instance()->pinata->startHealth;
     UiManager::Instance()->ShowPopupPinball();
     StartRoutine(DelaytimeShowRate());
-    // TODO(endgames): hide the stage.
+    PinballZone::Instance()->node().SetActive(false);
 }
 
 Routine GameManager::IEDelayLosePinBall() {
     co_await AdvertBetween(kPinballToAdvert, "_LosePinBall", kPinballAdvertToPopup);
-    UiManager::Instance()->HideSliderPinball();
-    // TODO(endgames): Coinbonus += 2 * the pinata's GetLoseHealth().
+    ClosePinballHud();
+    UiManager::Instance()->Coinbonus += 2 * PinballZone::Instance()->pinata->GetLoseHealth();
     UiManager::Instance()->ShowPinGoodluck();
     StartRoutine(DelaytimeShowRate());
 }
@@ -127,12 +137,12 @@ void GameManager::AskForRatingAndPush() {
 
 Routine GameManager::DelaytimeShowRate() {
     co_await Seconds(kPopupToPrompt);
-    // TODO(runner): ShowRate's ShowRates().
+    if (auto rating = ShowRate::instance) rating->ShowRates();
 }
 
 Routine GameManager::DelaytimeShowpush() {
     co_await Seconds(kPopupToPrompt);
-    // TODO(runner): ShowPush's ShowPushs().
+    if (auto push = ShowPush::Instance()) push->ShowPushs();
 }
 
 }  // namespace throng

@@ -9,6 +9,7 @@
 #include "runner/road/road_manager.h"
 #include "runner/world/curve_world.h"
 #include "runner/world/world_manager.h"
+#include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -26,7 +27,7 @@ void GameManager::HandleStartMulti() {
     RoadManager::Instance()->SpawnTrapMulti();
     PlaceCrowdAtStart();
     PlayerManager::Instance()->AllowSteering(false);
-    // TODO(screens): PopupIngame's ChangeIngameDefaultPose().
+    if (auto bar = PopupIngame::instance) bar->ChangeIngameDefaultPose();
 }
 
 void GameManager::HandleFindingOpponent() {
@@ -78,7 +79,7 @@ void GameManager::EndRace(bool lost, Routine showResult) {
 void GameManager::HandleStartHomeBasic() {
     UiManager::Instance()->HideHomePvp();
     UiManager::Instance()->ShowHome();
-    // TODO(screens): PopupIngame's LoadImageInGame().
+    if (auto bar = PopupIngame::instance) bar->LoadImageInGame();
 }
 
 }  // namespace throng

@@ -1,5 +1,6 @@
 // The end-games' chapter of the road's catalogue.
 #include "runner/crowd/hero_sensor.h"
+#include "runner/endgames/pinball/pinball_prefab.h"
 #include "runner/flow/game_manager.h"
 #include "runner/road/catalogue.h"
 #include "runner/road/floor.h"
@@ -30,7 +31,7 @@ std::vector<RoadPiece> EndGamePieces() {
         {"stairs", BuildFinishLine},
         {"boss", BuildFinishLine},
         {"mine", BuildFinishLine},
-        {"pinball", BuildFinishLine},
+        {"pinball", BuildPinballZone},
         // TODO(pvp): the battlefield.
         {"battlefield", BuildFinishLine},
     };

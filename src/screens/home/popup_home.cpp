@@ -1,0 +1,405 @@
+#include "screens/home/popup_home.h"
+
+#include "art/ui/kit.h"
+#include "engine/core/log.h"
+#include "framework/audio/music.h"
+#include "framework/loading/load_scene.h"
+#include "framework/loading/scene_index.h"
+#include "framework/saves/variable_system.h"
+#include "framework/time/time_keepers.h"
+#include "runner/crowd/hero_group.h"
+#include "runner/crowd/player_manager.h"
+#include "runner/flow/game_manager.h"
+#include "screens/currency/popup_ingame.h"
+#include "screens/rewarded_advert.h"
+#include "screens/ui_manager.h"
+#include "services/logger/log_manager.h"
+#include "services/promotion/wq_push_more_games.h"
+
+namespace throng {
+namespace {
+
+namespace saved = VariableSystem;
+
+constexpr int kAdvertAfterPurchases = 3;  ///< Purchases of one upgrade before its next level asks for an advert.
+constexpr int kPriceStep = 100;
+constexpr float kCoinBonusStep = 2;
+constexpr float kEffectSeconds = 0.5f;
+constexpr int kLevelsInCycle = 6;
+constexpr int kBuildModeLevel = 7;
+constexpr int kPvpHandLevel = 10;
+constexpr int kGiftGemsLevel = 7;
+constexpr uint64_t kGiftGems = 20;
+constexpr float kBuildReadySeconds = 22.5f;
+constexpr float kBuildReadyUnits = 3;
+constexpr float kMusicVolumeHome = 0.7f;
+constexpr float kMusicVolumeRun = 0.3f;
+constexpr float kLevelOneDelay = 0.001f;
+
+void Cue(MusicState cue) {
+    if (auto music = Music::Instance()) music->CallbackSound(cue);
+}
+
+// The balance, as every home screen rule compares it with a price.
+uint64_t Coins() {
+    return saved::currentCoin.Get();
+}
+
+bool CanPay(int price) {
+    return Coins() >= static_cast<uint64_t>(price);
+}
+
+void SetShown(const Handle<Node>& node, bool shown) {
+    if (node) node->SetActive(shown);
+}
+
+template <class Widget>
+void SetShown(const Handle<Widget>& widget, bool shown) {
+    if (widget) widget->node().SetActive(shown);
+}
+
+/// One upgrade's saved values and widgets: the two follow one pattern.
+struct Upgrade {
+    const SavedNumber<int>& purchases;
+    const SavedNumber<int>& price;
+    const SavedNumber<int>& level;
+    Handle<ui::Text> levelText;
+    Handle<ui::Text> priceText;
+
+    bool PaidByAdvert() const { return purchases.Get() >= kAdvertAfterPurchases; }
+    void WriteTexts() const {
+        levelText->SetNumber(level.Get());
+        priceText->SetNumber(price.Get());
+    }
+};
+
+}  // namespace
+
+void PopupHome::OnCreate() {
+    instance = this;
+}
+
+// ---- Opening and closing.
+
+void PopupHome::Open() {
+    PopupBase::Show();
+    OnRandomMoregames();
+
+    if (saved::indexFirstBuildHomeStart.Get() < 1) {
+        SetShown(imgHandTutorialPvP, false);
+        pvpButton->interactable = false;
+    } else if (saved::isFirstClickPvP.Get()) {
+        SetShown(imgHandTutorialPvP, false);
+        pvpButton->interactable = true;
+    } else {
+        const bool handUp = saved::currentLevel.Get() >= kPvpHandLevel;
+        pvpButton->interactable = handUp;
+        SetShown(imgHandTutorialPvP, handUp);
+    }
+
+    if (auto music = Music::Instance()) {
+        music->audioSrc_BG->volume = kMusicVolumeHome;
+        music->CallbackMusic(MusicState::MusicBg);
+        music->audioSrc_BGBuild->Pause();
+        music->audioSrc_BGSea->Pause();
+    }
+    isRunLuckySpine = false;
+
+    if (saved::currentLevel.Get() >= kGiftGemsLevel && !saved::isFirstPlusGem.Get()) {
+        saved::PlusGem(kGiftGems);
+        saved::isFirstPlusGem.Set(true);
+    }
+
+    SetShown(btn_build, true);
+    if (saved::currentLevel.Get() < kBuildModeLevel) {
+        btn_build->interactable = false;
+    } else if (saved::indexFirstBuildHomeStart.Get() == 0) {
+        btn_build->interactable = true;
+        img_BgTutorial->SetEnabled(true);
+        SetShown(img_Hand, true);
+    } else {
+        btn_build->interactable = true;
+        img_BgTutorial->SetEnabled(false);
+        SetShown(img_Hand, false);
+        SetShown(img_Attack, saved::isClickAttack.Get());
+        SetShown(img_Notifical_build,
+                 TimeConfig::timerConfig.Get() >= kBuildReadySeconds || saved::UnitHomeScene.Get() >= kBuildReadyUnits);
+        CheckImageBua();
+    }
+
+    UiManager& ui = *UiManager::Instance();
+    ui.ShowInternet();
+    CheckSkinMarkOnOpening();
+    ui.isPopupHome = true;
+    ui.Coinbonus = saved::ValueBonusCoin.Get();
+    if (saved::index_Progress.Get() > kLevelsInCycle) saved::index_Progress.Set(1);
+
+    txt_CurLevel->Set(Term("LEVEL {0}", saved::currentLevel.Get()));
+    txt_levelUpdatePlayer->SetNumber(saved::LevelBonusPlayer.Get());
+    txt_LevelUpdateCoin->SetNumber(saved::LevelBonusCoin.Get());
+    txt_valueCoinUpdatePlayer->SetNumber(saved::ValueCoinUpdatePlayer.Get());
+    txt_valueCoinUpdateCoin->SetNumber(saved::ValueCoinUpdateCoin.Get());
+    CheckListProgress();
+    CheckDataUpdatePlayer();
+    CheckDataUpdateBonusCoin();
+    After(kLevelOneDelay, [this] { CheckLevel1(); });
+}
+
+void PopupHome::Close() {
+    if (auto music = Music::Instance()) music->audioSrc_BG->volume = kMusicVolumeRun;
+    if (auto ui = UiManager::Instance()) ui->isPopupHome = false;
+    PopupBase::Hide();
+}
+
+// ---- Where the buttons lead.
+
+void PopupHome::_OnclickEvenTaptoStart() {
+    if (isRunLuckySpine) return;
+    UiManager& ui = *UiManager::Instance();
+    LogManager::LogLevel(saved::currentLevel.Get(), LevelDifficulty::Easy, ui.timeLogLine, PassLevelStatus::Start,
+                         "StartLevel_Main");
+    Cue(MusicState::PopupButtonPress);
+    GameManager::Instance()->ChangeState(GameState::Run);
+    Close();
+    ui.isTime = true;
+}
+
+void PopupHome::_OnclickbtnSkin() {
+    if (isRunLuckySpine) return;
+    Cue(MusicState::PopupButtonPress);
+    UiManager::Instance()->ShowShop();
+    UiManager::Instance()->HideHome();
+}
+
+void PopupHome::_OnclickSetting() {
+    if (isRunLuckySpine) return;
+    Cue(MusicState::PopupButtonPress);
+    UiManager::Instance()->HideHome();
+    UiManager::Instance()->ShowSetting();
+}
+
+void PopupHome::OnClickPVPButton() {
+    Cue(MusicState::PopupButtonPress);
+    saved::isFirstClickPvP.Set(true);
+    if (auto bar = PopupIngame::instance) bar->LoadImageInGamePvP();
+    UiManager::Instance()->HideHome();
+    GameManager::Instance()->ChangeState(GameState::StartingMulti);
+}
+
+void PopupHome::_onclickBuild() {
+    img_BgTutorial->SetEnabled(false);
+    SetShown(img_Hand, false);
+    Cue(MusicState::PopupButtonPress);
+    if (auto music = Music::Instance()) {
+        music->CallbackMusic(MusicState::MusicBgBuild);
+        music->CallbackMusic(MusicState::MusicBgSea);
+        music->audioSrc_BG->Pause();
+    }
+    _OnclickLoadScene(kBuildScene);
+    if (saved::indexFirstBuildHomeStart.Get() == 1) saved::indexFirstBuildHomeStart.Set(2);
+}
+
+void PopupHome::_OnclickLoadScene(int _index) {
+    if (auto loader = LoadSceneBuild::Instance()) return loader->StartLoad(_index);
+    log::Warn("No scene loader in this scene: scene {} stays unloaded", _index);
+}
+
+void PopupHome::OnRandomMoregames() {
+    if (!saved::isPassAtLeatOneLevel()) return;
+    if (auto more = WQ_PushMoreGames::current) {
+        more->LoadDataMoreGames();
+        more->RandomIconMoregame(imgMoregames);
+    }
+}
+
+void PopupHome::_OnClickMoregames() {
+    Cue(MusicState::PopupButtonPress);
+    if (auto more = WQ_PushMoreGames::current) more->OnClickMoreGame();
+}
+
+void PopupHome::_OnclickMusic() {
+    Cue(MusicState::PopupButtonPress);
+}
+
+// ---- The upgrades.
+
+void PopupHome::_onclickUpdatePlayer() {
+    Cue(MusicState::PopupButtonPress);
+    Upgrade upgrade{saved::indexUpdateAdsPlayer, saved::ValueCoinUpdatePlayer, saved::LevelBonusPlayer,
+                    txt_levelUpdatePlayer, txt_valueCoinUpdatePlayer};
+    if (upgrade.PaidByAdvert()) {
+        ShowRewardAds(saved::currentLevel.Get(), {*this, &PopupHome::CallbackPlayer});
+    } else if (!CanPay(upgrade.price.Get())) {
+        UiManager::Instance()->ShowPopupNotCoinsUpdate();
+    } else {
+        ShowEffect(Fx_upgradeUnit);
+        Cue(MusicState::Upgrade);
+        upgrade.purchases.Add(1);
+        saved::MinusCoin(upgrade.price.Get());
+        upgrade.level.Add(1);
+        upgrade.price.Add(kPriceStep);
+        upgrade.WriteTexts();
+        saved::index_Start_Player.Add(1);
+        PlayerManager::Instance()->heroGroup->PlusCharacter(1);
+    }
+    CheckDataUpdateBonusCoin();
+    CheckDataUpdatePlayer();
+    CheckSkinMarkAfterUpgrade();
+}
+
+void PopupHome::_onclickUpdateCoin() {
+    Cue(MusicState::PopupButtonPress);
+    Upgrade upgrade{saved::indexUpdateAdsCoin, saved::ValueCoinUpdateCoin, saved::LevelBonusCoin, txt_LevelUpdateCoin,
+                    txt_valueCoinUpdateCoin};
+    if (upgrade.PaidByAdvert()) {
+        ShowRewardAds(saved::currentLevel.Get(), {*this, &PopupHome::CallbackCoin});
+    } else if (!CanPay(upgrade.price.Get())) {
+        UiManager::Instance()->ShowPopupNotCoinsUpdate();
+    } else {
+        ShowEffect(Fx_upgradeCoin);
+        Cue(MusicState::Upgrade);
+        upgrade.purchases.Add(1);
+        saved::MinusCoin(upgrade.price.Get());
+        upgrade.level.Add(1);
+        upgrade.price.Add(kPriceStep);
+        upgrade.WriteTexts();
+        // The level already built keeps its reward base; the new bonus counts from the next opening.
+        saved::ValueBonusCoin.Set(saved::ValueBonusCoin.Get() + kCoinBonusStep);
+    }
+    CheckDataUpdateBonusCoin();
+    CheckDataUpdatePlayer();
+    CheckSkinMarkAfterUpgrade();
+}
+
+void PopupHome::CallbackPlayer(bool istrue) {
+    if (!istrue) return;
+    OnRewardEarned("getRewardPlusHero", saved::currentLevel.Get());
+    ShowEffect(Fx_upgradeUnit);
+    Cue(MusicState::Upgrade);
+    saved::indexUpdateAdsPlayer.Set(0);
+    saved::LevelBonusPlayer.Add(1);
+    saved::index_Start_Player.Add(1);
+    PlayerManager::Instance()->heroGroup->PlusCharacter(1);
+    txt_levelUpdatePlayer->SetNumber(saved::LevelBonusPlayer.Get());
+    CheckDataUpdateBonusCoin();
+    CheckDataUpdatePlayer();
+}
+
+void PopupHome::CallbackCoin(bool istrue) {
+    if (!istrue) return;
+    OnRewardEarned("getRewardPlusCoin", saved::currentLevel.Get());
+    ShowEffect(Fx_upgradeCoin);
+    Cue(MusicState::Upgrade);
+    saved::indexUpdateAdsCoin.Set(0);
+    saved::LevelBonusCoin.Add(1);
+    saved::ValueBonusCoin.Set(saved::ValueBonusCoin.Get() + kCoinBonusStep);
+    UiManager::Instance()->Coinbonus = saved::ValueBonusCoin.Get();
+    txt_LevelUpdateCoin->SetNumber(saved::LevelBonusCoin.Get());
+    CheckDataUpdateBonusCoin();
+    CheckDataUpdatePlayer();
+}
+
+void PopupHome::ShowEffect(Handle<Node> effect) {
+    if (!effect) return;
+    effect->SetActive(true);
+    After(kEffectSeconds, [effect] {
+        if (effect) effect->SetActive(false);
+    });
+}
+
+void PopupHome::CheckDataUpdatePlayer() {
+    const bool byAdvert = saved::indexUpdateAdsPlayer.Get() >= kAdvertAfterPurchases;
+    SetShown(txt_FreebtnPlayer, byAdvert);
+    SetShown(img_Ads_btnPlayer, byAdvert);
+    SetShown(img_CoinUpdatePlayer, !byAdvert);
+    SetShown(txt_valueCoinUpdatePlayer, !byAdvert);
+    for (auto& icon : Lst_img_UpdateIconPlayer) icon->color = kWhite;
+    const bool lit = byAdvert || CanPay(saved::ValueCoinUpdatePlayer.Get());
+    kit::Face(btn_UpdatePlayer->node()).sprite = lit ? spr_btnUpdatePlayerOn : spr_btnUpdatePlayerOff;
+    img_CoinUpdatePlayer->sprite = lit ? spr_imgCoinON : spr_imgCoinOFF;
+    if (lit) return;
+    txt_TitlelevelPlayer->color = kWhite;
+    for (auto& icon : Lst_img_UpdateIconPlayer) icon->color = icon->color.WithAlpha(0);
+}
+
+void PopupHome::CheckDataUpdateBonusCoin() {
+    const bool byAdvert = saved::indexUpdateAdsCoin.Get() >= kAdvertAfterPurchases;
+    SetShown(txt_FreebtnCoin, byAdvert);
+    SetShown(img_Ads_btnCoin, byAdvert);
+    SetShown(img_CoinUpdateCoin, !byAdvert);
+    SetShown(txt_valueCoinUpdateCoin, !byAdvert);
+    const bool lit = byAdvert || CanPay(saved::ValueCoinUpdateCoin.Get());
+    kit::Face(btn_UpdateBonusCoin->node()).sprite = lit ? spr_btnUpdateCoinOn : spr_btnUpdateCoinOff;
+    if (!byAdvert) img_CoinUpdateCoin->sprite = lit ? spr_imgCoinON : spr_imgCoinOFF;
+    for (auto& icon : Lst_img_UpdateIconCoin) icon->color = lit ? kWhite : icon->color.WithAlpha(0);
+    if (!lit) txt_TitlelevelCoin->color = kWhite;
+}
+
+void PopupHome::CheckPoupNotCoin() {
+    CheckDataUpdateBonusCoin();
+    CheckDataUpdatePlayer();
+    CheckSkinMarkAfterUpgrade();
+}
+
+// ---- Marks.
+
+void PopupHome::ComputePagePrices() {
+    ValueCoinPage1 = indexpage1 * 500 + (saved::IndexDemOpenSkinPage1.Get() * 250 - 250) * indexpage1;
+    ValueCoinPage2 = indexpage2 * 500 + saved::IndexDemOpenSkinPage2.Get() * indexpage2 * 250;
+}
+
+void PopupHome::CheckSkinMarkOnOpening() {
+    lst_SoDataCheckNotifical.clear();
+    const int page1 = saved::IndexDemOpenSkinPage1.Get(), page2 = saved::IndexDemOpenSkinPage2.Get();
+    if (page1 <= 7 || page2 <= 7) {
+        ComputePagePrices();
+        SetShown(img_notifical, (CanPay(ValueCoinPage1) && page1 < 8) || (CanPay(ValueCoinPage2) && page2 <= 7));
+    } else {
+        SetShown(img_notifical, false);
+    }
+    lst_SoDataCheckNotifical = UiManager::Instance()->LockedSkins();
+    if (lst_SoDataCheckNotifical.empty()) SetShown(img_notifical, false);
+}
+
+void PopupHome::CheckSkinMarkAfterUpgrade() {
+    if (saved::IndexDemOpenSkinPage1.Get() <= 8 || saved::IndexDemOpenSkinPage2.Get() <= 8) {
+        ComputePagePrices();
+        SetShown(img_notifical, CanPay(ValueCoinPage1) || CanPay(ValueCoinPage2));
+    } else {
+        SetShown(img_notifical, false);
+    }
+    if (lst_SoDataCheckNotifical.empty()) SetShown(img_notifical, false);
+}
+
+void PopupHome::CheckListProgress() {
+    const int current = (saved::currentLevel.Get() - 1) % kLevelsInCycle;
+    for (int i = 0; i < static_cast<int>(lst_progressImgRoot.size()); ++i) {
+        Node& dot = *lst_progressImgRoot[i];
+        const int look = i == current ? 2 : i < current ? 1 : 0;
+        for (int child = 0; child < dot.ChildCount(); ++child) dot.Child(child).SetActive(child == look);
+    }
+}
+
+void PopupHome::CheckLevel1() {
+    const bool firstLevel = saved::currentLevel.Get() == 1;
+    SetShown(Img_ArrowLv1Open, firstLevel);
+    SetShown(Img_ArrowAfterLv1, !firstLevel);
+    for (const Handle<ui::Button>& button :
+         {btn_build, btn_Skin, btn_UpdateBonusCoin, btn_UpdatePlayer, btn_MoreGame, btn_Color, btn_ShopGems}) {
+        SetShown(button, !firstLevel);
+    }
+}
+
+void PopupHome::CheckImageBua() {
+    // TODO(building): when Variabletest::indexOpenHome < lst_HomeDataBuildObjects.size(), img_bua shows exactly when
+    // the gems (as a float) exceed that object's requirement.CostWith. No build object exists yet.
+}
+
+void PopupHome::OnFrame() {
+    if (saved::indexFirstBuildHomeStart.Get() <= 0 || !img_Notifical_build) return;
+    const bool ready =
+        TimeConfig::timerConfig.Get() >= kBuildReadySeconds || saved::UnitHomeScene.Get() >= kBuildReadyUnits;
+    if (ready && !img_Notifical_build->IsActiveSelf()) img_Notifical_build->SetActive(true);
+}
+
+}  // namespace throng

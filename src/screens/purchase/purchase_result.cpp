@@ -1,0 +1,76 @@
+#include "screens/purchase/purchase_result.h"
+
+#include <fmt/format.h>
+
+#include "framework/saves/variable_system.h"
+#include "runner/camera/camera_follow.h"
+#include "screens/ui_manager.h"
+#include "services/store/iap_manager.h"
+
+namespace throng {
+namespace {
+
+void Cue(MusicState cue) {
+    Music::Instance()->CallbackSound(cue);
+}
+
+void SetCamera(bool on) {
+    if (CameraFollow::Instance()) CameraFollow::Instance()->SetEnableCameraComponent(on);
+}
+
+int GemsBought() {
+    return IapManager::Instance() ? IapManager::Instance()->indexIapGem : 0;
+}
+
+int PvpCoinsBought() {
+    return IapManager::Instance() ? IapManager::Instance()->indexIapCoinPvP : 0;
+}
+
+void FrameAdvert(bool shown, bool inBuildingScene) {
+    if (UiManager* ui = UiManager::Instance().Get()) shown ? ui->ShowFakeMrec() : ui->HideFakeMrec();
+    // TODO(building): when inBuildingScene, the same through UIBuildManager when it exists.
+    (void)inBuildingScene;
+}
+
+}  // namespace
+
+PurchasesuccessGem::PurchasesuccessGem() : PurchaseResult({true, &VariableSystem::isIapMountain, &GemsBought, false}) {}
+PurchaseSuccesCoinPvP::PurchaseSuccesCoinPvP()
+    : PurchaseResult({true, &VariableSystem::isIapCoinPvP, &PvpCoinsBought, false}) {}
+PurchasefailGems::PurchasefailGems() : PurchaseResult({false, &VariableSystem::isIapMountain, nullptr, true}) {}
+PurchaseFailCoinPvP::PurchaseFailCoinPvP() : PurchaseResult({false, &VariableSystem::isIapCoinPvP, nullptr, false}) {}
+
+void PurchaseResult::OnEnable() {
+    const bool mountain = kind.secondPack->Get();
+    txt_nameBucket->node().SetActive(!mountain);
+    txt_nameMount->node().SetActive(mountain);
+    if (kind.success) {
+        for (const Handle<Node>& banner : lst_Skeleton) banner->SetActive(false), banner->SetActive(true);
+        for (const Handle<Node>& effect : lst_FxWin) effect->SetActive(true);
+        After(kEffectsTime, [this] {
+            for (const Handle<Node>& effect : lst_FxWin) effect->SetActive(false);
+        });
+        img_Bucket->node().SetActive(!mountain);
+        img_MountTain->node().SetActive(mountain);
+        Cue(MusicState::Victory);
+        txt_Value->Set(fmt::format("+{}", kind.amount()));
+    } else {
+        FrameAdvert(true, kind.buildFrame);
+        Cue(MusicState::Defeat);
+    }
+    SetCamera(false);
+}
+
+void PurchaseResult::Close() {
+    Cue(MusicState::PopupButtonPress);
+    if (kind.success) Cue(MusicState::AddGem);  // Also for PvP coins: the pack's own cue is the gem's.
+    PopupBaseT::Close();
+}
+
+void PurchaseResult::OnDisable() {
+    for (const Handle<Node>& effect : lst_FxWin) effect->SetActive(false);
+    if (!kind.success) FrameAdvert(false, kind.buildFrame);
+    SetCamera(true);
+}
+
+}  // namespace throng

@@ -1,0 +1,118 @@
+#include "screens/shortage/coin_shortage.h"
+
+#include <fmt/format.h>
+
+#include "framework/audio/music.h"
+#include "framework/saves/variable_system.h"
+#include "runner/camera/camera_follow.h"
+#include "screens/currency/popup_ingame.h"
+#include "screens/effects/move_coin.h"
+#include "screens/home/popup_home.h"
+#include "screens/rewarded_advert.h"
+#include "screens/shop/popup_shop.h"
+#include "screens/skins/skin_tuning.h"
+#include "screens/ui_manager.h"
+#include "services/store/iap_manager.h"
+
+namespace throng {
+namespace {
+
+void Cue(MusicState cue) {
+    Music::Instance()->CallbackSound(cue);
+}
+
+void SetCamera(bool on) {
+    if (CameraFollow::Instance()) CameraFollow::Instance()->SetEnableCameraComponent(on);
+}
+
+}  // namespace
+
+void CoinShortage::Open() {
+    PopupBaseT::Open();
+    UiManager::Instance()->ShowFakeMrec();
+    if (PopupIngame::instance) PopupIngame::instance->ChangeIngameNotEnoughPos();
+}
+
+void CoinShortage::Close() {
+    PopupBaseT::Close();
+    UiManager::Instance()->HideFakeMrec();
+    if (PopupIngame::instance) PopupIngame::instance->ChangeIngameDefaultPose();
+}
+
+void CoinShortage::OnEnable() {
+    granted = false;
+    btn_Reward->interactable = true;
+    After(kDeclineDelay, [this] { btn_nothank->interactable = true; });
+    SetCamera(false);
+}
+
+void CoinShortage::OnDisable() {
+    SetCamera(true);
+}
+
+void CoinShortage::_onclickMusic() {
+    Cue(MusicState::PopupButtonPress);
+}
+
+void CoinShortage::_OnclickRewardPlusCoin() {
+    Cue(MusicState::PopupButtonPress);
+    ShowRewardAds(VariableSystem::currentLevel.Get(), {*this, &CoinShortage::Callback});
+}
+
+void CoinShortage::Callback(bool istrue) {
+    if (!istrue) return AfterNoReward();
+    if (std::exchange(granted, true)) return;
+    OnRewardEarned(twin.placement, VariableSystem::currentLevel.Get());
+    const int coins = SkinTuning::Get().advertCoins;
+    MoveCoin* fly = FliesCoins() ? MoveCoin::Instance().Get() : nullptr;
+    if (fly) {
+        fly->ValueCoinFake = VariableSystem::currentCoin.Get();
+        fly->parent = btn_Reward->node();
+        fly->_amountCoin = coins;
+    }
+    Cue(MusicState::AddCoin);
+    btn_Reward->interactable = false;
+    btn_nothank->interactable = false;
+    VariableSystem::PlusCoin(coins);
+    if (fly) fly->Onclcick();
+    AfterGrant();
+    After(kCloseDelay, [this] { CloseLater(); });
+}
+
+void NotEnoughCoins::RefreshBuy() {
+    if (PopupShop::instance) return PopupShop::instance->RefreshBuyState();
+    if (btn_Buy) {
+        btn_Buy->interactable =
+            VariableSystem::currentCoin.Get() >= static_cast<uint64_t>(VariableSystem::ValueCoinBuySkin.Get());
+    }
+}
+
+void NotEnoughCoins::CloseLater() {
+    UiManager::Instance()->HidePopupNotCoins();
+}
+
+bool NotCoinUpdateHome::FliesCoins() const {
+    return true;  // TODO(pvp): not while the PvP lobby is shown (UiManager's homePvP, isHomePvP).
+}
+
+void NotCoinUpdateHome::AfterGrant() {
+    if (PopupHome::instance) PopupHome::instance->CheckPoupNotCoin();
+    // TODO(pvp): UiManager's homePvP->CheckDataUpdatePlayer().
+}
+
+void NotCoinUpdateHome::CloseLater() {
+    UiManager::Instance()->HidePopupNotCoinsUpdate();
+}
+
+void ShopGem::SetTextGem() {
+    const IapManager* store = IapManager::Instance().Get();
+    if (!store) return;
+    txt_ValueGem1->Set(fmt::format("+{}", store->GemAmount(store->lst_GemIap1)));
+    txt_ValueGem2->Set(fmt::format("+{}", store->GemAmount(store->lst_GemIap2)));
+}
+
+void ShopGem::_OnclickMusic() {
+    Cue(MusicState::PopupButtonPress);
+}
+
+}  // namespace throng

@@ -1,0 +1,140 @@
+// The pinball stage, played by touch: the bot's win, a shot into a corner, a crowd of one, and the pinata's health.
+#include "engine/audio/audio.h"
+#include "engine/render/visuals.h"
+#include "framework/saves/variable_system.h"
+#include "playtest/probe.h"
+#include "runner/crowd/player_manager.h"
+#include "runner/endgames/pinball/cannon.h"
+#include "runner/endgames/pinball/pinata.h"
+#include "runner/endgames/pinball/pinball_prefab.h"
+#include "runner/endgames/pinball/slider_pinball.h"
+#include "runner/flow/game_manager.h"
+#include "screens/ui_manager.h"
+#include "support/play_test.h"
+
+namespace throng {
+namespace {
+
+constexpr int kPinballLevel = 5;
+constexpr double kVerdictToPopup = 4 + 2.5;
+
+class Pinball : public PlayTest {
+protected:
+    /// Runs the level's road with the bot steering, up to the stage. Without `botAims` the bot lets go there.
+    void RunToStage(bool botAims = true, const std::function<void()>& onTheWay = {}) {
+        VariableSystem::currentLevel.Set(kPinballLevel);
+        GoHome();
+        game.SetBot(true);
+        GameManager::Instance()->ChangeState(GameState::Run);  // TODO(runner): click Play.
+        if (onTheWay) onTheWay();
+        game.Until("EngagePinball", 90);
+        if (!botAims) game.SetBot(false);
+    }
+    void UntilLoaded() {
+        ASSERT_TRUE(game.RunUntil([this] { return Zone().cannonControl->availableToMove; }, 5));
+        game.Wait(1.5);  // The camera settles.
+    }
+    PinballZone& Zone() { return *PinballZone::Instance(); }
+    Pinata& ThePinata() { return *Zone().pinata; }
+    /// Where a point of the table is on the screen, for the driver's finger.
+    static Vec2 OnScreen(Vec3 local) {
+        const Vec3 world = PinballZone::Instance()->node().ToWorld(local);
+        return Driver::Flip(Vec2(Camera::Main()->WorldToScreen(world)));
+    }
+};
+
+TEST_F(Pinball, TheBotBreaksThePinataWhichPaysThreeTimesItsHealth) {
+    RunToStage();
+    const int crowd = PlayerManager::Instance()->heroGroup->Count();
+    const int balls = crowd * 80 / 100;
+    EXPECT_EQ(Zone().cannon->bulletNumber, balls);
+    EXPECT_GE(ThePinata().startHealth, balls * 66 / 100);
+    EXPECT_LE(ThePinata().startHealth, balls);
+    game.Wait(1);  // The count-up ends before the last unit is in the cannon.
+    EXPECT_EQ(game.TextOf("SliderPinball/.../BallCount/Value"), std::to_string(balls));
+    const float reward = UiManager::Instance()->Coinbonus;
+    audio::TakePlayed();
+
+    game.Until("WinGame4Pinball", 20);
+    EXPECT_THAT(audio::TakePlayed(), testing::IsSupersetOf({"cannon_shot", "pinata_hit", "pinata_pop", "pinata_shard",
+                                                            "pinata_die", "pinball_wall"}));
+    EXPECT_LE(ThePinata().currentHealth, 0);
+    EXPECT_LT(ThePinata().limbs.size(), 2u);
+    EXPECT_FLOAT_EQ(SliderPinball::Instance->slider_Ball->maxValue, ThePinata().startHealth);
+    game.Wait(kVerdictToPopup + 0.1);
+    EXPECT_FLOAT_EQ(UiManager::Instance()->Coinbonus, reward + 3 * ThePinata().startHealth);
+    EXPECT_FALSE(Zone().node().IsActive());
+    EXPECT_FALSE(game.Shows("SliderPinball/.../BallCount/Value"));
+}
+
+TEST_F(Pinball, OnlyATouchThatBeginsOnTheTableFires_AndAShotIntoACornerLoses) {
+    RunToStage(false);
+    UntilLoaded();
+    const Node& target = *Zone().cannonControl->cannonTarget;
+
+    game.Down(OnScreen({0, 0, -4}));  // On the road, in front of the table.
+    game.Move(OnScreen({-2, pinball::kBallHeight, 6}));
+    game.Frames(2);
+    EXPECT_EQ(GameManager::Instance()->State(), GameState::EngagePinball);
+    EXPECT_NEAR(Zone().node().ToLocal(target.Position()).x, -2, 0.1f);
+    game.Up();
+
+    game.Down(OnScreen({-pinball::kTableHalfWidth + 0.5f, pinball::kBallHeight, 1}));
+    game.Frames(2);
+    EXPECT_EQ(GameManager::Instance()->State(), GameState::ShootPinball);
+    game.Up();
+    const float reward = UiManager::Instance()->Coinbonus;
+    game.Until("LoseGame4Pinball", 20);
+    EXPECT_GT(ThePinata().currentHealth, 0);
+    game.Wait(kVerdictToPopup + 0.1);
+    EXPECT_FLOAT_EQ(UiManager::Instance()->Coinbonus, reward + 2 * ThePinata().GetLoseHealth());
+    EXPECT_TRUE(Zone().node().IsActive());
+}
+
+TEST_F(Pinball, ACrowdOfOneHasNoBallAndStillWins) {
+    RunToStage(true, [this] {
+        game.RunUntil([] { return probe::Crowd()->z > 100; }, 60);
+        HeroGroup& crowd = *PlayerManager::Instance()->heroGroup;
+        crowd.MinusCharacter(crowd.Count() - 1);
+    });
+    EXPECT_EQ(Zone().cannon->bulletNumber, 0);
+    EXPECT_EQ(ThePinata().startHealth, 0);
+    game.Until("ShootPinball", 5);
+    game.Until("WinGame4Pinball", Cannon::kVerdictDelay + 0.2);
+    EXPECT_EQ(Zone().node().Find("Balls")->ChildCount(), 0);
+}
+
+// Each of the four limbs stands for a quarter of the health and goes once that quarter is spent; the last goes only
+// below 0. Balls still in flight go on hitting a broken pinata, with no limb left to lose.
+TEST_F(Pinball, LimbsAndShardsGoAsTheHealthFalls_AndHitsAfterDeathAreHarmless) {
+    RunToStage(false);
+    Pinata& pinata = ThePinata();
+    pinata.SetPinataHealth(40);
+    Node& ball = Zone().node().AddChild("Ball");
+    ball.layer = kPinballBulletLayer;
+
+    std::vector<float> lostAt;
+    for (int hit = 0; hit < 60; ++hit) {
+        const size_t before = pinata.limbs.size();
+        pinata.CalculateDamage(ball);
+        if (pinata.limbs.size() < before) lostAt.push_back(pinata.currentHealth);
+        if (pinata.limbs.size() == 1) {
+            EXPECT_TRUE(pinata.threeStarFX->IsActiveSelf());
+        }
+    }
+    EXPECT_THAT(lostAt, testing::ElementsAre(29, 19, 9, -1));
+    EXPECT_EQ(pinata.currentHealth, -20);
+    EXPECT_EQ(pinata.GetLoseHealth(), 60);
+    EXPECT_EQ(pinata.bodyShardTransform->ChildCount(), 0);
+    EXPECT_TRUE(pinata.bodyShardPool->bodyShards.empty());
+    EXPECT_FALSE(pinata.bodyShardPool->bodyMeshRenderer->IsEnabled());
+    EXPECT_EQ(Zone().cannon->bulletNumber, 0);
+
+    Node& stranger = Zone().node().AddChild("Stranger");
+    pinata.CalculateDamage(stranger);
+    EXPECT_EQ(pinata.currentHealth, -20);
+    game.Wait(3);
+}
+
+}  // namespace
+}  // namespace throng
