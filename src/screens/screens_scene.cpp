@@ -3,6 +3,7 @@
 #include "framework/cheat/cheat.h"
 #include "framework/fitting/screen_fit.h"
 #include "framework/settings/popup_setting.h"
+#include "pvp/profile/race_screens.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/home/popup_home.h"
 #include "screens/home/race_iocn.h"
@@ -29,6 +30,7 @@ void BuildScreens(Node& scene) {
     BuildHomeScreens(canvas, ui);
     BuildSkinScreens(canvas, ui);
     BuildResultScreens(canvas, ui);
+    BuildRaceScreens(canvas, ui);
 
     BuildCurrencyBar(AddScreenCanvas(scene, "CurrencyCanvas", kCurrencyOrder));
 

@@ -1,4 +1,8 @@
 // The switchboard's operations for the popups of the services, of the PvP race and of the pinball stage.
+#include "pvp/profile/pickers.h"
+#include "pvp/profile/popup_frorile.h"
+#include "pvp/race/popup_ready_to_run.h"
+#include "pvp/search/popup_finding_oppnent.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
 #include "services/ads/popup_fake_mrec.h"
@@ -31,25 +35,43 @@ void UiManager::HideFakeMrec() {
 }
 
 // TODO(pvp): Show() and Hide() on each popup; the three that take a delay pass it to Show(null, _delay).
-void UiManager::ShowPopupFindingOppnent() {}
-void UiManager::HidePopupFindingOppnent() {}
-void UiManager::ShowPopupReadyToRun() {}
+void UiManager::ShowPopupFindingOppnent() {
+    if (popupFindingOppnent) popupFindingOppnent->Show();
+}
+void UiManager::HidePopupFindingOppnent() {
+    if (popupFindingOppnent) popupFindingOppnent->Hide();
+}
+void UiManager::ShowPopupReadyToRun() {
+    if (popupReadyToRun) popupReadyToRun->Show();
+}
 void UiManager::HidePopupReadyToRun() {
     if (auto bar = PopupIngame::instance) {
         bar->img_Coin->SetActive(true);
         bar->img_CoinPvP->SetActive(true);
         bar->img_Energy->SetActive(true);
     }
-    // TODO(pvp): popupReadyToRun->Hide().
+    if (popupReadyToRun) popupReadyToRun->Hide();
 }
 void UiManager::ShowHomePvp() {}
 void UiManager::HideHomePvp() {}
-void UiManager::ShowFrorile() {}
-void UiManager::HideFrorile() {}
-void UiManager::ShowChooseAvatar() {}
-void UiManager::HideChooseAvatar() {}
-void UiManager::ShowChooseCountry() {}
-void UiManager::HideChooseCountry() {}
+void UiManager::ShowFrorile() {
+    if (frorilePvP) frorilePvP->Show();
+}
+void UiManager::HideFrorile() {
+    if (frorilePvP) frorilePvP->Hide();
+}
+void UiManager::ShowChooseAvatar() {
+    if (chooseAvatar) chooseAvatar->Show();
+}
+void UiManager::HideChooseAvatar() {
+    if (chooseAvatar) chooseAvatar->Hide();
+}
+void UiManager::ShowChooseCountry() {
+    if (chooseCountry) chooseCountry->Show();
+}
+void UiManager::HideChooseCountry() {
+    if (chooseCountry) chooseCountry->Hide();
+}
 void UiManager::ShowWinPvP(float /*_delay*/) {}
 void UiManager::HideWinPvP() {}
 void UiManager::ShowDrawPvP(float /*_delay*/) {}

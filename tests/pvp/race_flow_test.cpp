@@ -1,4 +1,6 @@
+#include "pvp/items/data_booster_trap.h"
 #include "pvp/match/multiplayer_manager.h"
+#include "pvp/record/user_multiplayer_data.h"
 #include "runner/crowd/hero_group.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
@@ -7,20 +9,29 @@
 namespace throng {
 namespace {
 
-using RaceFlow = PlayTest;
+class RaceFlow : public PlayTest {
+protected:
+    RaceFlow() { UserMultiplayerData::SetPlayerName("Tester"); }
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("THRONG_SHOTS")) game.Shot(std::filesystem::path(folder) / name);
+    }
+};
 
 TEST_F(RaceFlow, FromTheSearchToTheRunTakesSixteenSecondsAndBringsThePickedBoosters) {
+    for (int id : {0, 1}) BoosterTrapCatalogue()[id].SetIndexNumberTrap(1);
     GoHome();
     GameManager::Instance()->ChangeState(GameState::StartingMulti);
     game.Wait(1);
     EXPECT_TRUE(MultiplayerManager::Instance()->isOnMultiMode);
     EXPECT_EQ(MultiplayerManager::Instance()->opponentData->StartUnitOpp(), 1) << "the first match";
 
-    MultiplayerManager::Instance()->lst_ItemFindingAll = {MultiplayerManager::kSmallBoosterCell,
-                                                          MultiplayerManager::kBigBoosterCell};
     const int before = PlayerManager::Instance()->heroGroup->node().ChildCount();
     GameManager::Instance()->ChangeState(GameState::FindingOpponent);
-    game.Wait(11.8);
+    game.Wait(1);
+    game.Click("Row0/Item0/btnClick");
+    game.Click("Row0/Item1/btnClick");
+    game.Wait(0.8);
+    game.Wait(10);  // 11.9 s since the search began
     EXPECT_EQ(GameManager::Instance()->State(), GameState::FindingOpponent);
     game.Wait(0.4);
     EXPECT_EQ(GameManager::Instance()->State(), GameState::ReadyToRun);
@@ -28,13 +39,49 @@ TEST_F(RaceFlow, FromTheSearchToTheRunTakesSixteenSecondsAndBringsThePickedBoost
     EXPECT_EQ(GameManager::Instance()->State(), GameState::ReadyToRun);
     game.Wait(0.4);
     EXPECT_EQ(GameManager::Instance()->State(), GameState::Run);
-    game.Wait(0.5);
     const int gained = PlayerManager::Instance()->heroGroup->node().ChildCount() - before;
     EXPECT_GE(gained, 4);
     EXPECT_LE(gained, 9);
 
     GameManager::Instance()->ChangeState(GameState::Starting);
     EXPECT_FALSE(MultiplayerManager::Instance()->isOnMultiMode);
+}
+
+TEST_F(RaceFlow, PicksAreTakenFromTheStockAndTheirTrapsAreThrownByTouch) {
+    for (int id : {2, 10}) BoosterTrapCatalogue()[id].SetIndexNumberTrap(3);
+    GoHome();
+    GameManager::Instance()->ChangeState(GameState::StartingMulti);
+    game.Wait(1);
+    GameManager::Instance()->ChangeState(GameState::FindingOpponent);
+    game.Wait(1.5);
+    Shot("search.png");
+    game.Click("Row0/Item2/btnClick");
+    game.Click("Row1/Item10/btnClick");
+    game.Click("Row0/Item0/btnClick");  // no boosters owned: nothing happens
+    game.Wait(0.2);
+    EXPECT_EQ(BoosterTrapCatalogue()[2].IndexNumberTrap(), 2);
+    EXPECT_EQ(BoosterTrapCatalogue()[10].IndexNumberTrap(), 2);
+    auto& race = *MultiplayerManager::Instance();
+    EXPECT_EQ(race.lst_EnumTrap,
+              (std::vector{MultiplayerManager::TrapTier::tier1, MultiplayerManager::TrapTier::tier5}));
+    EXPECT_TRUE(race.lst_ItemFindingAll.empty());
+    game.Click("Row1/Item10/btnClick");  // unpicked: given back
+    game.Wait(0.2);
+    EXPECT_EQ(BoosterTrapCatalogue()[10].IndexNumberTrap(), 3);
+    EXPECT_EQ(race.lst_EnumTrap.size(), 1u);
+
+    game.Until("ReadyToRun", 15);
+    game.Wait(0.5);
+    Shot("ready.png");
+    EXPECT_TRUE(Driver::CanTap("btnClickItem_1"));
+    EXPECT_FALSE(Driver::Shows("btnClickItem_2"));
+    race.opponentData->SetStartUnitOpp(400);
+    game.Click("btnClickItem_1");  // a throw during the countdown counts
+    game.Wait(1.3);
+    EXPECT_LT(race.opponentData->StartUnitOpp(), 400) << "a first tier always costs a large opponent units";
+    game.Until("Run", 5);
+    game.Wait(1);
+    Shot("race.png");
 }
 
 }  // namespace

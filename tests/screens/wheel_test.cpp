@@ -3,6 +3,7 @@
 #include "platform/advert_card.h"
 #include "runner/flow/game_manager.h"
 #include "screens/home/popup_home.h"
+#include "screens/ui_manager.h"
 #include "screens/wheel/spin_lucky.h"
 #include "support/play_test.h"
 
@@ -18,7 +19,7 @@ protected:
         GoHome();
         game.UntilTappable("btn_Color");
     }
-    SpinLucky& Spinner() { return *scenes::Find<SpinLucky>(); }
+    SpinLucky& Spinner() { return *scenes::Find<SpinLucky>(true); }
     /// Long enough for a spin that lands where the last one did, and so turns again.
     void Spin() {
         game.Click("btn_Color");
@@ -71,6 +72,22 @@ TEST_F(Wheel, TwoSpinsAreFreeAndTheThirdIsAnAdverts) {
     EXPECT_EQ(saved::indexDemAdsColor.Get(), 0);
     EXPECT_FALSE(Spinner().img_AdsColor->node().IsActive());
     EXPECT_EQ(saved::IndexOpenRewardTrue.Get(), 1);
+}
+
+TEST_F(Wheel, ASpinCutShortByHidingHomeLandsAndUnlocksHome) {
+    game.Click("btn_Color");
+    game.Frames(10);
+    UiManager::Instance()->HideHome();
+    game.Wait(1);
+    const int landed = RoundToInt(Spinner().Angle());
+    EXPECT_EQ(landed % 36, 0);
+    EXPECT_EQ(saved::CurrentColor.Get(), (landed % 360) / 36);
+    UiManager::Instance()->ShowHome();
+    game.UntilTappable("btn_Setting");
+    EXPECT_TRUE(game.CanTap("btn_Color"));
+    game.Wait(0.5);
+    game.Click("Play");
+    EXPECT_EQ(GameManager::Instance()->State(), GameState::Run);
 }
 
 }  // namespace

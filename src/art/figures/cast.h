@@ -19,6 +19,8 @@ const FlipBooks& SkinFlipBooks(int number);
 Sprite SkinPortrait(int number, Color tint);
 /// The same picture in flat white.
 Sprite SkinSilhouette(int number);
+/// One of `frames` pictures of its run, seen from the side.
+Sprite SkinRunning(int number, Color tint, int frame, int frames);
 /// Head and shoulders.
 Sprite SkinBust(int number, Color tint);
 

@@ -28,6 +28,12 @@ Sprite SkinSilhouette(int number) {
     return Picture(number, kGreeting, {.silhouette = true});
 }
 
+Sprite SkinRunning(int number, Color tint, int frame, int frames) {
+    return Portrait(fmt::format("skin {} running {}/{}", number, frame, frames),
+                    [=] { return Posed(Skin(number, Detail::Close), motion::Run(static_cast<float>(frame) / frames)); },
+                    {.tint = tint, .view = {10, 115, 0}});
+}
+
 Sprite SkinBust(int number, Color tint) {
     return Picture(number, motion::Idle(0), {.tint = tint, .zoom = 1.6f, .focusHeight = 0.71f, .outline = 0.016f});
 }

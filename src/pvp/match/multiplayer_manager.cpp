@@ -9,9 +9,12 @@
 #include "framework/saves/variable_system.h"
 #include "framework/util/helpers.h"
 #include "pvp/match/opponent_tables.h"
+#include "pvp/race/popup_ready_to_run.h"
+#include "pvp/search/popup_finding_oppnent.h"
 #include "runner/crowd/hero_group.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
+#include "screens/ui_manager.h"
 
 namespace throng {
 namespace {
@@ -71,16 +74,29 @@ void MultiplayerManager::CountDownToRun() {
 }
 
 Routine MultiplayerManager::IEDelayFoundOpponent() {
-    // TODO(pvp): show the search popup, count its time down and name the opponent there.
-    for (float elapsed = 0; elapsed < kSearchSeconds; elapsed += 1) co_await Seconds(1);
-    log::Info("Opponent found: {}", Helpers::RandomName());
+    UiManager& ui = *UiManager::Instance();
+    ui.ShowPopupFindingOppnent();
+    for (float elapsed = 0; elapsed < kSearchSeconds; elapsed += 1) {
+        if (ui.popupFindingOppnent) ui.popupFindingOppnent->UpdateElapsedTime(kSearchSeconds - elapsed);
+        co_await Seconds(1);
+    }
+    const std::string name = Helpers::RandomName();
+    if (ui.popupFindingOppnent) {
+        ui.popupFindingOppnent->UpdateFoundOpponent(name);
+        ui.popupFindingOppnent->isReady = true;
+    }
+    if (ui.popupReadyToRun) ui.popupReadyToRun->UpdateOpponentName(name);
     co_await Seconds(kFoundSeconds);
     GameManager::Instance()->ChangeState(GameState::ReadyToRun);
 }
 
 Routine MultiplayerManager::IEDelayCountDown() {
-    // TODO(pvp): the ready-to-run popup shows 3, 2, 1 and GO.
-    for (float elapsed = 0; elapsed < kReadySeconds; elapsed += 1) co_await Seconds(1);
+    const auto overlay = UiManager::Instance()->popupReadyToRun;
+    for (float elapsed = 0; elapsed < kReadySeconds; elapsed += 1) {
+        if (overlay) overlay->UpdateCountDownTime(kReadySeconds - elapsed);
+        co_await Seconds(1);
+    }
+    if (overlay) overlay->UpdateRunNow();
     co_await Seconds(kGoSeconds);
     GameManager::Instance()->ChangeState(GameState::Run);
     const auto picked = [this](int cell) { return std::ranges::count(lst_ItemFindingAll, cell) > 0; };
@@ -143,9 +159,14 @@ void MultiplayerManager::ThrowTrapToOpponent(TrapTier trapTier) {
     txtThrow->Set(amount == 0 && !hits ? locale::ToUpper(Term("The opponent successfully dodged").Resolve())
                                        : HitText(amount));
     txtThrow->node().SetActive(true);
-    After(kThrowTextSeconds, [text = txtThrow] {
-        if (text) text->node().SetActive(false);
-    });
+    const auto ui = UiManager::Instance();
+    if (const auto overlay = ui ? ui->popupReadyToRun : Handle<PopupReadyToRun>()) {
+        overlay->updateTxtThrow();
+    } else {
+        After(kThrowTextSeconds, [text = txtThrow] {
+            if (text) text->node().SetActive(false);
+        });
+    }
 }
 
 }  // namespace throng

@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 #include "pvp/match/multiplayer_manager.h"
+#include "pvp/match/race_pictures.h"
 
 namespace throng {
 
@@ -11,6 +12,9 @@ MultiplayerManager& BuildRace(Node& scene) {
     race.opponentData = node.Add<OpponentData>();
     race.userData = node.Add<UserMultiplayerData>();
     race.powerrestorer = node.Add<PowerRestorer>();
+    race.avatarSprites = race::AvatarSprites();
+    race.flagsSprites = race::FlagSprites();
+    race.NameCountry = race::CountryNames();
     return race;
 }
 

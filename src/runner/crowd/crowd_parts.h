@@ -11,12 +11,10 @@ namespace throng {
 class AllUnitsCanvas : public Component {
 public:
     Handle<Node> target;
+    Vec3 offset{0};  ///< From the target, in the world; taken from the local position at start, and may be tweened.
 
     void OnStart() override { offset = node().LocalPosition(); }
     void OnLateFrame() override;
-
-private:
-    Vec3 offset{0};
 };
 
 /// Gives a dead unit's splash the crowd's colour.

@@ -1,16 +1,14 @@
 // The enemies' chapter of the road's catalogue.
-#include "runner/road/catalogue.h"
-#include "runner/road/obstacle.h"
+#include "runner/enemies/enemy_prefab.h"
 
 namespace throng {
 
 std::vector<RoadPiece> EnemyPieces() {
-    // TODO(traps): the real enemies. Options: "population", and "gate" for BuildGate(child, options.Within("gate")).
-    std::vector<RoadPiece> pieces;
-    for (const char* name : {"melee", "ranged", "tower"}) {
-        pieces.push_back({name, [](Node& root, const PieceOptions&) { root.Add<Obstacle>(); }});
-    }
-    return pieces;
+    return {
+        {"melee", BuildMeleeEnemies},
+        {"ranged", BuildRangedEnemies},
+        {"tower", BuildTower},
+    };
 }
 
 }  // namespace throng

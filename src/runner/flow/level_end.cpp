@@ -1,5 +1,7 @@
 // The state machine's timed routines: from a result, through the interstitial advert, to the result's popup. All wait
 // on game time, so an advert that stops the clock holds them until it closes.
+#include "pvp/profile/popup_frorile.h"
+#include "pvp/record/user_multiplayer_data.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/endgames/pinball/pinata.h"
@@ -40,7 +42,7 @@ void ClosePinballHud() {
 }
 
 void SendLeaderboardEntry() {
-    // TODO(pvp): frorilePvP's BeginPushData(the stored player name).
+    if (auto profile = UiManager::Instance()->frorilePvP) profile->BeginPushData(UserMultiplayerData::PlayerName());
 }
 
 }  // namespace

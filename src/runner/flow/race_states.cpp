@@ -2,6 +2,7 @@
 #include "framework/audio/music.h"
 #include "framework/util/helpers.h"
 #include "pvp/match/multiplayer_manager.h"
+#include "pvp/profile/popup_frorile.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
@@ -20,7 +21,7 @@ void GameManager::HandleStartMulti() {
     Helpers::RecycleAllChilds(RoadManager::Instance()->node());
     MultiplayerManager::Instance()->CalculateOpponentData();
     UiManager::Instance()->ShowHomePvp();
-    // TODO(pvp): frorilePvP's CheckShow().
+    if (auto profile = UiManager::Instance()->frorilePvP) profile->CheckShow();
     WorldManager::Instance()->LoadWorldMulti();
     CurveWorld::Instance()->RandomCurveWorld();
     LevelManager::Instance()->LoadLevelMulti();

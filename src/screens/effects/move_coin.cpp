@@ -145,7 +145,11 @@ Routine MoveCurrency<Self>::IEMove() {
         rect.SetSize(_sizeDeltaOrigin);
         if (TraitsOf(Self::kCurrency).levelsIcons) icon.SetLocalEuler({0, 0, 0});
         const Vec2 burst{rng::Float(kBurstLeft, kBurstRight), rng::Float(kBurstLow, kBurstHigh)};
-        tween::MoveAnchored(rect, burst, flight).SetEase(Ease::OutBack).OnComplete(icon, [this, &icon] { Land(icon); });
+        tween::MoveAnchored(rect, burst, flight)
+            .SetEase(Ease::OutBack)
+            .OnComplete(*this, [this, held = Handle<Node>(icon)] {
+                if (held) Land(held);
+            });
         co_await Seconds(_timeSpawnCoin);
     }
     co_await Seconds(flight * 0.5f);
@@ -206,7 +210,7 @@ Routine SpawnMoveCoin::IEMove(Vec3 landing) {
         log::Info("{} {} {}", coin.LocalPosition().x, coin.LocalPosition().y, coin.LocalPosition().z);
         const Vec3 rise{static_cast<float>(rng::Int(-2, 2)), rng::Float(2, 4), 0};
         Handle<Node> held = coin;
-        tween::MoveLocal(coin, rise, flight).SetEase(Ease::OutBack).OnComplete(coin, [this, held, landing, flight] {
+        tween::MoveLocal(coin, rise, flight).SetEase(Ease::OutBack).OnComplete(*this, [this, held, landing, flight] {
             if (!held || !ParentPosSapwnCoin) return;
             tween::MoveLocal(*held, ParentPosSapwnCoin->ToLocal(landing), flight * 0.5f);
             tween::Scale(*held, kWorldCoinScale, flight * 0.5f).OnComplete(*held, [held] {

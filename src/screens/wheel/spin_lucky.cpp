@@ -144,18 +144,31 @@ Routine SpinLucky::IESpin() {
         StartRoutine(IESpin());
         log::Warn("Trung mau");
     }
+    Land();
+    StartRoutine(IEEnd());
+}
+
+void SpinLucky::Land() {
     finalAngle = RoundToInt(Angle());
     SetFinalAngelSpin(static_cast<float>(finalAngle));
+    const auto landed = SectionAt(finalAngle);
+    if (!landed) return;
+    saved::CurrentColor.Set(*landed);
+    if (auto home = PopupHome::instance) home->isRunLuckySpine = false;
+    LockButtons(false);
+    EventDispatcher::Instance().Dispatch(EventName::OnChangColor, *landed);
+    PauseTicking();
+    Cue(MusicState::TransformColor);
+}
 
-    if (const auto landed = SectionAt(finalAngle)) {
-        saved::CurrentColor.Set(*landed);
-        if (auto home = PopupHome::instance) home->isRunLuckySpine = false;
-        LockButtons(false);
-        EventDispatcher::Instance().Dispatch(EventName::OnChangColor, *landed);
-        PauseTicking();
-        Cue(MusicState::TransformColor);
-    }
-    StartRoutine(IEEnd());
+void SpinLucky::OnDisable() {
+    if (isCoroutine || totalAngle <= 0) return;
+    // Its routines end with it: without a landing, the home screen's buttons would stay locked.
+    const float past = std::fmod(Angle(), totalAngle);
+    node().Rotate({0, 0, past < totalAngle / 2 ? -past : totalAngle - past});
+    Land();
+    isCoroutine = true;
+    PauseTicking();
 }
 
 Routine SpinLucky::IEEnd() {

@@ -25,6 +25,8 @@ public:
 
     void OnEnable() override;
     void OnStart() override;
+    /// A spin cut short, when home is hidden under it, lands where it is at once.
+    void OnDisable() override;
 
     void _onlick_spin();
     void Callback(bool istrue);
@@ -38,6 +40,8 @@ private:
     void StartSpin();
     Routine IESpin();
     Routine IEEnd();
+    /// Saves the angle and, on a boundary, applies its colour and unlocks the buttons.
+    void Land();
     void ComputeTotalAngle();
     void LockButtons(bool locked);
 };

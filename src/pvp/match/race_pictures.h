@@ -1,0 +1,19 @@
+// The faces and flags of the race's players: the avatars that a player can choose from, and the countries with their
+// flags and names, in the order of their stored indices.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/sprite.h"
+
+namespace throng::race {
+
+inline constexpr int kDefaultCountry = 26;
+
+std::vector<Sprite> AvatarSprites();
+std::vector<Sprite> FlagSprites();
+/// In English, from the system's list of countries.
+std::vector<std::string> CountryNames();
+
+}  // namespace throng::race

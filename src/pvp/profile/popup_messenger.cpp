@@ -1,0 +1,43 @@
+#include "pvp/profile/popup_messenger.h"
+
+#include "engine/ui/graphics.h"
+#include "engine/ui/locale.h"
+#include "pvp/profile/popup_frorile.h"
+#include "runner/camera/camera_follow.h"
+#include "screens/ui_manager.h"
+
+namespace throng {
+namespace {
+
+void SetCamera(bool on) {
+    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
+}
+
+bool Shown(const auto& popup) {
+    return popup && popup->IsShow();
+}
+
+// TODO(pvp): the advert frame's own state, once its popup is in this scene; until then it counts as hidden.
+bool FrameShown() {
+    return false;
+}
+
+}  // namespace
+
+void PopupMessenger::Show(std::any data, float delay, Action actionOnStart, Action actionOnClose) {
+    const auto* term = std::any_cast<std::string>(&data);
+    PopupBase::Show(data, delay, std::move(actionOnStart), std::move(actionOnClose));
+    SetCamera(false);
+    if (term) messengerText->Set(locale::ToUpper(Term(*term).Resolve()));
+    UiManager& ui = *UiManager::Instance();
+    if (!FrameShown() && !Shown(ui.frorilePvP)) ui.ShowFakeMrec();
+}
+
+void PopupMessenger::Hide() {
+    SetCamera(true);
+    PopupBase::Hide();
+    UiManager& ui = *UiManager::Instance();
+    if (FrameShown() && !Shown(ui.frorilePvP)) ui.HideFakeMrec();
+}
+
+}  // namespace throng

@@ -1,0 +1,119 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/prefs.h"
+#include "platform/leaderboard.h"
+#include "pvp/leaderboard/popup_leaderboard.h"
+#include "pvp/profile/leaderboard_wire.h"
+#include "pvp/profile/pickers.h"
+#include "pvp/profile/popup_frorile.h"
+#include "pvp/record/user_multiplayer_data.h"
+#include "screens/ui_manager.h"
+#include "support/play_test.h"
+
+namespace throng {
+namespace {
+
+class Profile : public PlayTest {
+protected:
+    void Shot(const std::string& name) {
+        if (const char* folder = std::getenv("THRONG_SHOTS")) game.Shot(std::filesystem::path(folder) / name);
+    }
+    static UiManager& Ui() { return *UiManager::Instance(); }
+    /// The indices of the avatar items in view that show a tick.
+    static std::vector<int> Ticked() {
+        std::vector<int> ticked;
+        for (const ItemAvatar* item : scenes::FindAll<ItemAvatar>()) {
+            if (item->tickImage->IsActive()) ticked.push_back(item->ID());
+        }
+        return ticked;
+    }
+};
+
+TEST_F(Profile, AGoodNameIsKeptAndUploadedAndABadOneIsRefused) {
+    GoHome();
+    Ui().ShowFrorile();
+    game.Wait(1);
+    const std::string proposed = Driver::TextOf("PopupFrorile/.../inputName");
+    EXPECT_EQ(proposed.rfind("Player_", 0), 0u) << proposed;
+    Shot("profile.png");
+
+    game.Click("inputName");
+    for (int i = 0; i < 12; ++i) game.Type("\b");
+    game.Type("Bob!");
+    game.Click("btnOk");
+    game.Wait(1);
+    EXPECT_EQ(UserMultiplayerData::PlayerName(), "") << "a bad name is never stored";
+    EXPECT_TRUE(Driver::Shows("PopupMessenger/.../messengerText"));
+    EXPECT_EQ(Driver::TextOf("messengerText"), "NAME CANNOT CONTAIN SPECIAL CHARACTERS");
+    Shot("profile-message.png");
+    game.Click("PopupMessenger/.../btnClose");
+    game.Wait(1);
+
+    game.Click("inputName");
+    game.Type("\b");
+    game.Click("btnOk");
+    game.Wait(1.5);
+    EXPECT_EQ(UserMultiplayerData::PlayerName(), "Bob");
+    EXPECT_FALSE(Driver::Shows("PopupFrorile/.../btnOk")) << "a good upload closes the popup";
+    const auto ranking = nlohmann::json::parse(leaderboard::AnswerRanking(UserMultiplayerData::ID()));
+    EXPECT_EQ(ranking["MyRank"]["Name"], "Bob");
+}
+
+TEST_F(Profile, APickerTicksOnlyTheChosenItemAndStartsOnItsPage) {
+    GoHome();
+    Ui().ShowFrorile();
+    game.Wait(1);
+    game.Click("btnChooseAvatar");
+    game.Wait(1);
+    EXPECT_EQ(Ticked(), std::vector{0});
+    game.Click("PopupChooseAvatar/.../Next");
+    game.Wait(1);
+    game.Click("Page1/Item4/button");  // index 13: the fifth of the second page
+    game.Wait(0.3);
+    EXPECT_EQ(UserMultiplayerData::AvatarID(), 13);
+    EXPECT_EQ(Ticked(), std::vector{13});
+    Shot("avatars.png");
+    game.Click("PopupChooseAvatar/.../Previous");
+    game.Wait(1);
+    EXPECT_EQ(Ui().chooseAvatar->snap->CenteredPage(), 0);
+    EXPECT_EQ(Ticked(), std::vector<int>{}) << "the first page's items missed the change while out of view";
+    game.Click("btnApply");
+    game.Wait(1);
+    Ui().chooseAvatar->Show();
+    game.Wait(1);
+    EXPECT_EQ(Ui().chooseAvatar->snap->CenteredPage(), 1);
+}
+
+TEST_F(Profile, TheLeaderboardListsThisMachinesEntriesAndToldAFailure) {
+    UserMultiplayerData::SetPlayerName("Ann");
+    prefs::SetInt("PP_PLAYER_MULTI_PVPPOINT", 30);
+    for (const auto& [id, name, score] : {std::tuple{"b", "Бора", 50}, {"c", "千代", 40}, {"d", "Zoë", 10}}) {
+        leaderboard::AnswerUpload(wire::ProfileRecord(id, name, 3, score));
+    }
+    GoHome();
+    Ui().popupLeaderBoard->Show();
+    game.Wait(1.5);
+    ASSERT_EQ(Ui().popupLeaderBoard->items.size(), 4u);
+    EXPECT_EQ(Ui().popupLeaderBoard->items[1]->txtName->Shown(), "千代");
+    EXPECT_EQ(Driver::TextOf("MyItem/txtRank"), "RANK: 3");
+    EXPECT_EQ(Driver::TextOf("MyItem/txtScore"), "PVP SCORE: 30");
+    Shot("leaderboard.png");
+
+    // An answer whose places are not all objects, with a country no flag stands for.
+    Ui().popupLeaderBoard->EndSendRequest_Success(
+        R"({"isSuccess":true,"MyRank":{"id_seq":0},"data":[{"Name":"A","Score":9,"IdNational":999},7,{},{"Name":"D"},)"
+        R"({"Name":"E","IdNational":"x"}]})");
+    game.Wait(0.2);
+    ASSERT_EQ(Ui().popupLeaderBoard->items.size(), 4u);
+    EXPECT_EQ(Driver::TextOf("MyItem/txtRank"), "RANK: ---");
+    EXPECT_EQ(Ui().popupLeaderBoard->items[1]->txtName->Shown(), "No Name");
+    EXPECT_EQ(Ui().popupLeaderBoard->items[3]->txtRank->Shown(), "5");
+
+    Ui().popupLeaderBoard->EndSendRequest_Success("<html>502</html>");
+    game.Wait(1);
+    EXPECT_EQ(Driver::TextOf("messengerText"), "SERVER NOT RESPONDING.PLEASE TRY AGAIN!");
+    EXPECT_EQ(Ui().popupLeaderBoard->items.size(), 4u) << "the earlier rows stay";
+}
+
+}  // namespace
+}  // namespace throng
