@@ -47,7 +47,7 @@ void BuildSawPart(Node& root) {
     sparks.Add<ParticleSystem>(effects::Sparks());
     auto& showers = root.Add<PlayFXDelay>();
     showers.fx = sparks.SetActive(false);
-    showers.delay = rng::Float(0, 1);
+    showers.delay = 0.4f;
     showers.duration = 1.4f;
     root.Add<Saw>().trapNormalCollision = AddKillBox(root.AddChild("Edge"), {1.9f * radius, 2 * radius, 0.4f}, {});
 }
