@@ -82,14 +82,14 @@ void BuildSawRun(Node& root, const PieceOptions&) {
 
 void BuildBladePart(Node& root, float side) {
     const Data tuning = TrapTuning("blade");
-    const float height = Positive(tuning, "height"), length = height - 0.35f;
+    const float height = Positive(tuning, "height"), length = height - 0.35f;  // Its edge clears the road by 0.2.
     mesh::Show(root, "Gantry", trap_art::Gantry(height));
     Node& pivot = root.AddChild("Pivot", {side * kRoadWidth / 4, height, 0});
     mesh::Show(pivot, "Mesh", trap_art::Pendulum(length), {}, Metal());
     auto& swing = PartMotion::Add(pivot, Kind::Swing, {0, 0, tuning["swing"].Float()}, Positive(tuning, "period"));
     swing.beatCue = MusicState::Blade;
-    Node& edge = pivot.AddChild("Edge", {0, 0.05f - length, 0});
-    root.Add<Blade>().trapNormalCollision = AddKillBox(edge, {1.9f, 0.65f, 0.3f}, {});
+    Node& edge = pivot.AddChild("Edge", {0, 0.1f - length, 0});
+    root.Add<Blade>().trapNormalCollision = AddKillBox(edge, {2.5f, 0.85f, 0.32f}, {});
 }
 
 void BuildBlade(Node& root, const PieceOptions&) {
