@@ -65,6 +65,9 @@ TEST_F(Traps, EachKillsWhereItLooksDeadlyAndCanBeSteeredRound) {
         ASSERT_TRUE(StandInDeadlyPart(stoodIn));
         EXPECT_TRUE(game.RunUntil([] { return Crowd().ChildCount() == 0; }, 4));
         EXPECT_EQ(Kills(stoodIn), 1);
+        // The lost level ends in its fail popup, which would lie over the next run: try again, as a player does.
+        game.UntilTappable("btn_Tryagin", 6);
+        game.Click("btn_Tryagin");
 
         const Node& steeredRound = OnlyTrap(name);
         game.SetBot(true);

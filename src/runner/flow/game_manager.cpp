@@ -10,6 +10,8 @@
 #include "pvp/match/multiplayer_manager.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
+#include "runner/endgames/boss/boss.h"
+#include "runner/endgames/mine/mine_shaft.h"
 #include "runner/endgames/pinball/cannon.h"
 #include "runner/endgames/pinball/pinata.h"
 #include "runner/endgames/pinball/slider_pinball.h"
@@ -186,7 +188,9 @@ void GameManager::HandleWinGame2Tresure() {
 void GameManager::HandleEngageBoss() {
     LeaveTheRoad();
     Player().Halt();
-    // TODO(endgames): switch the boss's animator off.
+    // Only a boss level has one; the meter can be tried without.
+    if (const Handle<BossZone> zone = BossZone::Instance())
+        zone->boss->bossAnamationControl->bossAnimator->SetEnabled(false);
     UiManager::Instance()->ShowLuckyBonus();
 }
 
@@ -210,7 +214,7 @@ void GameManager::HandleTapMineShaft() {
 
 void GameManager::HandleWinGame1MineShaft() {
     StartRoutine(DelayTimeTaptoEarn(5));
-    // TODO(endgames): MineShaft's ShowTrolley().
+    MineShaft::Instance()->ShowTrolley();
 }
 
 void GameManager::HandleEngagePinball() {

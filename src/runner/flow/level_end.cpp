@@ -4,6 +4,7 @@
 #include "pvp/record/user_multiplayer_data.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
+#include "runner/endgames/boss/boss.h"
 #include "runner/endgames/pinball/pinata.h"
 #include "runner/endgames/pinball/slider_pinball.h"
 #include "runner/flow/game_manager.h"
@@ -59,7 +60,11 @@ Routine GameManager::delayHandleFightBoss() {
     player.CenterAlign();
     player.shouldReinformCentre = true;
     player.Halt();
-    // TODO(endgames): the boss's animator on, StartBossFight(), hide the zone's gate.
+    const Handle<BossZone> zone = BossZone::Instance();
+    if (!zone) co_return;
+    zone->boss->bossAnamationControl->bossAnimator->SetEnabled(true);
+    zone->boss->StartBossFight();
+    zone->gate->SetActive(false);
 }
 
 Routine GameManager::DelayTimeLevelComplete(float time) {
