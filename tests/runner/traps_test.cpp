@@ -71,7 +71,7 @@ TEST_F(Traps, EachKillsWhereItLooksDeadlyAndCanBeSteeredRound) {
 
         const Node& steeredRound = OnlyTrap(name);
         game.SetBot(true);
-        game.Click("Play");
+        game.ClickWhenReady("Play");
         game.RunUntil([] { return Crowd().Position().z > kTrapZ + kSlotLength || Crowd().ChildCount() == 0; }, 12);
         game.SetBot(false);
         EXPECT_EQ(Crowd().ChildCount(), 1);

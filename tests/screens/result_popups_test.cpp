@@ -144,7 +144,7 @@ class ResultJourney : public PlayTest {};
 TEST_F(ResultJourney, AWonLevelEndsInItsPopupWhoseClaimFliesHomeAndStartsTheNextLevel) {
     ads::SetPlaceholderMode(PlaceholderMode::Earn);
     GoHome();
-    game.Click("Play");
+    game.ClickWhenReady("Play");
     game.SetBot(true);
     game.Until("WinGame2Stair", 90);
     game.UntilTappable("PopupLevelComplete/.../btn_NextLevel", 12);

@@ -25,7 +25,7 @@ void StartRun(Driver& game, int units) {
     HeroGroup& crowd = *PlayerManager::Instance()->heroGroup;
     crowd.PlusCharacter(units - crowd.node().ChildCount());
     game.Wait(kSpawnSeconds * (units / crowd.spawnEachTime + 2));
-    game.Click("Play");
+    game.ClickWhenReady("Play");
     game.Wait(0.5);
 }
 
