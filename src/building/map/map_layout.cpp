@@ -130,11 +130,11 @@ UIGetReward& AddRewardPopup(Node& canvas, Handle<MoveGem> fly) {
 UIUnlockNation& AddUnlockPopup(Node& canvas, ChooseNationScroll& scroll, const std::vector<Handle<NationIcon>>& icons) {
     auto& popup = popups::Add<UIUnlockNation>(canvas, "UIUnlockNation");
     popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
-    auto dialog = kit::Dialog(popup.node(), "Dialog", {600, 600}, Term("NEW NATION!"), Tone::Violet);
-    kit::Rays(dialog, "Rays", 420, palette::kYellow.WithAlpha(0.4f)).At({0, 50});
-    popup.outlineImage = kit::Picture(dialog, "outlineImage", Sprite::Svg("nations/outline"), {250, 250}).At({0, 50});
-    popup.nationImage = kit::Picture(dialog, "nationImage", Emblem(0), {220, 220}).At({0, 50});
-    kit::Prose(dialog, "Text", Term("A new nation waits to be conquered."), 34, {500, 90}).At({0, -130});
+    auto dialog = kit::Dialog(popup.node(), "Dialog", {600, 660}, Term("NEW NATION!"), Tone::Violet);
+    kit::Rays(dialog, "Rays", 420, palette::kYellow.WithAlpha(0.4f)).At({0, 90});
+    popup.outlineImage = kit::Picture(dialog, "outlineImage", Sprite::Svg("nations/outline"), {250, 250}).At({0, 90});
+    popup.nationImage = kit::Picture(dialog, "nationImage", Emblem(0), {220, 220}).At({0, 90});
+    kit::Prose(dialog, "Text", Term("A new nation waits to be conquered."), 34, {500, 100}).At({0, -110});
     popup.btnClose = kit::Button(dialog, "btnContinue", Term("CONTINUE"), Tone::Green).At(Anchor::Bottom, {0, 90});
     popup.chooseNationScroll = scroll;
     popup.nationIconList = icons;

@@ -1,5 +1,7 @@
 #include "building/map/nation_browsing.h"
 
+#include "building/map/nation_map.h"
+
 #include "engine/core/log.h"
 #include "engine/render/visuals.h"
 #include "engine/storage/prefs.h"
@@ -10,7 +12,6 @@
 #include "framework/saves/player_prefs.h"
 #include "framework/saves/string_safe_access.h"
 #include "framework/saves/variable_system.h"
-#include "screens/effects/move_coin.h"
 
 namespace throng::ChooseMap {
 namespace {
@@ -181,12 +182,7 @@ void ButtonPresent::GetReward() {
     const int reward = rewardsArr[taken];
     log::Info("GET {} GEM", reward);
     prefs::SetInt(StringSafeAccess::PP_NATION_UNLOCK_PROGESS, taken + 1);
-    if (auto fly = MoveGem::Instance()) {
-        fly->_amountCoin = reward;
-        fly->ValueGemfake = VariableSystem::currentGem.Get();
-    }
-    VariableSystem::PlusGem(static_cast<uint64_t>(std::max(reward, 0)));
-    if (auto fly = MoveGem::Instance()) fly->Onclcick();
+    GrantGems(reward, node());
     JRPlayerPrefs::SetBool(StringSafeAccess::PP_FIRST_NATION_COMPLETE, false);
 }
 

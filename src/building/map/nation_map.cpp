@@ -43,6 +43,17 @@ void StartFight(int index) {
     PlaySeaMusic();
 }
 
+void GrantGems(int amount, Handle<Node> from) {
+    auto fly = MoveGem::Instance();
+    if (fly) {
+        fly->ValueGemfake = VariableSystem::currentGem.Get();
+        fly->_amountCoin = amount;
+        if (from) fly->parent = from;
+    }
+    VariableSystem::PlusGem(static_cast<uint64_t>(std::max(amount, 0)));
+    if (fly) fly->Onclcick();
+}
+
 // ---- Region
 
 void Region::SetStatus(RegionStatus value) {
@@ -227,13 +238,8 @@ void UIGetReward::GetReward() {
 
     const int reward = RewardOf(rewardsArr, nation);
     log::Info("GET {} GEM", reward);
-    if (auto fly = MoveGem::Instance()) {
-        fly->ValueGemfake = VariableSystem::currentGem.Get();
-        fly->_amountCoin = reward;
-    }
     Cue(MusicState::PopupButtonPress);
-    VariableSystem::PlusGem(static_cast<uint64_t>(std::max(reward, 0)));
-    if (auto fly = MoveGem::Instance()) fly->Onclcick();
+    GrantGems(reward, getButton ? Handle<Node>(getButton->node()) : nullptr);
     Cue(MusicState::AddGem);
 
     if (IsShow()) Hide();

@@ -128,5 +128,8 @@ public:
 /// Spends the attack that the ship allowed and opens the castle fight, with the sea's music for the crossing.
 void StartFight(int index);
 
+/// Adds the gems and flies them from `from` to the gem counter, which counts up from the balance before.
+void GrantGems(int amount, Handle<Node> from);
+
 }  // namespace ChooseMap
 }  // namespace throng
