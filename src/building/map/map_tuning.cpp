@@ -48,4 +48,8 @@ const MapTuning& Tuning() {
     return kTuning;
 }
 
+const NationLook& LookOf(NationName name) {
+    return Tuning().looks[static_cast<size_t>(IsNation(name) ? name : NationName::GERMANY)];
+}
+
 }  // namespace throng::ChooseMap

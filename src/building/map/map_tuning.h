@@ -22,5 +22,7 @@ struct MapTuning {
 };
 
 const MapTuning& Tuning();
+/// NONE dresses as GERMANY, as its castle falls back to the European one.
+const NationLook& LookOf(NationName name);
 
 }  // namespace throng::ChooseMap
