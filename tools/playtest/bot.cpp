@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "playtest/end_game_pilot.h"
 #include "playtest/probe.h"
 
 namespace throng {
@@ -22,8 +23,8 @@ void Bot::Play() {
 
     if (state == "Run" && steers) road.Steer(finger);
     if (state == "EngagePinball" || state == "ShootPinball") cannon.Aim(finger);
+    PlayEndGames(state, finger);
     if (IsRaceState(state)) race.Press(finger, state);
-    // TODO(endgames): stop the boss's meter.
 }
 
 }  // namespace throng
