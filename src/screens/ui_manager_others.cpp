@@ -1,8 +1,12 @@
 // The switchboard's operations for the popups of the services, of the PvP race and of the pinball stage.
+#include "pvp/offer/popup_coin_iap_pvp.h"
+#include "pvp/offer/popup_not_enough_coin_pvp.h"
 #include "pvp/profile/pickers.h"
 #include "pvp/profile/popup_frorile.h"
+#include "pvp/promotion/popup_congratulation_pvp.h"
 #include "pvp/race/popup_ready_to_run.h"
 #include "pvp/search/popup_finding_oppnent.h"
+#include "pvp/shop/popup_shop_pvp.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
 #include "services/ads/popup_fake_mrec.h"
@@ -76,17 +80,33 @@ void UiManager::ShowWinPvP(float /*_delay*/) {}
 void UiManager::HideWinPvP() {}
 void UiManager::ShowDrawPvP(float /*_delay*/) {}
 void UiManager::HideDrawPvP() {}
-void UiManager::ShowCongratulationPvP() {}
-void UiManager::HideCongratulationPvP() {}
+void UiManager::ShowCongratulationPvP() {
+    if (congratulationPvP) congratulationPvP->Show();
+}
+void UiManager::HideCongratulationPvP() {
+    if (congratulationPvP) congratulationPvP->Hide();
+}
 void UiManager::ShowLosePvP(float /*_delay*/) {}
 void UiManager::HideLosePvP() {}
 void UiManager::ShowNotEnoughPower() {}
 void UiManager::HideNotEnoughPower() {}
-void UiManager::ShowShopPvP() {}
-void UiManager::HideShopPvP() {}
-void UiManager::ShowCoinIapPvP() {}
-void UiManager::HideCoinIapPvP() {}
-void UiManager::ShowEnnoughCoinPvP() {}
-void UiManager::HideEnnoughCoinPvP() {}
+void UiManager::ShowShopPvP() {
+    if (shopPvP) shopPvP->Show();
+}
+void UiManager::HideShopPvP() {
+    if (shopPvP) shopPvP->Hide();
+}
+void UiManager::ShowCoinIapPvP() {
+    if (CoinIapPvP) CoinIapPvP->Show();
+}
+void UiManager::HideCoinIapPvP() {
+    if (CoinIapPvP) CoinIapPvP->Hide();
+}
+void UiManager::ShowEnnoughCoinPvP() {
+    if (popupNotCoinPvP) popupNotCoinPvP->Show();
+}
+void UiManager::HideEnnoughCoinPvP() {
+    if (popupNotCoinPvP) popupNotCoinPvP->Hide();
+}
 
 }  // namespace throng
