@@ -50,7 +50,10 @@ TEST_F(Shop, AfterAHalfDragTheSelectionFollowsTheCentredPage) {
     const Vec2 centre = Driver::Flip(Driver::Find("PopupShopPvP/.../snap").at(0).area.Center());
     // Past the middle and back: page 2 came into view, and page 1 is centred again.
     game.Down(centre);
-    for (float x : {-80.0f, -200.0f, -380.0f, -200.0f, -60.0f, 0.0f}) game.Move(centre + Vec2(x, 0));
+    for (float x : {-80.0f, -200.0f, -380.0f}) game.Move(centre + Vec2(x, 0));
+    EXPECT_EQ(ShopPopup().snap->CenteredPage(), 1) << "past the middle";
+    EXPECT_EQ(VariableSystem::IDItemShopPvP.Get(), 8);
+    for (float x : {-200.0f, -60.0f, 0.0f}) game.Move(centre + Vec2(x, 0));
     game.Up();
     game.Wait(1);
     EXPECT_EQ(ShopPopup().snap->CenteredPage(), 0);

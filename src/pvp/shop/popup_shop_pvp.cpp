@@ -176,6 +176,7 @@ void PopupShopPvP::Show(std::any data, float delay, Action actionOnStart, Action
 }
 
 void PopupShopPvP::Hide() {
+    if (indexTab == 1) CustomPlayerPrefs::SetBool(kFromEnergyShortage, false);  // page 2 goes out of view
     PopupBase::Hide();
     SetCamera(true);
 }
