@@ -7,6 +7,7 @@
 #include "pvp/race/popup_ready_to_run.h"
 #include "pvp/search/popup_finding_oppnent.h"
 #include "pvp/shop/popup_shop_pvp.h"
+#include "runner/endgames/pinball/slider_pinball.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
 #include "services/ads/popup_fake_mrec.h"
@@ -15,9 +16,12 @@
 
 namespace throng {
 
-// TODO(pinball): Open() and Close() on sliderPinBall.
-void UiManager::ShowSliderPinball() {}
-void UiManager::HideSliderPinball() {}
+void UiManager::ShowSliderPinball() {
+    if (sliderPinBall) sliderPinBall->Open();
+}
+void UiManager::HideSliderPinball() {
+    if (sliderPinBall) sliderPinBall->Close();
+}
 
 void UiManager::Showrate() {
     if (Rate) Rate->Open();
