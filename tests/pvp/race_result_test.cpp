@@ -12,6 +12,7 @@
 #include "pvp/record/user_multiplayer_data.h"
 #include "pvp/results/popup_results.h"
 #include "pvp/results/result_titles.h"
+#include "pvp/shop/popup_shop_pvp.h"
 #include "runner/crowd/hero_group.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
@@ -61,6 +62,19 @@ protected:
     }
 
     static constexpr int kOnTheRoad = 5000;
+
+    /// Opens the first chest of the popup's board, for free, and leaves the board; returns the race coins just before.
+    int LeaveBoard(const std::string& popup) {
+        game.ClickWhenReady(popup + "/.../Chest0/GiftBox", 15);
+        game.Wait(1);
+        EXPECT_EQ(Played(), 0 + played) << "recorded only when the board is left";
+        const int before = Paid();
+        game.ClickWhenReady(popup + "/.../BoardBestReward/btnNext");
+        game.Wait(2);
+        ++played;
+        return before;
+    }
+    int played = 0;  ///< As the fixture expects it before each board is left.
 
     static int Paid() { return static_cast<int>(saved::currentCoinPvP.Get()); }
     static int Played() {
@@ -112,12 +126,9 @@ TEST_F(RaceResult, AWinIsRecordedAndPaidOnceWhenTheBoardIsLeft) {
     game.Until("WinMulti", 10);
     // A late contact must not end the race a second time.
     GameManager::Instance()->ChangeStateUnlessDecided(GameState::LoseMulti);
-    game.UntilTappable("btnNextBoard", 10);
-    game.Wait(0.6);
-    EXPECT_EQ(Played(), 0) << "recorded only when the board is left";
+    game.Wait(4.5);
     Shot("win_board.png");
-    game.ClickWhenReady("btnNextBoard");
-    game.Wait(1);
+    const int beforeTitle = LeaveBoard("PopupWinPvP");
     Shot("win_title.png");
     EXPECT_EQ(UserMultiplayerData::WinMatch(), 1);
     EXPECT_EQ(Played(), 1);
@@ -126,13 +137,13 @@ TEST_F(RaceResult, AWinIsRecordedAndPaidOnceWhenTheBoardIsLeft) {
     EXPECT_EQ(Driver::TextOf("PopupWinPvP/.../WinRate/After"), "100%");
     EXPECT_EQ(Driver::TextOf("PopupWinPvP/.../txtLeagueBeginner"), "LEAGUE BEGINNER: 3/24");
     EXPECT_TRUE(Driver::Overflowing().empty());
-    game.Wait(2);
-    EXPECT_EQ(Paid(), 10);
+    EXPECT_EQ(Paid() - beforeTitle, 10);
+    const int paid = Paid();
 
-    game.ClickWhenReady("PopupWinPvP/.../btnNext");
+    game.ClickWhenReady("PopupWinPvP/.../title/btnNext");
     game.UntilTappable("lookingOpponentButton");
     EXPECT_EQ(Played(), 1);
-    EXPECT_EQ(Paid(), 10);
+    EXPECT_EQ(Paid(), paid);
     EXPECT_EQ(Driver::TextOf("txtValueRank"), "3/24");
 }
 
@@ -152,16 +163,16 @@ TEST_F(RaceResult, AWinIsPaidByTheLeagueItReaches) {
         prefs::SetString(keys::PP_PLAYER_MULTI_PRE_LEAGUE, NameOf(UserMultiplayerData::LeagueOf(c.points)));
         saved::IndexRank.Set(0);
         MultiplayerManager::Instance()->userData->CurrentLeague();  // as the lobby's opening reads it
-        const int paid = Paid();
         Race([](int) { return 0; });
-        game.ClickWhenReady("PopupWinPvP/.../btnNextBoard", 15);
-        game.Wait(2);
+        const int paid = LeaveBoard("PopupWinPvP");
         EXPECT_EQ(Driver::TextOf("PopupWinPvP/.../Score/Before"), fmt::format("{}p", c.points));
         EXPECT_EQ(Driver::TextOf("PopupWinPvP/.../txtLeagueBeginner"), c.line);
         EXPECT_EQ(Paid() - paid, c.coins);
         EXPECT_EQ(UiManager::Instance()->winPvP->title->txtUpto->Shown(), c.nextBoard);
         EXPECT_EQ(saved::IndexRank.Get(), c.promotions);
-        game.ClickWhenReady("PopupWinPvP/.../btnNext");
+        EXPECT_EQ(Driver::Shows("btnClaim"), c.promotions > 0) << "the promotion opens over the title";
+        if (c.promotions > 0) game.ClickWhenReady("btnClaim");
+        game.ClickWhenReady("PopupWinPvP/.../title/btnNext");
         game.UntilTappable("lookingOpponentButton");
     }
 }
@@ -172,13 +183,12 @@ TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {
     game.Until("EngageBattlefield", 5);
     Shot("battle.png");
     game.Until("DrawMulti", 30);
-    game.UntilTappable("btnNextBoard", 10);
-    game.ClickWhenReady("btnNextBoard");
-    game.Wait(2);
+    const int beforeTitle = LeaveBoard("PopupDrawPvP");
     Shot("draw_title.png");
     EXPECT_EQ(UserMultiplayerData::DrawMatch(), 1);
-    EXPECT_EQ(Paid(), 3);
-    game.ClickWhenReady("PopupDrawPvP/.../btnNext");
+    EXPECT_EQ(Paid() - beforeTitle, 3);
+    const int paid = Paid();
+    game.ClickWhenReady("PopupDrawPvP/.../title/btnNext");
     game.UntilTappable("lookingOpponentButton");
 
     Race([](int crowd) { return crowd + 30; });
@@ -195,7 +205,7 @@ TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {
     ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
     game.ClickWhenReady("PopupLosePvP/.../btnNext");
     game.Wait(4);
-    EXPECT_EQ(Paid(), 4) << "the advert's one coin of the first league";
+    EXPECT_EQ(Paid() - paid, 1) << "the advert's one coin of the first league";
     EXPECT_EQ(saved::IndexOpenRewardTrue.Get(), 0) << "this advert is not counted";
     game.UntilTappable("lookingOpponentButton");
     EXPECT_EQ(Played(), 2);
@@ -218,8 +228,8 @@ TEST_F(RaceResult, TheFinishFightsItOutUnitForUnit) {
         if (c.summons) {
             EXPECT_EQ(PlayerManager::Instance()->heroGroup->Count(), 1) << "of " << arriving;
         }
-        game.ClickWhenReady("btnNextBoard");
-        game.ClickWhenReady("PopupWinPvP/.../btnNext");
+        LeaveBoard("PopupWinPvP");
+        game.ClickWhenReady("PopupWinPvP/.../title/btnNext");
         game.UntilTappable("lookingOpponentButton");
     }
     EXPECT_EQ(UserMultiplayerData::WinMatch(), 2);
@@ -267,6 +277,11 @@ TEST_F(RaceResult, TheEnergyPopupLeadsToTheShopOnlyAboveSixRaceCoins) {
         game.Wait(1);
         EXPECT_EQ(PopupNotEnoughPower::IsShowShopPvP(), coins > 6);
         EXPECT_FALSE(Driver::Shows("watchAdsButton"));
+        EXPECT_TRUE(Driver::Shows(coins > 6 ? "PopupShopPvP/.../btnBack" : "PopupCoinIapPvP/.../btnClose"));
+        if (coins > 6) {
+            EXPECT_EQ(UiManager::Instance()->shopPvP->snap->CenteredPage(), 1) << "the energy page";
+        }
+        game.ClickWhenReady(coins > 6 ? "PopupShopPvP/.../btnBack" : "PopupCoinIapPvP/.../btnClose");
     }
     ads::SetPlaceholderMode(ads::PlaceholderMode::None);
     game.ClickWhenReady("lookingOpponentButton");
@@ -282,7 +297,7 @@ TEST_F(RaceResult, TheBotFinishesRacesByTouchFromTheLobby) {
     game.ClickWhenReady("pvpButton");
     game.SetBot(true);
     ASSERT_TRUE(game.RunUntil([] { return Played() >= 3; }, 400)) << "played " << Played();
-    EXPECT_TRUE(game.RunUntil([] { return Driver::CanTap("lookingOpponentButton"); }, 30)) << "back in the lobby";
+    EXPECT_TRUE(game.RunUntil([] { return probe::State() == "FindingOpponent"; }, 60)) << "on to the next race";
     EXPECT_FALSE(UserMultiplayerData::PlayerName().empty()) << "the proposed name was taken";
 }
 

@@ -8,12 +8,22 @@ namespace throng {
 namespace {
 
 constexpr int kSteadyFrames = 20;
+constexpr float kSteadyPixels = 8;  ///< A swaying chest still counts as standing.
 
-/// In the order the bot looks for them: whatever lies on top first.
+/// In the order the bot looks for them: whatever lies on top first, and what comes later in a popup before.
 constexpr std::array kButtons{
-    "AdvertCard/.../btnFinishAdvert",         "PopupFrorile/.../btnOk",       "PopupMessenger/.../btnClose",
-    "PopupNotEnoughPower/.../watchAdsButton", "PopupWinPvP/.../btnNextBoard", "PopupWinPvP/.../btnNext",
-    "PopupDrawPvP/.../btnNextBoard",          "PopupDrawPvP/.../btnNext",     "PopupLosePvP/.../btnTryAgain",
+    "AdvertCard/.../btnFinishAdvert",
+    "PopupFrorile/.../btnOk",
+    "PopupMessenger/.../btnClose",
+    "PopupCongratulationPvP/.../btnClaim",
+    "PopupNotEnoughPower/.../watchAdsButton",
+    "PopupWinPvP/.../title/btnNext",
+    "PopupWinPvP/.../BoardBestReward/btnNext",  // once a chest is open
+    "PopupWinPvP/.../Chest0/GiftBox",
+    "PopupDrawPvP/.../title/btnNext",
+    "PopupDrawPvP/.../BoardBestReward/btnNext",  // once a chest is open
+    "PopupDrawPvP/.../Chest0/GiftBox",
+    "PopupLosePvP/.../btnTryAgain",
     "HomePvP/.../lookingOpponentButton",
 };
 
@@ -30,7 +40,7 @@ bool RacePilot::TapWhenSteady(Finger& finger, std::string_view name) {
     const auto found = Driver::Find(name);
     if (found.size() != 1) return false;
     const Vec2 centre = found.front().area.Center();
-    if (watched != name || centre != lastSeen) {
+    if (watched != name || glm::distance(centre, lastSeen) > kSteadyPixels) {
         watched = name;
         lastSeen = centre;
         steadyFrames = 0;

@@ -1,9 +1,10 @@
 #include "pvp/lobby/popup_not_enough_power.h"
 
-#include "engine/storage/prefs.h"
 #include "framework/audio/music.h"
+#include "framework/saves/player_prefs.h"
 #include "framework/saves/variable_system.h"
 #include "pvp/record/power_restorer.h"
+#include "pvp/shop/popup_shop_pvp.h"
 #include "runner/camera/camera_follow.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/effects/move_coin.h"
@@ -14,6 +15,7 @@ namespace throng {
 namespace {
 
 constexpr std::string_view kShopKey = "IsShowShopPvP";
+constexpr int kEnergyPage = 1;
 
 void Cue(MusicState cue) {
     if (auto music = Music::Instance()) music->CallbackSound(cue);
@@ -26,11 +28,11 @@ void SetCamera(bool on) {
 }  // namespace
 
 bool PopupNotEnoughPower::IsShowShopPvP() {
-    return prefs::GetInt(kShopKey, 0) == 1;
+    return CustomPlayerPrefs::GetBool(kShopKey, false);
 }
 
 void PopupNotEnoughPower::SetIsShowShopPvP(bool value) {
-    prefs::SetInt(kShopKey, value ? 1 : 0);
+    CustomPlayerPrefs::SetBool(kShopKey, value, false);
 }
 
 void PopupNotEnoughPower::Show(std::any data, float delay, Action actionOnStart, Action actionOnClose) {
@@ -88,8 +90,13 @@ void PopupNotEnoughPower::OnclickShopCoinPvP() {
     UiManager& ui = *UiManager::Instance();
     const bool toShop = VariableSystem::currentCoinPvP.Get() > kCoinsForShop;
     SetIsShowShopPvP(toShop);
-    // The shop opens on its energy page when the flag is set.
-    toShop ? ui.ShowShopPvP() : ui.ShowCoinIapPvP();
+    if (toShop) {
+        // Its second page, where the flag preselects the first energy item.
+        if (ui.shopPvP) ui.shopPvP->startingPage = kEnergyPage;
+        ui.ShowShopPvP();
+    } else {
+        ui.ShowCoinIapPvP();
+    }
     ui.HideNotEnoughPower();
 }
 

@@ -10,8 +10,11 @@
 #include "pvp/profile/popup_frorile.h"
 #include "pvp/profile/popup_messenger.h"
 #include "pvp/profile/race_screens.h"
+#include "pvp/promotion/popup_congratulation_pvp.h"
+#include "pvp/promotion/promotion_screens.h"
 #include "pvp/race/popup_ready_to_run.h"
 #include "pvp/search/popup_finding_oppnent.h"
+#include "pvp/shop/shop_screens.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -150,6 +153,8 @@ void BuildRaceScreens(Node& canvas, UiManager& ui) {
     ui.popupMessenger = BuildMessenger(canvas);
     ui.popupLeaderBoard->popupMessage = ui.popupMessenger;
     ui.popupLeaderBoard->leaderboardProfile = ui.frorilePvP;
+    BuildShopScreens(canvas, ui);
+    ui.congratulationPvP = BuildPromotion(canvas);
 }
 
 }  // namespace throng

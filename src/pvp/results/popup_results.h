@@ -12,7 +12,10 @@
 namespace throng {
 
 class TitleYouWin;
+class TitleYouDraw;
 class TitleYouLose;
+class BoardBestReward;
+class BoardBestRewardDrawPvP;
 
 class PopupBoardResult : public PopupBase {
 public:
@@ -34,8 +37,17 @@ private:
     Routine DelaytimeFxWin();
 };
 
-class PopupWinPvP : public PopupBoardResult {};
-class PopupDrawPvP : public PopupBoardResult {};
+class PopupWinPvP : public PopupBoardResult {
+public:
+    Handle<TitleYouWin> titleyouwin;
+    Handle<BoardBestReward> boardbestreward;
+};
+
+class PopupDrawPvP : public PopupBoardResult {
+public:
+    Handle<TitleYouDraw> titleyouDraw;
+    Handle<BoardBestRewardDrawPvP> boardbestrewardDraw;
+};
 
 class PopupLosePvP : public PopupBase {
 public:

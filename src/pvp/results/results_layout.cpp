@@ -5,6 +5,7 @@
 #include "art/motion.h"
 #include "art/ui/kit.h"
 #include "framework/popups/popup_layout.h"
+#include "pvp/boards/board_best_reward.h"
 #include "pvp/lobby/lobby_screens.h"
 #include "pvp/results/popup_results.h"
 #include "pvp/results/result_titles.h"
@@ -76,29 +77,18 @@ void AddRecordRows(Node& card, ResultTitle& title, ScoreRow& score, bool scoreAf
     title.txtRatioWinrateBonus = rate.note;
 }
 
-/// Until the chest board stands here: what the best chest pays, and the way on.
-Node& AddBoard(PopupBoardResult& popup, Node& content, Tone tone, Handle<ui::Text>& upto) {
-    Node& board = AddCard(content, "boardbestreward", tone);
-    kit::Label(board, "Heading", Term("BEST REWARD"), 44, 520).At(Anchor::Top, {0, -80});
-    kit::Picture(board, "Chest", kit::Icon("gift"), {220, 220}).At({0, 60}).With<Pulse>(0.05f, 1.2f);
-    auto amount = kit::Amount(board, "txtUpto", kit::Icon("pvp_coin"), "+10", 56, 300).At({0, -110});
-    upto = kit::Caption(amount);
-    kit::Button(board, "btnNextBoard", Term("NEXT"), Tone::Green, {320, 110})
-        .At(Anchor::Bottom, {0, 80})
-        .OnClick(popup, &PopupBoardResult::_OnclickBtnOkBoardReward);
-    return board;
-}
-
-template <class Popup, class Title>
-Popup& BuildBoardResult(Node& canvas, const ResultLook& look) {
+template <class Popup, class Title, class Board>
+Popup& BuildBoardResult(Node& canvas, const ResultLook& look, Board& (*buildBoard)(Node&)) {
     auto& popup = popups::Add<Popup>(canvas, look.name);
     Node& content = AddFrame(popup, look, popup.lst_Skeleton);
-    Handle<ui::Text> upto;
-    popup.board = AddBoard(popup, content, look.tone, upto);
+    Board& board = buildBoard(content);
+    board.node().template Get<ui::Rect>().At(Anchor::Center, {0, 40});
+    board.btnNext->onClick.Add(popup, &PopupBoardResult::_OnclickBtnOkBoardReward);
+    popup.board = board.node();
 
     Node& card = AddCard(content, "title", look.tone);
     auto& title = card.Add<Title>();
-    title.txtUpto = upto;
+    title.txtUpto = board.txtUpto;
     ScoreRow score;
     AddRecordRows(card, title, score, true);
     title.txtValuePvPScoreAfter = score.after;
@@ -143,8 +133,16 @@ PopupLosePvP& BuildLose(Node& canvas) {
 }  // namespace
 
 void BuildResults(Node& canvas, UiManager& ui) {
-    ui.winPvP = BuildBoardResult<PopupWinPvP, TitleYouWin>(canvas, {"PopupWinPvP", Term("YOU WIN"), Tone::Gold});
-    ui.DrawPvP = BuildBoardResult<PopupDrawPvP, TitleYouDraw>(canvas, {"PopupDrawPvP", Term("DRAW"), Tone::Blue});
+    auto& win = BuildBoardResult<PopupWinPvP, TitleYouWin>(canvas, {"PopupWinPvP", Term("YOU WIN"), Tone::Gold},
+                                                           &BuildBoardBestReward);
+    win.boardbestreward = win.board->Get<BoardBestReward>();
+    win.titleyouwin = win.title;
+    ui.winPvP = win;
+    auto& draw = BuildBoardResult<PopupDrawPvP, TitleYouDraw>(canvas, {"PopupDrawPvP", Term("DRAW"), Tone::Blue},
+                                                              &BuildBoardBestRewardDraw);
+    draw.boardbestrewardDraw = draw.board->Get<BoardBestRewardDrawPvP>();
+    draw.titleyouDraw = draw.title->node().Get<TitleYouDraw>();
+    ui.DrawPvP = draw;
     ui.LosePvP = BuildLose(canvas);
 }
 
