@@ -1,6 +1,7 @@
 // Whole races by touch, from the lobby's find button to the result and back to the lobby.
 #include "art/ui/kit.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/locale.h"
 #include "framework/saves/string_safe_access.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
@@ -289,6 +290,26 @@ TEST_F(RaceResult, TheEnergyPopupLeadsToTheShopOnlyAboveSixRaceCoins) {
     game.Wait(2);
     EXPECT_TRUE(Driver::CanTap("watchAdsButton")) << "no advert: nothing changes";
     EXPECT_EQ(PowerRestorer::Power(), 0);
+}
+
+TEST_F(RaceResult, TheLobbyAndItsPopupsFitInEveryLanguage) {
+    PowerRestorer::SetPower(0);
+    OpenLobby();
+    UiManager& ui = *UiManager::Instance();
+    for (const locale::LanguageInfo& language : locale::Languages()) {
+        ASSERT_TRUE(locale::SetLanguage(language.name));
+        ui.ShowNotEnoughPower();
+        game.Wait(1);
+        ui.homePvP->SwitchTextRank();
+        ui.LosePvP->titleyouLose->SwitchRankInit();
+        EXPECT_THAT(Driver::Overflowing(), testing::IsEmpty()) << language.name;
+        ui.HideNotEnoughPower();
+        ui.ShowLosePvP(0);
+        game.Wait(1);
+        EXPECT_THAT(Driver::Overflowing(), testing::IsEmpty()) << language.name;
+        ui.HideLosePvP();
+        game.Wait(1);
+    }
 }
 
 TEST_F(RaceResult, TheBotFinishesRacesByTouchFromTheLobby) {
