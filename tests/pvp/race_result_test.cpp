@@ -93,12 +93,15 @@ TEST_F(RaceResult, StartingTheGameRecordsNothingAndFindTakesOneEnergyOnce) {
     Shot("lobby.png");
     EXPECT_TRUE(Driver::Overflowing().empty());
 
-    // Two taps before the lobby has gone: one search, one energy.
+    // Two taps before the lobby has gone, and a press that comes in the same frame as the first: one search, one
+    // energy.
     const Vec2 find = Driver::Flip(Driver::Find("lookingOpponentButton").front().area.Center());
     game.Tap(find);
+    UiManager::Instance()->homePvP->OnClickLookingOpponent();
     game.Tap(find);
     game.Wait(0.5);
     EXPECT_EQ(PowerRestorer::Power(), 9);
+    EXPECT_EQ(probe::TimesEntered("FindingOpponent"), 1);
     EXPECT_EQ(GameManager::Instance()->State(), GameState::FindingOpponent);
 }
 
