@@ -95,6 +95,8 @@ TEST_F(Rewards, AnOpenedChestPaysOnceAndTheBoardClosesAgainWhenShownAgain) {
     EXPECT_TRUE(Driver::Shows("btnNext"));
     EXPECT_FALSE(Driver::Shows("Chest0/btnOpen"));
     EXPECT_TRUE(Driver::Shows("Chest1/btnOpen"));
+    game.Wait(0.5);
+    Shot("pvp-chests-first.png");
 
     // Taps on the open chest, and an advert answer for it, pay nothing more.
     ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
