@@ -4,6 +4,7 @@
 #include "framework/popups/popup_layout.h"
 #include "platform/settings.h"
 #include "pvp/leaderboard/popup_leaderboard.h"
+#include "pvp/lobby/lobby_screens.h"
 #include "pvp/match/race_pictures.h"
 #include "pvp/profile/pickers.h"
 #include "pvp/profile/popup_frorile.h"
@@ -137,6 +138,7 @@ Node& AddWaiting(Node& card) {
 }
 
 void BuildRaceScreens(Node& canvas, UiManager& ui) {
+    BuildLobbyScreens(canvas, ui);
     ui.popupReadyToRun = BuildReadyToRun(canvas);
     ui.popupFindingOppnent = BuildSearch(canvas);
     ui.frorilePvP = BuildProfile(canvas);
