@@ -7,6 +7,7 @@
 #include "pvp/boards/board_best_reward.h"
 #include "pvp/items/data_booster_trap.h"
 #include "pvp/match/multiplayer_manager.h"
+#include "pvp/promotion/popup_congratulation_pvp.h"
 #include "pvp/record/power_restorer.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
@@ -95,6 +96,8 @@ TEST_F(Rewards, AnOpenedChestPaysOnceAndTheBoardClosesAgainWhenShownAgain) {
     EXPECT_TRUE(Driver::Shows("btnNext"));
     EXPECT_FALSE(Driver::Shows("Chest0/btnOpen"));
     EXPECT_TRUE(Driver::Shows("Chest1/btnOpen"));
+    game.Wait(0.5);
+    Shot("pvp-chests-first.png");
 
     // Taps on the open chest, and an advert answer for it, pay nothing more.
     ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
@@ -145,6 +148,7 @@ TEST_F(Promotion, ClaimGrantsTheLeaguesRewardsOnceAndCloses) {
     game.Frames(2);
     if (Driver::Shows("btnClaim")) game.Click("btnClaim");
     game.Wait(1);
+    Ui().congratulationPvP->_OnclickClaim();  // however it is reached again
     for (int id : {5, 8, 1}) EXPECT_EQ(Item(id).IndexNumberTrap(), 2) << id;
     EXPECT_EQ(CoinPvP() - coins, 40u);
     EXPECT_FALSE(Driver::Shows("btnClaim"));

@@ -1,6 +1,8 @@
 // The race's shop, played by touch: buying, the roulette, the shortage popup and the race-coin offer.
 #include <fmt/format.h>
 
+#include "engine/storage/prefs.h"
+#include "framework/saves/string_safe_access.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
 #include "pvp/items/data_booster_trap.h"
@@ -179,6 +181,21 @@ TEST_F(Shop, TheOffersGiftStaysLockedAcrossARestartUntilItsCooldownEnds) {
     EXPECT_TRUE(Driver::CanTap("btnReward"));
     EXPECT_EQ(VariableSystem::currentCoinPvP.Get(), 1);
     ads::SetPlaceholderMode(ads::PlaceholderMode::Manual);
+}
+
+TEST_F(Shop, TheOffersPacksGoByLeagueAndAreGrantedByTheStore) {
+    GoHome();
+    prefs::SetInt(StringSafeAccess::PP_PLAYER_MULTI_PVPPOINT, 24);  // Amateur
+    Ui().ShowCoinIapPvP();
+    game.Wait(1);
+    EXPECT_EQ(Driver::TextOf("PopupCoinIapPvP/.../Gift/Gain/Value"), "2");
+    EXPECT_EQ(Driver::TextOf("PopupCoinIapPvP/.../Pack1/Gain/Value"), "60");
+    EXPECT_EQ(Driver::TextOf("PopupCoinIapPvP/.../Pack2/Gain/Value"), "200");
+    game.Click("btnPack1");
+    game.Wait(0.5);
+    game.Click("StoreSheet/.../btnBuy");
+    game.Wait(0.5);
+    EXPECT_EQ(VariableSystem::currentCoinPvP.Get(), 60u);
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ void BuildRaceScreens(Node& canvas, UiManager& ui) {
     ui.popupLeaderBoard->popupMessage = ui.popupMessenger;
     ui.popupLeaderBoard->leaderboardProfile = ui.frorilePvP;
     BuildShopScreens(canvas, ui);
+    // Last of the race's popups: the promotion lies over the result popups that open it.
     ui.congratulationPvP = BuildPromotion(canvas);
 }
 
