@@ -17,6 +17,8 @@
 #include "runner/crowd/hero_group.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
+#include "runner/road/obstacle.h"
+#include "runner/traps/trap_base.h"
 #include "screens/home/start_unit_upgrade.h"
 #include "screens/ui_manager.h"
 #include "support/play_test.h"
@@ -179,6 +181,19 @@ TEST_F(RaceResult, AWinIsPaidByTheLeagueItReaches) {
         game.ClickWhenReady("PopupWinPvP/.../title/btnNext");
         game.UntilTappable("lookingOpponentButton");
     }
+}
+
+TEST_F(RaceResult, AnObstacleAtTheStartDecidesNoRaceBeforeItRuns) {
+    OpenLobby();
+    auto& opponent = *MultiplayerManager::Instance()->opponentData;
+    opponent.SetStartUnitOpp(1);
+    auto traps = TrapManager::Instance()->node().FindAll<TrapBase>();
+    ASSERT_FALSE(traps.empty());
+    traps.front()->UpdateKilledHero(5);  // as a tower whose zone reaches the start line does
+    game.Wait(1);
+    EXPECT_EQ(opponent.StartUnitOpp(), 0);
+    EXPECT_EQ(GameManager::Instance()->State(), GameState::StartingMulti);
+    EXPECT_TRUE(Driver::CanTap("lookingOpponentButton"));
 }
 
 TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {

@@ -17,6 +17,7 @@ namespace {
 using namespace palette;
 
 constexpr float kArchHeight = 7.5f;
+constexpr float kArchAhead = 8;  ///< Before the finish line, so that the fight's camera has passed under it.
 constexpr float kPostRadius = 0.42f;
 constexpr float kArchHalfWidth = kRoadWidth / 2 + 0.6f;
 constexpr float kGroupAhead = 12;  ///< From the arch to the opponent's first units.
@@ -77,7 +78,7 @@ void BuildBattlefield(Node& root, const PieceOptions&) {
     AddFloor(root, -kSlotLength, kFloorEnd);
     static const MeshRef kArch = FinishArch().Build();
     static const MeshRef kMarks = ArenaMarks().Build();
-    mesh::Show(root, "Arch", kArch).WithShadow(1.2f);
+    mesh::Show(root, "Arch", kArch, {0, 0, -kArchAhead}).WithShadow(1.2f);
     mesh::Show(root, "Arena", kMarks, {0, 0, kGroupAhead + 2});
 
     auto& field = root.Add<Battlefield>();

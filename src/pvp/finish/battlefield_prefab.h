@@ -5,8 +5,8 @@
 
 namespace throng {
 
-/// A checkered arch over the road whose trigger is the finish, the arena behind it where the opponent's group stands
-/// up, and the effects of the summons, the win and the loss.
+/// A checkered arch over the road just before the finish line, the arena behind the line where the opponent's group
+/// stands up, and the effects of the summons, the win and the loss.
 void BuildBattlefield(Node& root, const PieceOptions& options);
 
 }  // namespace throng
