@@ -10,5 +10,7 @@ void BootGame();
 
 void BuildLoadingScene(Node& scene);
 void BuildMainScene(Node& scene);
+/// The castle fight.
+void BuildFightScene(Node& scene);
 
 }  // namespace throng
