@@ -7,6 +7,7 @@
 #include "runner/endgames/boss/boss.h"
 #include "runner/endgames/mine/mine_shaft.h"
 #include "runner/flow/game_manager.h"
+#include "runner/road/obstacle.h"
 #include "runner/road/road_manager.h"
 #include "screens/ui_manager.h"
 #include "support/play_test.h"
@@ -33,10 +34,21 @@ protected:
     void Home(int level, int crowd) {
         VariableSystem::currentLevel.Set(level);
         VariableSystem::index_Start_Player.Set(crowd);
-        if (!std::exchange(booted, true)) return GoHome();
-        game.Restart();
-        game.UntilScene(1);
-        game.Wait(1.2);
+        if (!std::exchange(booted, true)) {
+            GoHome();
+        } else {
+            game.Restart();
+            game.UntilScene(1);
+            game.Wait(1.2);
+        }
+        ClearTheRoad();
+    }
+    /// These tests are about the end-games: the road's traps and enemies, which would thin the crowd, go.
+    static void ClearTheRoad() {
+        const Node& end = *RoadManager::Instance()->finalDestination;
+        for (Node* obstacle : TrapManager::Instance()->node().Children()) {
+            if (!end.IsWithin(*obstacle)) DestroyNow(*obstacle);
+        }
     }
     /// Runs from the start of the level, steered by the bot.
     void PlayFromTheStart(int level, int crowd) {
@@ -90,9 +102,8 @@ TEST_F(EndGames, EachIsReachedFromTheRoadAndWon) {
                     [] { return State() == GameState::WinGame2Stair || State() == GameState::WinGame2Tresure; }, 40));
                 break;
             case GameState::EngageMineShaft:
-                UntilState(GameState::TapMineShaft, 20);
-                MineShaft::Instance()->TapToWin();  // As the tap-to-earn popup does when it opens.
-                EXPECT_EQ(State(), GameState::WinGame1MineShaft);
+                // The tap-to-earn popup wins it the moment it opens.
+                UntilState(GameState::WinGame1MineShaft, 20);
                 break;
             default:  // The bot stops the bonus meter.
                 UntilState(GameState::FightBoss, 10);
@@ -195,11 +206,9 @@ TEST_F(EndGames, TheMinePaysACoinAUnitPlusTheBonusThreeSecondsAfterTheWin) {
     RunUpTo(kMineLevel, 40);
     UntilState(GameState::EngageMineShaft, 10);
     EXPECT_EQ(MineShaft::Instance()->indexValuePlayer, 40);
-    UntilState(GameState::TapMineShaft, 10);
-    EXPECT_EQ(Crowd().Count(), 0);
-
     const uint64_t before = VariableSystem::currentCoin.Get();
-    MineShaft::Instance()->TapToWin();
+    UntilState(GameState::WinGame1MineShaft, 10);  // The tap-to-earn popup wins it as it opens.
+    EXPECT_EQ(Crowd().Count(), 0);
     EXPECT_TRUE(UiManager::Instance()->istrueTapToEarn);
     game.Wait(2.9);
     EXPECT_EQ(VariableSystem::currentCoin.Get(), before);

@@ -1,9 +1,11 @@
 // The boss's bonus meter and the sweep that it shares with the result popups' needles.
 #include "engine/ui/controls.h"
+#include "framework/saves/variable_system.h"
 #include "platform/haptics.h"
 #include "playtest/probe.h"
 #include "runner/flow/game_manager.h"
 #include "screens/boss_meter/lucky_bonus.h"
+#include "screens/needle/needle.h"
 #include "support/engine_test.h"
 #include "support/play_test.h"
 
@@ -39,9 +41,12 @@ TEST(SweepZones, BordersBelongToTheZoneOnTheirLeft) {
     EXPECT_EQ(kMultiplierZones.values, (std::vector{2, 5, 3}));
 }
 
+constexpr int kBossLevel = 15;  ///< A generated level that ends at the boss.
+
 class BossMeter : public PlayTest {
 protected:
     void OpenMeter(bool again = false) {
+        VariableSystem::currentLevel.Set(kBossLevel);
         if (again) {
             game.Restart();
             game.UntilScene(1);
@@ -99,6 +104,26 @@ TEST_F(BossMeter, TheMarkerTapsThePhoneOnceForEachZoneItEnters) {
     game.Wait(LuckyBase::kSweepSeconds - 0.05);
     EXPECT_EQ(haptics::ImpactCount() - before, 3);
     EXPECT_EQ(Marker().index_lucky, 3);
+}
+
+class Flickers : public EngineTest {};
+
+TEST_F(Flickers, AZoneBlinksForItsTimeThenHoldsFullyOpaque) {
+    Node& root = Draft();
+    auto& flicker = root.Add<FlickerComplete>();
+    for (int zone = 0; zone < 3; ++zone) flicker.lst_img_bonusGem.push_back(root.AddChild("Zone").Add<ui::Image>());
+    flicker.curtime = 0.5f;
+    root.SetActive(true);
+    ui::Image& chosen = *flicker.lst_img_bonusGem[1];
+
+    flicker.Blink(1);
+    Wait(0.05);
+    EXPECT_LT(chosen.color.a, 1);
+    EXPECT_TRUE(tween::IsTweening(chosen));
+    EXPECT_FALSE(tween::IsTweening(*flicker.lst_img_bonusGem[0]));
+    Wait(0.6);
+    EXPECT_FALSE(tween::IsTweening(chosen));
+    EXPECT_EQ(chosen.color.a, 1);
 }
 
 class QuarterStars : public EngineTest {};

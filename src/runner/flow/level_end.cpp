@@ -1,5 +1,6 @@
 // The state machine's timed routines: from a result, through the interstitial advert, to the result's popup. All wait
 // on game time, so an advert that stops the clock holds them until it closes.
+#include "framework/loading/load_scene.h"
 #include "pvp/profile/popup_frorile.h"
 #include "pvp/record/user_multiplayer_data.h"
 #include "runner/camera/camera_follow.h"
@@ -39,7 +40,6 @@ Routine AdvertBetween(float before, const char* placement, float after) {
 
 void ClosePinballHud() {
     UiManager::Instance()->HideSliderPinball();
-    if (SliderPinball::Instance) SliderPinball::Instance->Close();
 }
 
 void SendLeaderboardEntry() {
@@ -50,7 +50,7 @@ void SendLeaderboardEntry() {
 
 Routine GameManager::DelayDisableLoading() {
     co_await Seconds(kLoadingShown);
-    // TODO(runner): if (LoadingPopup::Instance()) LoadingPopup::Instance()->node().SetActive(false);
+    if (auto overlay = LoadingPopup::Instance()) overlay->node().SetActive(false);
 }
 
 Routine GameManager::delayHandleFightBoss() {

@@ -37,7 +37,7 @@ PopupLuckyBonus& BuildPopupLuckyBonus(Node& canvas) {
     kit::TapArea(popup.node(), "btnTapBonus").OnClick(popup, &PopupLuckyBonus::_OnclickBonus);
 
     auto area = kit::AdvertSafeArea(popup.node());
-    auto card = kit::Panel(area, "Card", kCardSize).At(Anchor::Bottom, {0, 300}).With<PopIn>();
+    auto card = kit::Panel(area, "Card", kCardSize).At(Anchor::Bottom, {0, 190}).With<PopIn>();
     kit::Ribbon(card, Term("BONUS UNITS"), Tone::Blue, 560).At(Anchor::Top, {0, 10});
 
     auto& marker = AddMarker<LuckyBonusPlayer>(card, "Marker");
@@ -51,7 +51,7 @@ PopupLuckyBonus& BuildPopupLuckyBonus(Node& canvas) {
     prompt.With<Pulse>(0.08f, 0.8f);
     kit::Hand(card, "Hand").At(Anchor::BottomRight, {-40, -20});
 
-    flicker.ParentSpawn = kit::Box(canvas, "ParentSpawn", {10, 10}).At({0, 160});
+    flicker.ParentSpawn = kit::Box(canvas, "ParentSpawn", {10, 10}).At({0, -20});
     return popup;
 }
 

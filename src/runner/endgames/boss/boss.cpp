@@ -13,6 +13,7 @@
 #include "runner/flow/game_manager.h"
 #include "runner/road/road_manager.h"
 #include "screens/ui_manager.h"
+#include "services/ads/show_ads.h"
 
 namespace throng {
 namespace {
@@ -136,7 +137,7 @@ void Boss::AreaDamage() {
 }
 
 Routine Boss::DelayTime() {
-    // TODO(runner): ShowAds::Instance()->CheckShowInterAds("_BossLose");
+    if (auto ads = ShowAds::Instance()) ads->CheckShowInterAds("_BossLose");
     co_await Seconds(kLoseToPopup);
     UiManager::Instance()->ShowBossLose();
 }

@@ -5,6 +5,8 @@
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
 #include "runner/road/road_manager.h"
+#include "screens/results/fail_popups.h"
+#include "screens/results/result_steps.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -33,19 +35,17 @@ void MineShaft::OnTriggerEnter(Collider& other) {
 void MineShaft::TapToWin() {
     UiManager::Instance()->istrueTapToEarn = true;
     GameManager::Instance()->ChangeState(GameState::WinGame1MineShaft);
-    // TODO(screens): hide PopupTapToEarn's txt_Taptoearn.
+    if (PopupTapToEarn::Instance) PopupTapToEarn::Instance->HidePrompt();
     StartRoutine(Delaytime());
 }
 
 Routine MineShaft::Delaytime() {
     co_await Seconds(kWinToCoins);
     Music::Instance()->CallbackSound(MusicState::AddCoin);
-    // TODO(screens): show PopupTapToEarn's four RunCoin3D props and txt_valueCoin.
     const uint64_t coins = Earnings(indexValuePlayer, VariableSystem::ValueBonusCoin.Get());
-    // TODO(screens): txt_valueCoin = prettyCurrency(coins); MoveCoin from ParentMoveCoin, ValueCoinFake = the balance
-    // before the grant, amountCoin = coins.
-    VariableSystem::PlusCoin(coins);
-    // TODO(screens): MoveCoin's Onclcick().
+    PopupTapToEarn* popup = PopupTapToEarn::Instance.Get();
+    if (popup) popup->ShowEarnings(coins);
+    results::Grant(results::Currency::Coin, coins, popup ? popup->ParentMoveCoin.Get() : nullptr);
 }
 
 void MineShaft::MineSound() {

@@ -14,6 +14,7 @@
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
 #include "runner/road/road_manager.h"
+#include "screens/effects/move_coin.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -114,9 +115,14 @@ Routine Tresure::DelayTime() {
     for (const Handle<Node>& coin : lst_runCoin) coin->SetActive(false);
 
     const uint64_t coins = uint64_t{kCoinsPerUnit} * static_cast<uint64_t>(Crowd().Count());
-    // TODO(screens): SpawnMoveCoin's ValueCoinFake = the balance before the grant, amountCoin = coins, from this chest.
+    auto flight = SpawnMoveCoin::Instance();
+    if (flight) {
+        flight->ValueCoinFake = VariableSystem::currentCoin.Get();
+        flight->_amountCoin = static_cast<int>(coins);
+        flight->ParentPosSapwnCoin = node();
+    }
     VariableSystem::PlusCoin(coins);
-    // TODO(screens): SpawnMoveCoin's callBackSpawnMove().
+    if (flight) flight->callBackSpawnMove();
     Music::Instance()->PlaySound(*audioSource, wowCheerSound);
 }
 
