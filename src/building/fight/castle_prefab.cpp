@@ -121,7 +121,8 @@ Castle& BuildCastle(Node& scene, Vec3 position, float maxHealth) {
     Node& model = root.AddChild("Model");
     using Make = Shape (*)();
     const std::pair<const char*, Make> styles[] = {
-        {"Asian", Asian}, {"Europe", Europe}, {"Russia", Russia}, {"India", India}, {"Egypt", Egypt}};
+        {"Asian", Asian}, {"Egypt", Egypt}, {"Europe", Europe}, {"India", India}, {"Russia", Russia}};
+    // In the order of CastleStyle.
     for (const auto& [name, make] : styles) {
         Node& look =
             mesh::Show(model, name, mesh::Cached(fmt::format("castle {}", name), make), {0, 0, -1.5f}, Painted())
@@ -147,7 +148,7 @@ Castle& BuildCastle(Node& scene, Vec3 position, float maxHealth) {
     boom.SetActive(false);
     castle.explosiveFX = boom;
 
-    auto canvas = kit::WorldCanvas(root, "HealthCanvas", {0, 8, -4.5f}, {520, 90});
+    auto canvas = kit::WorldCanvas(root, "HealthCanvas", {0, 4.9f, -4.5f}, {520, 90});
     canvas->facesCamera = true;
     canvas.node().SetLocalScale(0.016f);
     castle.healthSlider = kit::Bar(canvas, "healthSlider", Tone::Red, {480, 56}, maxHealth);

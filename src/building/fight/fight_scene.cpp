@@ -7,6 +7,7 @@
 #include "art/palette.h"
 #include "art/props/nature.h"
 #include "art/props/structures.h"
+#include "building/build/heroes/heroes_build_manager.h"
 #include "building/fight/castle.h"
 #include "building/fight/fight_layout.h"
 #include "building/fight/fight_manager.h"
@@ -16,6 +17,7 @@
 #include "building/fight/math_node.h"
 #include "building/fight/traps.h"
 #include "building/fight/troops.h"
+#include "building/map/nation_manager.h"
 #include "engine/core/random.h"
 #include "engine/render/visuals.h"
 #include "framework/loading/loading_layout.h"
@@ -38,8 +40,8 @@ constexpr float kEngageZ = 21;
 constexpr float kEnemyZ = 26;
 constexpr float kCastleZ = 37;
 constexpr Vec3 kHeroSpawn{0, 0, -1.5f};
-constexpr Vec3 kCameraAt{0, 25, -10};
-constexpr Vec3 kCameraLooksAt{0, 0, 19};
+constexpr Vec3 kCameraAt{0, 26, -9.5f};
+constexpr Vec3 kCameraLooksAt{0, 0, 20.5f};
 
 Data Tuning() {
     return Data::Load("building_fight/fight");
@@ -224,6 +226,9 @@ void BuildTraps(Node& scene) {
 
 void BuildFightScene(Node& scene) {
     const Data tuning = Tuning();
+    // Both outlive the scenes; a fight reached by any road finds them.
+    AddHeroesBuildManager(scene);
+    ChooseMap::BuildNationManager(scene);
     BuildGround(scene);
     BuildCamera(scene);
 

@@ -1,21 +1,17 @@
 #include "building/fight/fight_types.h"
 
 #include <array>
-#include <string>
 
-#include "framework/saves/player_prefs.h"
+#include "building/build/heroes/heroes_build_manager.h"
+#include "building/map/nation_manager.h"
 
 namespace throng::fight {
 namespace {
 
-// The heroes' names end every key of their stored progress.
-constexpr std::array<std::string_view, 4> kHeroNames{"Knight", "Warrior", "Vader", "Captain"};
-
-constexpr std::string_view kNationKey = "PP_CURRENT_NATION";
-constexpr std::string_view kRegionKey = "PP_NATION_PROGESS";
-
-std::string HeroKey(std::string_view field, int hero) {
-    return std::string(field) + std::string(kHeroNames.at(static_cast<size_t>(hero)));
+const DataHeroesBuildObject* HeroData(int hero) {
+    const auto heroes = HeroesBuildManager::Instance();
+    if (!heroes || hero < 0 || hero >= std::ssize(heroes->lst_HeroesScrObject)) return nullptr;
+    return &heroes->lst_HeroesScrObject[static_cast<size_t>(hero)];
 }
 
 }  // namespace
@@ -28,27 +24,23 @@ std::string_view NameOf(FightState state) {
 }
 
 bool IsHeroBought(int hero) {
-    return JRPlayerPrefs::GetBool(HeroKey("isBuy", hero), false);
+    const DataHeroesBuildObject* data = HeroData(hero);
+    return data && data->isBuy();
 }
 
 int HeroLevel(int hero) {
-    return JRPlayerPrefs::GetInt(HeroKey("levelHero", hero), 1);
-}
-
-CastleStyle CastleStyleOf(std::string_view nation) {
-    if (nation == "CHINA" || nation == "JAV") return CastleStyle::Asian;
-    if (nation == "EGYPT") return CastleStyle::Egypt;
-    if (nation == "INDIA") return CastleStyle::India;
-    if (nation == "RUSSIA") return CastleStyle::Russia;
-    return CastleStyle::Europe;  // GERMANY, USA, NONE
+    const DataHeroesBuildObject* data = HeroData(hero);
+    return data ? data->levelHero() : 1;
 }
 
 CastleStyle CurrentCastleStyle() {
-    return CastleStyleOf(JRPlayerPrefs::GetString(kNationKey, "CHINA"));
+    const auto nations = ChooseMap::NationManager::Instance();
+    return StyleOf(nations ? nations->CurrentNationName() : NationName::NONE);
 }
 
 void ConquerRegion() {
-    JRPlayerPrefs::SetInt(kRegionKey, JRPlayerPrefs::GetInt(kRegionKey, 0) + 1);
+    if (const auto nations = ChooseMap::NationManager::Instance())
+        nations->SetCurrentRegion(nations->CurrentRegion() + 1);
 }
 
 }  // namespace throng::fight

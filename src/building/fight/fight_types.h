@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "building/map/nation_name.h"
+
 namespace throng::fight {
 
 /// The phases of one castle fight; the numbers are those of the state events' payloads.
@@ -44,16 +46,12 @@ inline constexpr std::string_view kTagNode = "Node";
 inline constexpr int kKnight = 0;
 inline constexpr int kVader = 2;
 
-/// The heroes' stored progress, as the hero shop leaves it.
+/// The heroes' stored progress, as the hero shop leaves it; without the heroes' holder none is bought.
 bool IsHeroBought(int hero);
 int HeroLevel(int hero);
 
-/// The five looks of a castle and its backdrop.
-enum class CastleStyle { Asian, Europe, Russia, India, Egypt };
-/// The style of the nation now attacked on the nations map.
+/// The style of the nation now attacked on the nations map; without the map's manager, the European one.
 CastleStyle CurrentCastleStyle();
-/// The style of a nation by its name; an unknown name looks European.
-CastleStyle CastleStyleOf(std::string_view nation);
 /// A won fight takes the region attacked.
 void ConquerRegion();
 
