@@ -16,6 +16,7 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/loading/scene_index.h"
 #include "framework/saves/variable_system.h"
+#include "platform/advert_card.h"
 #include "playtest/fight_pilot.h"
 #include "playtest/probe.h"
 #include "support/play_test.h"
@@ -102,6 +103,26 @@ TEST_F(Fight, TheFirstFightIsWonByTouchAndPaysItsGems) {
     game.Wait(2);
     EXPECT_EQ(VariableSystem::currentGem.Get(), gems + 20);
     EXPECT_EQ(game.TextOf("UIFight/Gems/Value"), std::to_string(gems + 20));
+}
+
+TEST_F(Fight, TwoLostAttemptsLoseAndAnAdvertBuysAFreshStart) {
+    prefs::SetFloat(kCastleHealthKey, 100000);
+    Open();
+    ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
+    game.SetBot(true);
+    game.Until("ResetRound", 60);
+    EXPECT_EQ(Manager().currentRoundNumber, 2);
+    game.Until("Lose", 60);
+    game.SetBot(false);
+    EXPECT_FALSE(Driver::Shows("UILose/.../btnRetry"));
+    game.ClickWhenReady("UILose/.../btnRetry", 4);
+    game.Until("Retry", 8);
+    EXPECT_EQ(State(), FightState::Idle);
+    EXPECT_EQ(Manager().currentRoundNumber, 1);
+    EXPECT_EQ(Friendly(), 30);
+    game.Wait(1);
+    EXPECT_FALSE(Driver::Shows("UILose/.../btnRetry"));
+    EXPECT_EQ(VariableSystem::IndexOpenRewardTrue.Get(), 1);
 }
 
 TEST_F(Fight, TheBoardGrowsThePathOneRowAtATime) {

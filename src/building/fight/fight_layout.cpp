@@ -14,7 +14,7 @@ namespace {
 constexpr Vec2 kTickSize{84, 84};
 constexpr Vec2 kCardSize{620, 820};
 
-void BuildHud(Node& canvas, UIManager& manager, int attempts) {
+MoveGem& BuildHud(Node& canvas, UIManager& manager, int attempts) {
     auto area = kit::AdvertSafeArea(canvas, "HudArea");
     Node& hud = kit::Group(area, "UIFight");
     auto& fight = hud.Add<UIFight>();
@@ -42,11 +42,12 @@ void BuildHud(Node& canvas, UIManager& manager, int attempts) {
                          node.Add<ui::Rect>();
                          node.Add<ui::Image>(sprite).keepsAspect = true;
                      }};
+    return fly;
 }
 
 void BuildPrompts(Node& canvas, UIManager& manager) {
     auto hint = kit::Group(canvas, "UITutorial");
-    kit::Label(hint, "txtDraw", Term("DRAW YOUR PATH"), 56, 640).At(Anchor::Bottom, {0, 250}).With<Pulse>(0.05f, 0.9f);
+    kit::Label(hint, "txtDraw", Term("DRAW YOUR PATH"), 56, 640).At(Anchor::Top, {0, -170}).With<Pulse>(0.05f, 0.9f);
     hint.node().SetActive(false);
     manager.uITutorial = hint.node();
 
@@ -62,9 +63,8 @@ UILose& BuildLose(Node& canvas) {
     auto card = kit::Panel(popup.node(), "Card", {600, 640});
     kit::Ribbon(card, Term("THE CASTLE HOLDS"), Tone::Red, 640).At(Anchor::Top, {0, 30});
     kit::Picture(card, "Skull", kit::Icon("skull"), {210, 210}).At({0, 50});
-    auto retry =
-        kit::Button(card, "btnRetry", Term("ATTACK AGAIN"), Tone::Green, {460, 116}).At(Anchor::Bottom, {0, 150});
-    kit::Picture(retry, "Video", kit::Icon("video"), {56, 56}).At(Anchor::Left, {60, 0});
+    auto retry = kit::Button(card, "btnRetry", Term("ATTACK AGAIN"), Tone::Green, {540, 116}, kit::Icon("video"))
+                     .At(Anchor::Bottom, {0, 150});
     auto& btnRetry = retry.node().Add<BtnRetry>();
     btnRetry.button = *retry;
     kit::TextButton(card, "btnExit", Term("No thanks"))
@@ -74,7 +74,7 @@ UILose& BuildLose(Node& canvas) {
     return popup;
 }
 
-UIWin& BuildWin(Node& canvas, const Data& tuning) {
+UIWin& BuildWin(Node& canvas, const Data& tuning, MoveGem& fly) {
     auto& popup = popups::Add<UIWin>(canvas, "UIWin");
     popups::Fade(popup, kit::Backdrop(popup.node(), "Backdrop", Tone::Violet));
     auto area = kit::AdvertSafeArea(popup.node());
@@ -88,7 +88,9 @@ UIWin& BuildWin(Node& canvas, const Data& tuning) {
     popup.txt_gem = gems.node().Find("Value")->Get<ui::Text>();
 
     kit::Rays(card, "Rays", 420).At({0, 170}).With<Spin>(Vec3(0, 0, 20));
-    kit::Picture(card, "Gem", kit::Icon("gem"), {200, 200}).At({0, 170});
+    auto prize = kit::Picture(card, "Gem", kit::Icon("gem"), {200, 200}).At({0, 170});
+    // The gems that the win pays fly from here; nothing else tells the fly effect where they come from.
+    fly.parent = prize.node();
     auto reward = kit::Amount(card, "Reward", kit::Icon("gem"), "+0", 84, 420).At({0, -10});
     popup.txt_ValueGem = reward.node().Find("Value")->Get<ui::Text>();
 
@@ -138,10 +140,10 @@ UIManager& BuildFightUi(Node& scene, const Data& tuning) {
     auto canvas = kit::ScreenCanvas(scene, "FightCanvas");
     Node& root = scene.AddChild("UIManager");
     auto& manager = root.Add<UIManager>();
-    BuildHud(canvas, manager, tuning["maxRoundNumber"].Int());
+    MoveGem& fly = BuildHud(canvas, manager, tuning["maxRoundNumber"].Int());
     BuildPrompts(canvas, manager);
     manager.uILose = BuildLose(canvas);
-    manager.uIWin = BuildWin(canvas, tuning);
+    manager.uIWin = BuildWin(canvas, tuning, fly);
     return manager;
 }
 
