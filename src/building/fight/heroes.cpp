@@ -337,7 +337,8 @@ void Projectile::OnEnable() {
 
 void Projectile::OnFrame() {
     // A pooled target comes back as someone else: only the life that was aimed at counts.
-    const bool targetLives = target && target->IsActive();
+    if (!hasAim && target) aimedLife = target->Generation();
+    const bool targetLives = target && target->IsActive() && target->Generation() == aimedLife;
     if (targetLives) {
         lastDestPos = target->Position() + kAimRise;
         hasAim = true;

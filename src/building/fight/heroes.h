@@ -127,6 +127,7 @@ public:
 
 private:
     bool hasAim = false;
+    unsigned aimedLife = 0;
 };
 
 class HeroesManager : public Singleton<HeroesManager> {
