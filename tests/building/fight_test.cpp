@@ -13,6 +13,7 @@
 #include "engine/render/visuals.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/locale.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/loading/scene_index.h"
 #include "framework/saves/variable_system.h"
@@ -123,6 +124,28 @@ TEST_F(Fight, TwoLostAttemptsLoseAndAnAdvertBuysAFreshStart) {
     game.Wait(1);
     EXPECT_FALSE(Driver::Shows("UILose/.../btnRetry"));
     EXPECT_EQ(VariableSystem::IndexOpenRewardTrue.Get(), 1);
+}
+
+TEST_F(Fight, ItsScreensFitInEveryLanguage) {
+    Open();
+    fight::UIManager& ui = *fight::UIManager::Instance();
+    ui.UITutorialShow();
+    ui.UINextAttempShow();
+    ui.UILoseShow();
+    game.Wait(1);
+    for (const auto& language : locale::Languages()) {
+        locale::SetLanguage(language.name);
+        game.Frames(2);
+        EXPECT_THAT(game.Overflowing(), testing::IsEmpty()) << language.name;
+    }
+    ui.UILoseHide();
+    ui.UIWinShow();
+    game.Wait(1);
+    for (const auto& language : locale::Languages()) {
+        locale::SetLanguage(language.name);
+        game.Frames(2);
+        EXPECT_THAT(game.Overflowing(), testing::IsEmpty()) << language.name;
+    }
 }
 
 TEST_F(Fight, TheBoardGrowsThePathOneRowAtATime) {

@@ -230,7 +230,7 @@ Prefab VaderPrefab(const Data& tuning, Vec3 spawnPos) {
 Prefab CannonPrefab(const Data& tuning, Vec3 spawnPos) {
     return {
         "Cannon", [tuning, spawnPos](Node& root) {
-            auto& cannon = AddFighterBody<Cannon>(root, tuning, spawnPos, 0.5f, 1.6f);
+            auto& cannon = AddFighterBody<Cannon>(root, tuning, spawnPos, 0.55f, 1.3f * tuning["scale"].Float());
             cannon.range = tuning["range"].Float();
             cannon.rangePerLevel = tuning["rangePerLevel"].Float();
             cannon.fightAudiolcip = AudioClip{"cannon_shot"};
@@ -238,6 +238,7 @@ Prefab CannonPrefab(const Data& tuning, Vec3 spawnPos) {
             tuning["range"].Check(cannon.range > 0, "must be above 0");
 
             Node& model = root.AddChild("Model");
+            model.SetLocalScale(tuning["scale"].Float());
             const MeshRef carriage = mesh::Cached("cannon carriage", [] {
                 Shape shape = mesh::RoundedBox({0.7f, 0.28f, 0.9f}, 0.06f).Painted(kWood).Moved({0, 0.42f, 0});
                 return shape + mesh::Box({0.75f, 0.06f, 0.3f}).Painted(kDarkSteel).Moved({0, 0.58f, 0.1f});

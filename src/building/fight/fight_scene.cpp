@@ -39,9 +39,12 @@ constexpr float kTrapZ = 17.5f;
 constexpr float kEngageZ = 21;
 constexpr float kEnemyZ = 26;
 constexpr float kCastleZ = 37;
-constexpr Vec3 kHeroSpawn{0, 0, -1.5f};
-constexpr Vec3 kCameraAt{0, 26, -9.5f};
-constexpr Vec3 kCameraLooksAt{0, 0, 20.5f};
+/// Beside the crowd, where the player sees them line up: the Knight left, Vader right, his cannons behind him.
+constexpr Vec3 kKnightSpawn{-2.7f, 0, 0.8f};
+constexpr Vec3 kVaderSpawn{2.7f, 0, 0.8f};
+constexpr Vec3 kCannonSpawn{3.1f, 0, -0.9f};
+constexpr Vec3 kCameraAt{0, 26, -10.5f};
+constexpr Vec3 kCameraLooksAt{0, 0, 19.5f};
 
 Data Tuning() {
     return Data::Load("building_fight/fight");
@@ -211,9 +214,9 @@ EnemyManager& BuildEnemy(Node& scene, const Data& tuning) {
 
 void BuildHeroes(Node& scene, const Data& tuning) {
     auto& heroes = scene.AddChild("HeroesManager").Add<HeroesManager>();
-    heroes.heroKnight = KnightPrefab(tuning["knight"], kHeroSpawn);
-    heroes.heroVader = VaderPrefab(tuning["vader"], kHeroSpawn + Vec3(1.6f, 0, -0.6f));
-    heroes.heroCannon = CannonPrefab(tuning["cannon"], kHeroSpawn + Vec3(-1.8f, 0, -1));
+    heroes.heroKnight = KnightPrefab(tuning["knight"], kKnightSpawn);
+    heroes.heroVader = VaderPrefab(tuning["vader"], kVaderSpawn);
+    heroes.heroCannon = CannonPrefab(tuning["cannon"], kCannonSpawn);
 }
 
 void BuildTraps(Node& scene) {
