@@ -148,6 +148,23 @@ TEST_F(Fight, ItsScreensFitInEveryLanguage) {
     }
 }
 
+TEST_F(Fight, QuittingMidFightKeepsTheCastlesDamage) {
+    Open(2, 5);
+    DragBestPath();
+    game.Wait(3);
+    ASSERT_EQ(State(), FightState::Run);
+    fight::Castle::Instance()->TakeDamage(7);
+    const float left = fight::Castle::Instance()->CurrentHealth();
+    game.Restart();
+    game.UntilScene(kMainScene);
+    EXPECT_FLOAT_EQ(prefs::GetFloat(kCastleHealthKey, 0), left);
+    Driver::LoadScene(kFightScene);
+    game.UntilScene(kFightScene);
+    game.Until("Idle", 2);
+    EXPECT_FLOAT_EQ(fight::Castle::Instance()->CurrentHealth(), left);
+    EXPECT_EQ(Manager().currentRoundNumber, 1);
+}
+
 TEST_F(Fight, TheBoardGrowsThePathOneRowAtATime) {
     Open();
     Choose(NodeAt(1, 0));
