@@ -1,12 +1,14 @@
 #include "playtest/bot.h"
 
 #include "playtest/end_game_pilot.h"
+#include "playtest/fight_pilot.h"
 #include "playtest/probe.h"
 
 namespace throng {
 
 void Bot::Play() {
     const std::string now = probe::State().value_or("");
+    if (PlayFight(now, finger)) return;
     if (std::exchange(state, now) != now) return LetGo();
 
     if (state == "Run" && steers) road.Steer(finger);
