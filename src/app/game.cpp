@@ -10,6 +10,7 @@ void BootGame() {
     scenes::Register(kLoadingScene, BuildLoadingScene);
     scenes::Register(kMainScene, BuildMainScene);
     scenes::Register(kMapScene, BuildMapScene);
+    scenes::Register(kFightScene, BuildFightScene);
     Sheduler::Init();
     scenes::Load(kLoadingScene);
 }

@@ -11,5 +11,7 @@ void BootGame();
 void BuildLoadingScene(Node& scene);
 void BuildMainScene(Node& scene);
 void BuildMapScene(Node& scene);
+/// The castle fight.
+void BuildFightScene(Node& scene);
 
 }  // namespace throng

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "playtest/end_game_pilot.h"
+#include "playtest/fight_pilot.h"
 #include "playtest/probe.h"
 
 namespace throng {
@@ -19,6 +20,7 @@ bool IsRaceState(std::string_view state) {
 
 void Bot::Play() {
     const std::string now = probe::State().value_or("");
+    if (PlayFight(now, finger)) return;
     if (std::exchange(state, now) != now) return LetGo();
 
     if (state == "Run" && steers) road.Steer(finger);

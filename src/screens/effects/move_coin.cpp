@@ -1,4 +1,5 @@
 #include "screens/effects/move_coin.h"
+#include "building/fight/fight_ui.h"
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -39,7 +40,13 @@ UIText* HomeCounters() {
     return UIText::Instance().Get();
 }
 
-// TODO(building): the home building popup's coin and gem texts, and the castle fight's gem text.
+/// The castle fight's gem counter, when the fight is on.
+Handle<ui::Text> FightCounter() {
+    auto fight = fight::UIManager::Instance();
+    return fight ? fight->txt_gem : nullptr;
+}
+
+// TODO(building): the home building popup's coin and gem texts.
 const CurrencyTraits& TraitsOf(FlyingCurrency currency) {
     static const CurrencyTraits kCoin{true, true, false, [] { return VariableSystem::currentCoin.Get(); },
                                       [] {
@@ -51,7 +58,7 @@ const CurrencyTraits& TraitsOf(FlyingCurrency currency) {
                                      [] {
                                          return std::vector<Handle<ui::Text>>{
                                              Bar() ? Bar()->txt_Gem : nullptr,
-                                             HomeCounters() ? HomeCounters()->txt_Gem : nullptr};
+                                             HomeCounters() ? HomeCounters()->txt_Gem : nullptr, FightCounter()};
                                      }};
     // The bare number: the bar's own redraw brings the "/10" back.
     static const CurrencyTraits kEnergy{true, true, false, &PopupIngame::Energy, [] {

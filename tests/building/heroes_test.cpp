@@ -1,0 +1,62 @@
+#include "building/build/core/build_values.h"
+#include "building/build/core/data_build_object.h"
+#include "building/build/heroes/heroes_build_manager.h"
+#include "engine/storage/prefs.h"
+#include "support/engine_test.h"
+
+namespace throng {
+namespace {
+
+using BuildData = EngineTest;
+
+TEST_F(BuildData, AFreshInstallReadsEveryDefault) {
+    auto& root = Draft();
+    AddHeroesBuildManager(root);
+    root.SetActive(true);
+    auto manager = HeroesBuildManager::Instance();
+    ASSERT_TRUE(manager);
+    ASSERT_EQ(manager->lst_HeroesScrObject.size(), 4u);
+    for (const auto& hero : manager->lst_HeroesScrObject) {
+        EXPECT_EQ(hero.levelHero(), 1) << hero.heroesName;
+        EXPECT_EQ(hero.NumberindexUpgrade(), 1);
+        EXPECT_TRUE(hero.isUpgradeGem());
+        EXPECT_FALSE(hero.isBuy() || hero.isUnLock() || hero.isChoose());
+        EXPECT_EQ(hero.heroesAtk(), hero.heroesAtkDefault);
+        EXPECT_EQ(hero.ValueGemUpgradeHero(), hero.ValueGemUpgradeHeroDefault);
+        EXPECT_EQ(hero.ValueSkill(), hero.ValueSkillDefault);
+    }
+    EXPECT_EQ(manager->lst_HeroesScrObject[kHeroKnight].ValueGemUnlockHero(), 0);
+
+    const auto& plots = BuildPlotAssets();
+    ASSERT_EQ(plots.size(), 12u);
+    EXPECT_TRUE(plots[0].Status());
+    for (size_t i = 1; i < plots.size(); ++i) {
+        EXPECT_FALSE(plots[i].Status()) << plots[i].Name;
+        EXPECT_EQ(plots[i].requirement.Name, plots[i - 1].Name);
+    }
+    EXPECT_EQ(plots[11].Name, "11");
+    EXPECT_EQ(plots[11].CoolDown, COOL_DOWN_KEY::Increase_Unit_12);
+    EXPECT_EQ(Variabletest::indexTutorial.Get(), 0);
+    EXPECT_EQ(Variabletest::indexOpenHome.Get(), 0);
+}
+
+TEST_F(BuildData, HeroProgressIsKeyedByNameAndSurvivesScenes) {
+    auto& root = Draft();
+    AddHeroesBuildManager(root);
+    root.SetActive(true);
+    HeroesBuildManager::Instance()->lst_HeroesScrObject[kHeroVader].levelHero(5);
+    EXPECT_EQ(prefs::GetInt("levelHeroVader"), 5);
+    BuildPlotAssets()[3].SetStatus(true);
+    EXPECT_EQ(prefs::GetInt("Status03"), 1);
+
+    // A second holder, as the next scene brings, gives way to the first.
+    auto& next = Draft("Next");
+    next.AddChild("HeroesBuildManager").Add<HeroesBuildManager>();
+    next.SetActive(true);
+    Frames(2);
+    EXPECT_EQ(scenes::FindAll<HeroesBuildManager>().size(), 1u);
+    EXPECT_EQ(HeroesBuildManager::Instance()->lst_HeroesScrObject[kHeroVader].levelHero(), 5);
+}
+
+}  // namespace
+}  // namespace throng
