@@ -76,6 +76,7 @@ TEST_F(RaceFlow, PicksAreTakenFromTheStockAndTheirTrapsAreThrownByTouch) {
     EXPECT_TRUE(Driver::CanTap("btnClickItem_1"));
     EXPECT_FALSE(Driver::Shows("btnClickItem_2"));
     race.opponentData->SetStartUnitOpp(400);
+    EXPECT_EQ(Driver::TextOf("opponentNumberText"), "400") << "the badge follows the opponent";
     game.Click("btnClickItem_1");  // a throw during the countdown counts
     game.Wait(1.3);
     EXPECT_LT(race.opponentData->StartUnitOpp(), 400) << "a first tier always costs a large opponent units";

@@ -52,7 +52,11 @@ void PopupReadyToRun::Show(std::any data, float delay, Action actionOnStart, Act
         button->node().SetLocalScale(1);
     }
     txtThrow->node().SetActive(false);
-    if (opponentCount) opponentCount->SetNumber(MultiplayerManager::Instance()->opponentData->StartUnitOpp());
+    // The race writes the opponent's count and the throws' results here from now on.
+    MultiplayerManager& race = *MultiplayerManager::Instance();
+    race.opponentData->opponentNumberText = opponentCount;
+    race.txtThrow = txtThrow;
+    opponentCount->SetNumber(race.opponentData->StartUnitOpp());
     SetCurrencyGroups(false);
 }
 
@@ -112,14 +116,6 @@ void PopupReadyToRun::Throw(int which) {
             isCoolDown = false;
             if (bar) bar->node().SetActive(false);
         });
-}
-
-void PopupReadyToRun::OnCreate() {
-    PopupBase::OnCreate();
-    if (auto race = MultiplayerManager::Instance()) {
-        race->opponentData->opponentNumberText = opponentCount;
-        race->txtThrow = txtThrow;
-    }
 }
 
 void PopupReadyToRun::OnEnable() {

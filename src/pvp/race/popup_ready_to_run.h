@@ -40,7 +40,6 @@ public:
     void CheckClickItem2() { Throw(2); }
     void updateTxtThrow();
 
-    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 
