@@ -5,6 +5,7 @@
 #include "pvp/profile/popup_frorile.h"
 #include "runner/camera/camera_follow.h"
 #include "screens/ui_manager.h"
+#include "services/ads/popup_fake_mrec.h"
 
 namespace throng {
 namespace {
@@ -17,9 +18,8 @@ bool Shown(const auto& popup) {
     return popup && popup->IsShow();
 }
 
-// TODO(pvp): the advert frame's own state, once its popup is in this scene; until then it counts as hidden.
 bool FrameShown() {
-    return false;
+    return Shown(UiManager::Instance()->popupFakeMrec);
 }
 
 }  // namespace

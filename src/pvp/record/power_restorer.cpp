@@ -8,6 +8,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/time/clock.h"
 #include "framework/saves/string_safe_access.h"
+#include "screens/currency/popup_ingame.h"
 
 namespace throng {
 namespace {
@@ -79,7 +80,7 @@ Routine PowerRestorer::RestorePower() {
         co_await Seconds(restoreInterval);
         if (Power() < maxPower) {
             IncreasePower(1);
-            // TODO(pvp): PopupIngame's setDataTextEnergy once the currency bar stands.
+            if (auto bar = PopupIngame::instance) bar->setDataTextEnergy();
         }
     }
 }
