@@ -4,6 +4,7 @@
 
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/shots.h"
 #include "playtest/sweep.h"
 
 int main(int argc, char** argv) {
@@ -31,8 +32,20 @@ int main(int argc, char** argv) {
         ->needs(runs);
     commandLine.add_flag("--no-steering", sweep.noSteering, "The crowd runs straight on")->needs(runs);
 
+    ShotsOptions shots;
+    auto* shotsFolder =
+        commandLine.add_option("--shots", shots.folder, "Read no commands: shoot every screen into FOLDER");
+    commandLine.add_option("--language", shots.language, "Of the shots: a language's name, as \"German\"")
+        ->needs(shotsFolder);
+    commandLine.add_option("--only", shots.only, "Of the shots: just these screens")
+        ->delimiter(',')
+        ->check(CLI::IsMember(ShotNames()))
+        ->needs(shotsFolder);
+    shotsFolder->excludes(runs);
+
     return RunProgram(commandLine, argc, argv, [&] {
         if (sweep.runs > 0) return Sweep(sweep, options.seed, std::cout) ? 0 : 1;
+        if (!shots.folder.empty()) return TakeShots(shots, options, std::cout) ? 0 : 1;
         Driver driver(options);
         ServeCommands(driver, std::cin, std::cout);
         return 0;
