@@ -9,6 +9,7 @@ namespace throng {
 void BootGame() {
     scenes::Register(kLoadingScene, BuildLoadingScene);
     scenes::Register(kMainScene, BuildMainScene);
+    scenes::Register(kBuildScene, BuildBuildingScene);
     Sheduler::Init();
     scenes::Load(kLoadingScene);
 }

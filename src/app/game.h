@@ -10,5 +10,6 @@ void BootGame();
 
 void BuildLoadingScene(Node& scene);
 void BuildMainScene(Node& scene);
+void BuildBuildingScene(Node& scene);
 
 }  // namespace throng

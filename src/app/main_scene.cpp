@@ -1,5 +1,6 @@
 // The main scene: the runner, its screens and the race.
 #include "app/game.h"
+#include "building/build/assembly/build_scene.h"
 #include "pvp/match/race_prefab.h"
 #include "runner/endgames/pinball/pinball_prefab.h"
 #include "runner/flow/runner_scene.h"
@@ -16,6 +17,7 @@ void BuildMainScene(Node& scene) {
     BuildServicePopups(scene);
 
     BuildRace(scene);
+    BuildHomeBuildLink(scene);
 }
 
 }  // namespace throng

@@ -1,5 +1,6 @@
 #include "screens/effects/move_coin.h"
 
+#include "building/build/hud/ui_build_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/visuals.h"
@@ -39,19 +40,26 @@ UIText* HomeCounters() {
     return UIText::Instance().Get();
 }
 
-// TODO(building): the home building popup's coin and gem texts, and the castle fight's gem text.
+PopupBuildHome* IslandCounters() {
+    auto ui = UIBuildManager::Instance();
+    return ui ? ui->popup_buildhome.Get() : nullptr;
+}
+
+// TODO(building): the castle fight's gem text.
 const CurrencyTraits& TraitsOf(FlyingCurrency currency) {
     static const CurrencyTraits kCoin{true, true, false, [] { return VariableSystem::currentCoin.Get(); },
                                       [] {
                                           return std::vector<Handle<ui::Text>>{
                                               Bar() ? Bar()->txt_Coin : nullptr,
-                                              HomeCounters() ? HomeCounters()->txt_Coin : nullptr};
+                                              HomeCounters() ? HomeCounters()->txt_Coin : nullptr,
+                                              IslandCounters() ? IslandCounters()->txt_Coin : nullptr};
                                       }};
     static const CurrencyTraits kGem{false, false, true, [] { return VariableSystem::currentGem.Get(); },
                                      [] {
                                          return std::vector<Handle<ui::Text>>{
                                              Bar() ? Bar()->txt_Gem : nullptr,
-                                             HomeCounters() ? HomeCounters()->txt_Gem : nullptr};
+                                             HomeCounters() ? HomeCounters()->txt_Gem : nullptr,
+                                             IslandCounters() ? IslandCounters()->txt_Gem : nullptr};
                                      }};
     // The bare number: the bar's own redraw brings the "/10" back.
     static const CurrencyTraits kEnergy{true, true, false, &PopupIngame::Energy, [] {
