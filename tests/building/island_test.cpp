@@ -82,3 +82,64 @@ TEST_F(Island, AnAttackLeftHalfwayBlocksNoPlotAfterARestart) {
 
 }  // namespace
 }  // namespace throng
+
+namespace throng {
+namespace {
+
+/// After the tutorial, with plots "00" and "01" built.
+class Production : public Island {
+protected:
+    void SetUp() override {
+        for (const auto& [key, value] : {std::pair{"indexTutorial", 4},
+                                         {"indexOpenHome", 1},
+                                         {"Status01", 1},
+                                         {"isFirstAttack", 1},
+                                         {"isFirstBuildHome", 1}}) {
+            prefs::SetInt(key, value);
+        }
+        prefs::SetString("currentGem", "0");
+    }
+    static float PerSecond() { return BuildPlotAssets()[1].ProductionSpeed(); }
+};
+
+TEST_F(Production, HousesProduceWhileTheSceneRunsAndCatchUpOnReturn) {
+    prefs::SetFloat("indexUnit01", 1);
+    Enter();
+    game.Wait(5);
+    const float running = Stock("01");
+    EXPECT_NEAR(running, 1 + 5 * PerSecond(), 2 * PerSecond());
+
+    game.Away(60);
+    EXPECT_NEAR(Stock("01"), running + 60 * PerSecond(), 3 * PerSecond());
+    game.Away(3600);
+    EXPECT_GE(Stock("01"), BuildPlotAssets()[1].MaxLoad);
+}
+
+TEST_F(Production, ASendDuringATickLeavesOneTimerThatGoesOnAfterTheSceneIsLeft) {
+    prefs::SetFloat("indexUnit01", 7.6f);
+    Enter();
+    game.Wait(0.5);  // A tick is under way.
+    game.Click("Plot01");
+    EXPECT_EQ(saved::LastindexBattleShip.Get(), 7);
+    EXPECT_NEAR(Stock("01"), 0, 0.2f) << "the send drops the fraction";
+    game.Wait(3);
+    game.Click("btn_Back");
+    game.UntilScene(kMainScene);
+    game.ClickWhenReady("btn_build");
+    game.UntilScene(kBuildScene);
+    const float back = Stock("01");
+    game.Wait(4);
+    EXPECT_GT(Stock("01"), back + 2 * PerSecond()) << "the stock still rises";
+    EXPECT_LT(Stock("01"), back + 6 * PerSecond()) << "one timer, not two";
+}
+
+TEST_F(Production, AClockSetBackCreditsNoNegativeStock) {
+    prefs::SetFloat("indexUnit01", 5);
+    JRPlayerPrefs::SetDateTime(PlotKey("TimeOff", "01"), clock::Wall() + std::chrono::hours(5));
+    Enter();
+    EXPECT_GE(Stock("01"), 5);
+    EXPECT_GE(saved::UnitHomeScene.Get(), 5);
+}
+
+}  // namespace
+}  // namespace throng

@@ -150,6 +150,7 @@ void AddGemShop(Node& canvas, UIBuildManager& ui, IapBuild& iap) {
 }
 
 void AddTutorial(Node& scene, PopupBuildHome& hud, Node& area) {
+    // Between the scene camera and the camera of the lifted layer, so what the tutorial lifts stands out of the dark.
     auto backdrop = kit::ScreenCanvas(scene, "TutorialBackdrop", 50);
     auto dim = kit::Dimmer(backdrop, "img_Bg", 0.62f);
     dim->takesTaps = false;  // Taps go on to the lifted plot and the ship.

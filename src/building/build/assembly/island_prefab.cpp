@@ -241,7 +241,7 @@ battleship& AddShip(Node& scene, const Tuning& tuning) {
     ship.colShip = collider;
     node.Add<ui::TapTarget>();
 
-    auto canvas = kit::WorldCanvas(node, "ShipCanvas", {0, 3.9f, 0}, {360, 200});
+    auto canvas = kit::WorldCanvas(node, "ShipCanvas", {0, 1.6f, -2.6f}, {360, 200});
     canvas->facesCamera = true;
     canvas.node().SetLocalScale(0.01f / 1.5f * 1.4f);
     auto slider = kit::Bar(canvas, "sliderShip", Tone::Blue, {300, 44}, 1).At({0, -40});
@@ -249,8 +249,8 @@ battleship& AddShip(Node& scene, const Tuning& tuning) {
     ship.txt_Percen = kit::Label(slider, "txt_Percen", "0%", 32, 120);
     kit::Picture(slider, "Icon", kit::Icon("person"), {56, 56}).At(Anchor::Left, {-4, 0});
     ship.sliderAnchor = kit::Bar(canvas, "sliderAnchor", Tone::Blue, {300, 12}, 1).At({0, -80});
-    ship.btn_Attack = kit::Button(canvas, "btn_AttackShip", Term("ATTACK"), Tone::Red, {300, 100}, kit::Icon("swords"))
-                          .At({0, -30})
+    ship.btn_Attack = kit::IconButton(canvas, "btn_AttackShip", kit::Icon("swords"), Tone::Red, 110)
+                          .At({0, -40})
                           .With<Pulse>(0.05f, 0.9f)
                           .Hidden();
     ship.imgmax = kit::Label(canvas, "imgmax", Term("FULL"), 40, 200).Colored(kGold).At({0, 44}).Hidden().node();
@@ -371,7 +371,7 @@ void BuildBuildIsland(Node& scene) {
     parts.heroesCaptain->SetActive(false);
     build.heroesWarrior = parts.heroesWarrior;
     build.heroesCaptain = parts.heroesCaptain;
-    Node& knight = AddFigure(heroes, "HeroShopFigure", kHeroKnight, {-kLaneX - 0.2f, 0, kShoreZ - 0.2f}, 160);
+    Node& knight = AddFigure(heroes, "HeroShopFigure", kHeroKnight, {-1.0f, 0, kShoreZ + 0.9f}, 160);
     knight.SetLayerRecursively(kPlotLayer);
     knight.AddChild("Tap").Add<BoxCollider>(Vec3{1.1f, 2.0f, 1.1f}, Vec3{0, 1.0f, 0}).isTrigger = true;
     knight.Add<ui::TapTarget>();
