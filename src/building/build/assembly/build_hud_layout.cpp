@@ -17,6 +17,7 @@
 #include "screens/effects/move_coin.h"
 #include "screens/purchase/purchase_layout.h"
 #include "services/ads/popup_fake_mrec.h"
+#include "services/store/iap_manager.h"
 
 namespace throng::island {
 namespace {
@@ -203,6 +204,13 @@ UIBuildManager& BuildHud(Node& scene, IslandParts& parts) {
     BuildPurchaseResults(popupArea, results);
     iap.Succees_Build = results.Succees_BuyGem;
     iap.Error_build = results.Error_BuyGem;
+    // The main scene's store goes with it; the island sells its packs through one of its own.
+    auto& store = scene.AddChild("IapManager").Add<IapManager>();
+    store.refreshGems = [&hud] {
+        hud.SetTextGem();
+        hud.SetTextCoin();
+    };
+    iap.store = store;
     ui.popupFakeMrec = BuildPopupFakeMrec(popupArea);
     BuildSceneLoader(scene);
     return ui;

@@ -325,7 +325,7 @@ void AddTutorialMarks(LandManager& first, IslandParts& parts) {
 class HomeBuildLink : public Component {
 public:
     void OnCreate() override {
-        LinkBuildRecords();
+        if (auto store = IapManager::Instance()) LinkBuildRecords(*store);
         if (auto ui = UiManager::Instance(); ui && ui->lst_HomeDataBuildObjects.empty()) {
             // The home screen offers the plots that can be bought: all but the first, which stands from the start.
             for (size_t i = 1; i < BuildPlotAssets().size(); ++i) {

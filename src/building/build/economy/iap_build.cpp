@@ -46,26 +46,23 @@ void SetTouchCamera(bool on) {
 
 }  // namespace
 
-void LinkBuildRecords() {
-    auto store = IapManager::Instance();
-    if (!store || !store->lst_DataBuild.empty()) return;
+void LinkBuildRecords(IapManager& store) {
+    if (!store.lst_DataBuild.empty()) return;
     for (const DataBuildObject& plot : BuildPlotAssets()) {
-        store->lst_DataBuild.push_back([&plot] { return plot.Status(); });
+        store.lst_DataBuild.push_back([&plot] { return plot.Status(); });
     }
 }
 
 void IapBuild::OnCreate() {
     Singleton::OnCreate();
-    LinkBuildRecords();
+    if (!store) return;
+    LinkBuildRecords(*store);
+    store->Succees_BuyGem = Succees_Build;
+    store->Error_BuyGem = Error_build;
 }
 
 void IapBuild::OnStart() {
     CheckDataBuild();
-    // The store shows its results in the scene it is in: here, the island's two.
-    if (auto store = IapManager::Instance()) {
-        if (Succees_Build) store->Succees_BuyGem = Succees_Build;
-        if (Error_build) store->Error_BuyGem = Error_build;
-    }
     shownGems = saved::currentGem.Get();
     CheckDataCanvasIap();
 }
@@ -84,11 +81,10 @@ void IapBuild::OnFrame() {
 }
 
 void IapBuild::CheckDataBuild() {
-    if (auto store = IapManager::Instance()) store->CheckDataBuild();
+    if (store) store->CheckDataBuild();
 }
 
 int IapBuild::PackGems(int pack) const {
-    auto store = IapManager::Instance();
     if (!store) return 0;
     return store->GemAmount(pack == 1 ? store->lst_GemIap1 : store->lst_GemIap2);
 }
@@ -117,12 +113,12 @@ void IapBuild::CheckTutorial() {
 }
 
 void IapBuild::purchass1() {
-    if (auto store = IapManager::Instance()) store->purchass1();
+    if (store) store->purchass1();
     Vibrate();
 }
 
 void IapBuild::purchass2() {
-    if (auto store = IapManager::Instance()) store->purchass2();
+    if (store) store->purchass2();
     Vibrate();
 }
 

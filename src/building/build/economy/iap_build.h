@@ -12,10 +12,12 @@
 namespace throng {
 
 class LandManager;
+class IapManager;
 
 class IapBuild : public Singleton<IapBuild> {
 public:
     Handle<Node> Succees_Build, Error_build;
+    Handle<IapManager> store;  ///< The island's own: the services buy through it and show its two results.
 
     void OnCreate() override;
     void OnStart() override;
@@ -85,7 +87,7 @@ using ::throng::IapBuild;
 using ::throng::NotEnoughGems;
 }  // namespace BuildingMode::Build
 
-/// Hands the plots' built flags to the main store, whose packs grow with the houses built. Once is enough.
-void LinkBuildRecords();
+/// Hands the plots' built flags to a store, whose packs grow with the houses built.
+void LinkBuildRecords(IapManager& store);
 
 }  // namespace throng
