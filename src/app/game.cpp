@@ -10,6 +10,7 @@ void BootGame() {
     scenes::Register(kLoadingScene, BuildLoadingScene);
     scenes::Register(kMainScene, BuildMainScene);
     scenes::Register(kBuildScene, BuildBuildingScene);
+    scenes::Register(kMapScene, BuildMapScene);
     Sheduler::Init();
     scenes::Load(kLoadingScene);
 }

@@ -11,5 +11,6 @@ void BootGame();
 void BuildLoadingScene(Node& scene);
 void BuildMainScene(Node& scene);
 void BuildBuildingScene(Node& scene);
+void BuildMapScene(Node& scene);
 
 }  // namespace throng

@@ -1,10 +1,13 @@
 // The main scene: the runner, its screens and the race.
 #include "app/game.h"
 #include "building/build/assembly/build_scene.h"
+#include "framework/loading/loading_layout.h"
 #include "pvp/match/race_prefab.h"
 #include "runner/endgames/pinball/pinball_prefab.h"
+#include "runner/endgames/pinball/slider_pinball.h"
 #include "runner/flow/runner_scene.h"
 #include "screens/screens_scene.h"
+#include "screens/ui_manager.h"
 #include "services/services_prefab.h"
 
 namespace throng {
@@ -13,8 +16,11 @@ void BuildMainScene(Node& scene) {
     BuildRunner(scene);
     BuildSliderPinball(scene);
 
-    BuildScreens(scene);
+    UiManager& ui = BuildScreens(scene);
+    ui.sliderPinBall = SliderPinball::Instance;
     BuildServicePopups(scene);
+    // Over the road while a level is built.
+    BuildLoadingPopup(scene);
 
     BuildRace(scene);
     BuildHomeBuildLink(scene);

@@ -80,7 +80,7 @@ inline constexpr float kBannerHeight = 110;
 /// The medium rectangle's box at reference size, `kRectangleTop` under the top edge; a frame around it takes
 /// `kRectangleMargin` more.
 inline constexpr Vec2 kRectangleSize{520, 434};
-inline constexpr float kRectangleTop = 60;
+inline constexpr float kRectangleTop = 100;  ///< Clear of the currency bar above it.
 inline constexpr float kRectangleMargin = 24;
 
 }  // namespace throng::ads

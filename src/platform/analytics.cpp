@@ -25,6 +25,11 @@ std::string Describe(const analytics::Parameters& parameters) {
     return text;
 }
 
+/// The stand-in's worker threads; joined when the run ends.
+struct Workers {
+    std::vector<std::jthread> threads;
+};
+
 /// Owns the stand-in's answers for the run.
 struct RemoteValues : Object {
     std::map<std::string, bool> defaults;
@@ -34,8 +39,9 @@ struct RemoteValues : Object {
 }  // namespace
 
 void analytics::CheckDependencies(std::function<void(Dependencies)> done) {
-    // The continuation is the caller's: it runs on a worker thread, which it must be ready for.
-    std::thread([done = std::move(done)] { done(Dependencies::Available); }).detach();
+    // The continuation is the caller's: it runs on a worker thread, which it must be ready for. The run waits for the
+    // thread as it ends, so that nothing it calls can outlive the game or the process.
+    PerRun<Workers>().threads.emplace_back([done = std::move(done)] { done(Dependencies::Available); });
 }
 
 void analytics::SetCollectionEnabled(bool on) {

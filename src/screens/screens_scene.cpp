@@ -20,7 +20,7 @@ constexpr int kSettingOrder = 130;
 
 }  // namespace
 
-void BuildScreens(Node& scene) {
+UiManager& BuildScreens(Node& scene) {
     auto& ui = scene.AddChild("UiManager").Add<UiManager>();
 
     auto hud = AddScreenCanvas(scene, "HudCanvas", kHudOrder);
@@ -40,6 +40,7 @@ void BuildScreens(Node& scene) {
     ui.Setting_Pu->btnBack->onClick.Add(ui, &UiManager::HideSetting);
     ui.Setting_Pu->btnBack->onClick.Add(ui, &UiManager::ShowHome);
     BuildCheat(top, *ui.Home_Pu->cheatCorners);
+    return ui;
 }
 
 }  // namespace throng

@@ -9,7 +9,7 @@ namespace throng {
 class UiManager;
 
 /// Adds the switchboard and every screen of the main scene.
-void BuildScreens(Node& scene);
+UiManager& BuildScreens(Node& scene);
 
 // Each family of screens adds its popups to `canvas`, closed, and sets their handles in `ui`. They are called in
 // this order, so a later family lies over an earlier one.

@@ -3,6 +3,7 @@
 #include "pvp/profile/popup_frorile.h"
 #include "pvp/race/popup_ready_to_run.h"
 #include "pvp/search/popup_finding_oppnent.h"
+#include "runner/endgames/pinball/slider_pinball.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
 #include "services/ads/popup_fake_mrec.h"
@@ -11,9 +12,12 @@
 
 namespace throng {
 
-// TODO(pinball): Open() and Close() on sliderPinBall.
-void UiManager::ShowSliderPinball() {}
-void UiManager::HideSliderPinball() {}
+void UiManager::ShowSliderPinball() {
+    if (sliderPinBall) sliderPinBall->Open();
+}
+void UiManager::HideSliderPinball() {
+    if (sliderPinBall) sliderPinBall->Close();
+}
 
 void UiManager::Showrate() {
     if (Rate) Rate->Open();

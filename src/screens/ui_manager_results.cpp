@@ -1,26 +1,77 @@
 // The switchboard's operations for the result, failure and bonus popups.
+#include "screens/bonus/popup_bonus_reward.h"
+#include "screens/boss_meter/lucky_bonus.h"
+#include "screens/results/fail_popups.h"
+#include "screens/results/result_popup.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
+namespace {
 
-// TODO(screens-results): each operation calls its popup: Open() or Close() on the handle.
-void UiManager::ShowBossDefeat() {}
-void UiManager::HideBossDefeat() {}
-void UiManager::ShowLevelFail() {}
-void UiManager::HideLevelFail() {}
-void UiManager::ShowLuckyBonus() {}
-void UiManager::HideLuckyBonus() {}
-void UiManager::ShowLevelComplete() {}
-void UiManager::HideLevelComplete() {}
-void UiManager::ShowBonusReward() {}
-void UiManager::HideBonusReward() {}
-void UiManager::ShowTaptoEarn() {}
-void UiManager::HideTaptoEarn() {}
-void UiManager::ShowBossLose() {}
-void UiManager::HideBossLose() {}
-void UiManager::ShowPopupPinball() {}
-void UiManager::HidePopupPinball() {}
-void UiManager::ShowPinGoodluck() {}
-void UiManager::HidePinGoodLuck() {}
+template <class Popup>
+void Open(const Handle<Popup>& popup) {
+    if (popup) popup->Open();
+}
+template <class Popup>
+void Close(const Handle<Popup>& popup) {
+    if (popup) popup->Close();
+}
+
+}  // namespace
+
+void UiManager::ShowBossDefeat() {
+    Open(Bossdefeat_Pu);
+}
+void UiManager::HideBossDefeat() {
+    Close(Bossdefeat_Pu);
+}
+void UiManager::ShowLevelFail() {
+    Open(LevelFail_Pu);
+}
+void UiManager::HideLevelFail() {
+    Close(LevelFail_Pu);
+}
+void UiManager::ShowLuckyBonus() {
+    Open(LuckyBonus_Pu);
+}
+void UiManager::HideLuckyBonus() {
+    Close(LuckyBonus_Pu);
+}
+void UiManager::ShowLevelComplete() {
+    Open(LevelComplete_Pu);
+}
+void UiManager::HideLevelComplete() {
+    Close(LevelComplete_Pu);
+}
+void UiManager::ShowBonusReward() {
+    Open(bonusReward_Pu);
+}
+void UiManager::HideBonusReward() {
+    Close(bonusReward_Pu);
+}
+void UiManager::ShowTaptoEarn() {
+    Open(TaptoEarn);
+}
+void UiManager::HideTaptoEarn() {
+    Close(TaptoEarn);
+}
+void UiManager::ShowBossLose() {
+    Open(BossLose);
+}
+void UiManager::HideBossLose() {
+    Close(BossLose);
+}
+void UiManager::ShowPopupPinball() {
+    Open(popupPinBall);
+}
+void UiManager::HidePopupPinball() {
+    Close(popupPinBall);
+}
+void UiManager::ShowPinGoodluck() {
+    Open(popupPinBallGoodLuck);
+}
+void UiManager::HidePinGoodLuck() {
+    Close(popupPinBallGoodLuck);
+}
 
 }  // namespace throng

@@ -160,6 +160,12 @@ TEST_F(TimeTest, ASequencePlaysItsPartsInTurnOnEveryLoop) {
     EXPECT_THAT(actor.frames, SizeIs(2));
 }
 
+TEST(Ease, AnInQuinticWeightHangsBackThenFalls) {
+    EXPECT_FLOAT_EQ(Eased(Ease::InQuint, 0.5f), 1.0f / 32);
+    EXPECT_LT(Eased(Ease::InQuint, 0.8f), Eased(Ease::InCubic, 0.8f));
+    EXPECT_EQ(Eased(Ease::InQuint, 1), 1);
+}
+
 TEST_F(TimeTest, AClipRaisesItsEventsOnEveryPassUntilItIsCut) {
     Node& rig = Draft();
     Node& arm = rig.AddChild("Arm", {1, 0, 0});

@@ -1,8 +1,7 @@
 // The road's traps, played: each kills a unit that stands in its deadly part, and spares one that the bot steers
 // round it. And what a trap's kills cost the opponent of a race.
-#include "engine/core/random.h"
+#include "engine/audio/audio.h"
 #include "framework/util/helpers.h"
-#include "playtest/probe.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
@@ -66,15 +65,47 @@ TEST_F(Traps, EachKillsWhereItLooksDeadlyAndCanBeSteeredRound) {
         ASSERT_TRUE(StandInDeadlyPart(stoodIn));
         EXPECT_TRUE(game.RunUntil([] { return Crowd().ChildCount() == 0; }, 4));
         EXPECT_EQ(Kills(stoodIn), 1);
+        // The lost level ends in its fail popup, which would lie over the next run: try again, as a player does.
+        game.UntilTappable("btn_Tryagin", 6);
+        game.Click("btn_Tryagin");
 
         const Node& steeredRound = OnlyTrap(name);
         game.SetBot(true);
-        game.Click("Play");
+        game.ClickWhenReady("Play");
         game.RunUntil([] { return Crowd().Position().z > kTrapZ + kSlotLength || Crowd().ChildCount() == 0; }, 12);
         game.SetBot(false);
         EXPECT_EQ(Crowd().ChildCount(), 1);
         EXPECT_EQ(Kills(steeredRound), 0);
     }
+}
+
+TEST_F(Traps, ACrowdThatMeetsAPartAtOnceDiesWholeWithOneCue) {
+    const Node& trap = OnlyTrap("wall");
+    PlayerManager::Instance()->heroGroup->SpawnReinforcement(9);
+    game.Frames(30);
+    ASSERT_EQ(Crowd().ChildCount(), 10);
+    const Bounds wall = trap.FindAll<TrapNormalCollision>().at(0)->node().Get<Collider>().WorldBounds();
+    audio::TakePlayed();
+    Crowd().SetPosition({wall.Center().x, 0, wall.Center().z});
+    game.Frames(2);
+    EXPECT_EQ(Crowd().ChildCount(), 0);
+    EXPECT_EQ(Kills(trap), 10);
+    EXPECT_EQ(std::ranges::count(audio::TakePlayed(), "die_pop"), 1);
+}
+
+TEST_F(Traps, AUnitInAPitLeavesTheCrowdAtOnceAndThePoolTakesItAfterItsFall) {
+    const Node& trap = OnlyTrap("pit");
+    const TrapPitCollision& pit = *trap.FindAll<TrapPitCollision>().at(0);
+    Node& unit = Crowd().Child(0);
+    const Bounds hole = pit.node().Get<Collider>().WorldBounds();
+    Crowd().SetPosition({hole.Center().x, 0, hole.Center().z});
+    game.Frames(2);
+    EXPECT_EQ(Crowd().ChildCount(), 0);
+    EXPECT_EQ(unit.Parent(), nullptr);
+    EXPECT_TRUE(unit.IsActive());
+    game.Wait(pit.downTime);
+    EXPECT_FALSE(unit.IsActive());
+    EXPECT_NEAR(unit.Position().y, pit.downHeigt, 0.01f);
 }
 
 class RaceTraps : public Traps {

@@ -43,7 +43,7 @@ TEST_F(Wheel, ASpinLocksHomeThenColoursTheCrowdWhereItLands) {
     game.Frames(3);
     EXPECT_TRUE(PopupHome::instance->isRunLuckySpine);
     EXPECT_FALSE(game.CanTap("btn_Setting"));
-    game.Click("Play");
+    game.ClickWhenReady("Play");
     EXPECT_EQ(GameManager::Instance()->State(), GameState::Starting) << "play waits for the wheel";
     game.Wait(4);
 
@@ -86,7 +86,7 @@ TEST_F(Wheel, ASpinCutShortByHidingHomeLandsAndUnlocksHome) {
     game.UntilTappable("btn_Setting");
     EXPECT_TRUE(game.CanTap("btn_Color"));
     game.Wait(0.5);
-    game.Click("Play");
+    game.ClickWhenReady("Play");
     EXPECT_EQ(GameManager::Instance()->State(), GameState::Run);
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/bot.h"
 
+#include "playtest/end_game_pilot.h"
 #include "playtest/probe.h"
 
 namespace throng {
@@ -10,7 +11,7 @@ void Bot::Play() {
 
     if (state == "Run" && steers) road.Steer(finger);
     if (state == "EngagePinball" || state == "ShootPinball") cannon.Aim(finger);
-    // TODO(endgames): stop the boss's meter.
+    PlayEndGames(state, finger);
 }
 
 }  // namespace throng

@@ -23,13 +23,12 @@ MultiplayerManager& Race() {
 /// A server's country that no flag stands for, or that is no whole number, counts as missing.
 std::optional<int> Country(const nlohmann::json& entry) {
     const auto index = wire::IntegerOf(entry, "IdNational");
-    if (!index || *index < 0 || *index >= static_cast<long long>(Race().flagsSprites.size())) return std::nullopt;
+    if (!index || !Race().HasFlag(*index)) return std::nullopt;
     return static_cast<int>(*index);
 }
 
-Sprite Flag(int index) {
-    const auto& flags = Race().flagsSprites;
-    return index >= 0 && index < static_cast<int>(flags.size()) ? flags[index] : Sprite();
+const Sprite& Flag(int index) {
+    return Race().FlagOf(index);
 }
 
 }  // namespace
@@ -69,9 +68,7 @@ void MyItem::UpdateName(EventName, const std::any&) {
 }
 
 void MyItem::UpdateAvatar(EventName, const std::any&) {
-    const auto& avatars = Race().avatarSprites;
-    const int index = UserMultiplayerData::AvatarID();
-    avatarImage->sprite = index >= 0 && index < static_cast<int>(avatars.size()) ? avatars[index] : Sprite();
+    avatarImage->sprite = Race().AvatarOf(UserMultiplayerData::AvatarID());
 }
 
 void MyItem::UpdateFlag(EventName, const std::any&) {

@@ -35,6 +35,12 @@ public:
     std::vector<Sprite> flagsSprites;
     std::vector<std::string> NameCountry;
 
+    /// A stored or a server's index that no picture has, as a damaged save or a bad answer may hold, gives the first.
+    const Sprite& AvatarOf(int index) const { return SafeAt(avatarSprites, index); }
+    const Sprite& FlagOf(int index) const { return SafeAt(flagsSprites, index); }
+    const std::string& CountryNameOf(int index) const { return SafeAt(NameCountry, index); }
+    bool HasFlag(long long index) const { return index >= 0 && index < static_cast<long long>(flagsSprites.size()); }
+
     /// The IDs of the booster cells picked in the search.
     std::vector<int> lst_ItemFindingAll;
     /// The pictures and tiers of the trap cells picked in the search, in cell order: one for each trap button.
@@ -60,6 +66,13 @@ public:
     static constexpr float kGoSeconds = 1;
 
 private:
+    template <class T>
+    static const T& SafeAt(const std::vector<T>& list, int index) {
+        static const T none{};
+        if (list.empty()) return none;
+        return list[index >= 0 && index < static_cast<int>(list.size()) ? index : 0];
+    }
+
     Routine IEDelayFoundOpponent();
     Routine IEDelayCountDown();
 };

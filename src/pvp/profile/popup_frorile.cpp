@@ -23,14 +23,6 @@ MultiplayerManager& Race() {
     return *MultiplayerManager::Instance();
 }
 
-/// A stored index that no picture has, from a damaged save, shows the first.
-template <class T>
-const T& At(const std::vector<T>& list, int index) {
-    static const T none{};
-    if (list.empty()) return none;
-    return list[index >= 0 && index < static_cast<int>(list.size()) ? index : 0];
-}
-
 void Tell(const std::string& term) {
     if (auto messenger = UiManager::Instance()->popupMessenger) messenger->Show(term);
 }
@@ -53,11 +45,11 @@ void NamePlayer::OnEnable() {
 }
 
 void ChooseFlag::updateNameCountry() {
-    txtNameCountry->Set(At(Race().NameCountry, UserMultiplayerData::CountryID()));
+    txtNameCountry->Set(Race().CountryNameOf(UserMultiplayerData::CountryID()));
 }
 
 void ChooseFlag::updateFlagCountry() {
-    imgFlagCountry->sprite = At(Race().flagsSprites, UserMultiplayerData::CountryID());
+    imgFlagCountry->sprite = Race().FlagOf(UserMultiplayerData::CountryID());
 }
 
 void ChooseFlag::OnEnable() {
@@ -72,7 +64,7 @@ void PopupFrorile::CheckShow() {
 void PopupFrorile::Show(std::any data, float delay, Action actionOnStart, Action actionOnClose) {
     PopupBase::Show(std::move(data), delay, std::move(actionOnStart), std::move(actionOnClose));
     UiManager::Instance()->ShowFakeMrec();
-    imgAvatar->sprite = At(Race().avatarSprites, UserMultiplayerData::AvatarID());
+    imgAvatar->sprite = Race().AvatarOf(UserMultiplayerData::AvatarID());
     const std::string stored = UserMultiplayerData::PlayerName();
     const std::string id = UserMultiplayerData::ID();
     inputName->SetValue(!stored.empty() ? stored

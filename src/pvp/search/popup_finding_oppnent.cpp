@@ -24,13 +24,6 @@ void SetShown(const Handle<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
-template <class T>
-const T& At(const std::vector<T>& list, int index) {
-    static const T none{};
-    if (list.empty()) return none;
-    return list[index >= 0 && index < static_cast<int>(list.size()) ? index : 0];
-}
-
 void SetCamera(bool on) {
     if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
 }
@@ -164,8 +157,8 @@ void PopupFindingOppnent::Show(std::any data, float delay, Action actionOnStart,
     elapsedTimeText->Set("10");
     const MultiplayerManager& race = *MultiplayerManager::Instance();
     txtNamePlayer->Set(UserMultiplayerData::PlayerName());
-    imgAvatar->sprite = At(race.avatarSprites, UserMultiplayerData::AvatarID());
-    FlagPlayer->sprite = At(race.flagsSprites, UserMultiplayerData::CountryID());
+    imgAvatar->sprite = race.AvatarOf(UserMultiplayerData::AvatarID());
+    FlagPlayer->sprite = race.FlagOf(UserMultiplayerData::CountryID());
     opponentNameText->Set("???");
     // Empty until found: hidden, or they would show as plain squares.
     opponentAvatarImage->node().SetActive(false);

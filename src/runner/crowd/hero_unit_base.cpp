@@ -4,6 +4,8 @@
 #include "engine/time/tween.h"
 #include "framework/saves/variable_system.h"
 #include "runner/crowd/player_manager.h"
+#include "runner/endgames/boss/boss.h"
+#include "runner/endgames/mine/mine_shaft.h"
 #include "runner/endgames/pinball/cannon.h"
 #include "runner/endgames/pinball/pinball_zone.h"
 #include "runner/flow/game_manager.h"
@@ -139,7 +141,7 @@ void HeroUnitBase::PullToCrowd(float strength) {
 }
 
 void HeroUnitBase::PullToBoss() {
-    // TODO(endgames): target = the boss.
+    if (const Handle<BossZone> zone = BossZone::Instance()) target = zone->boss->node();
     centripetalSpeed = kPullToBoss;
 }
 
@@ -162,7 +164,10 @@ void HeroUnitBase::UpdateState(EventName, const std::any& payload) {
             if (target) OnHeroStateChange(HeroState::Idle);  // The dead have none.
             break;
         case GameState::EngageMineShaft:
-            // TODO(endgames): WalkOff(the gate's z + 1, rng::Float(3, 6), LitteShake, ChangeState(TapMineShaft)).
+            WalkOff(
+                MineShaft::Instance()->gate->Position().z + 1, rng::Float(3, 6),
+                [] { MineShaft::Instance()->LitteShake(); },
+                [] { GameManager::Instance()->ChangeState(GameState::TapMineShaft); });
             break;
         case GameState::EngagePinball:
             WalkOff(PinballZone::Instance()->cannonControl->node().Position().z, rng::Float(2, 3), {},

@@ -5,11 +5,14 @@
 #include "engine/scene/prefab.h"
 #include "framework/audio/music.h"
 #include "framework/events/event_dispatcher.h"
+#include "framework/loading/load_scene.h"
 #include "framework/saves/variable_system.h"
 #include "framework/util/helpers.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
+#include "runner/endgames/boss/boss.h"
+#include "runner/endgames/mine/mine_shaft.h"
 #include "runner/endgames/pinball/cannon.h"
 #include "runner/endgames/pinball/pinata.h"
 #include "runner/endgames/pinball/slider_pinball.h"
@@ -85,7 +88,7 @@ void GameManager::RunHandler(GameState newState) {
 // ---- Building a level.
 
 void GameManager::HandleStarting() {
-    // TODO(runner): if (LoadingPopup::Instance()) LoadingPopup::Instance()->node().SetActive(true);
+    if (auto overlay = LoadingPopup::Instance()) overlay->node().SetActive(true);
     MultiplayerManager::Instance()->isOnMultiMode = false;
     ClearLevel();
     WorldManager::Instance()->LoadWorld();
@@ -186,7 +189,9 @@ void GameManager::HandleWinGame2Tresure() {
 void GameManager::HandleEngageBoss() {
     LeaveTheRoad();
     Player().Halt();
-    // TODO(endgames): switch the boss's animator off.
+    // Only a boss level has one; the meter can be tried without.
+    if (const Handle<BossZone> zone = BossZone::Instance())
+        zone->boss->bossAnamationControl->bossAnimator->SetEnabled(false);
     UiManager::Instance()->ShowLuckyBonus();
 }
 
@@ -210,7 +215,7 @@ void GameManager::HandleTapMineShaft() {
 
 void GameManager::HandleWinGame1MineShaft() {
     StartRoutine(DelayTimeTaptoEarn(5));
-    // TODO(endgames): MineShaft's ShowTrolley().
+    MineShaft::Instance()->ShowTrolley();
 }
 
 void GameManager::HandleEngagePinball() {
@@ -223,17 +228,16 @@ void GameManager::HandleEngagePinball() {
     const int balls = Player().heroGroup->Count() * 80 / 100;
     zone.pinata->SetPinataHealth(static_cast<float>(rng::Int(66, 101) * balls / 100));
     zone.cannon->bulletNumber = balls;
-    // TODO(screens): open it through UiManager's sliderPinBall, once the switchboard holds it.
-    SliderPinball& hud = *SliderPinball::Instance;
-    hud.Open();
+    UiManager::Instance()->ShowSliderPinball();
+    SliderPinball& hud = *UiManager::Instance()->sliderPinBall;
     hud.TextMove(balls, 1, std::to_string(balls));
     hud.slider_Ball->maxValue = zone.pinata->startHealth;
 }
 
 void GameManager::HandleShootPinball() {
     PinballZone::Instance()->cannon->StartShoot(6);
-    SliderPinball::Instance->Tutorial_Zelk->SetActive(false);
-    SliderPinball::Instance->Tutorial_Zelk_fake->SetActive(false);
+    UiManager::Instance()->sliderPinBall->Tutorial_Zelk->SetActive(false);
+    UiManager::Instance()->sliderPinBall->Tutorial_Zelk_fake->SetActive(false);
 }
 
 void GameManager::HandleWinPinball() {

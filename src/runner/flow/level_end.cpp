@@ -1,9 +1,11 @@
 // The state machine's timed routines: from a result, through the interstitial advert, to the result's popup. All wait
 // on game time, so an advert that stops the clock holds them until it closes.
+#include "framework/loading/load_scene.h"
 #include "pvp/profile/popup_frorile.h"
 #include "pvp/record/user_multiplayer_data.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
+#include "runner/endgames/boss/boss.h"
 #include "runner/endgames/pinball/pinata.h"
 #include "runner/endgames/pinball/slider_pinball.h"
 #include "runner/flow/game_manager.h"
@@ -38,7 +40,6 @@ Routine AdvertBetween(float before, const char* placement, float after) {
 
 void ClosePinballHud() {
     UiManager::Instance()->HideSliderPinball();
-    if (SliderPinball::Instance) SliderPinball::Instance->Close();
 }
 
 void SendLeaderboardEntry() {
@@ -49,7 +50,7 @@ void SendLeaderboardEntry() {
 
 Routine GameManager::DelayDisableLoading() {
     co_await Seconds(kLoadingShown);
-    // TODO(runner): if (LoadingPopup::Instance()) LoadingPopup::Instance()->node().SetActive(false);
+    if (auto overlay = LoadingPopup::Instance()) overlay->node().SetActive(false);
 }
 
 Routine GameManager::delayHandleFightBoss() {
@@ -59,7 +60,11 @@ Routine GameManager::delayHandleFightBoss() {
     player.CenterAlign();
     player.shouldReinformCentre = true;
     player.Halt();
-    // TODO(endgames): the boss's animator on, StartBossFight(), hide the zone's gate.
+    const Handle<BossZone> zone = BossZone::Instance();
+    if (!zone) co_return;
+    zone->boss->bossAnamationControl->bossAnimator->SetEnabled(true);
+    zone->boss->StartBossFight();
+    zone->gate->SetActive(false);
 }
 
 Routine GameManager::DelayTimeLevelComplete(float time) {

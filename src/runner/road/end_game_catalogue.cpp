@@ -1,5 +1,6 @@
 // The end-games' chapter of the road's catalogue.
 #include "runner/crowd/hero_sensor.h"
+#include "runner/endgames/end_game_prefabs.h"
 #include "runner/endgames/pinball/pinball_prefab.h"
 #include "runner/flow/game_manager.h"
 #include "runner/road/catalogue.h"
@@ -9,7 +10,7 @@
 namespace throng {
 namespace {
 
-// TODO(endgames): remove this stand-in once no entry below uses it.
+// TODO(pvp): remove this stand-in once the battlefield no longer uses it.
 class FinishLine : public HeroSensor {
 public:
     void OnEnable() override { RoadManager::Instance()->finalDestination = node(); }
@@ -28,9 +29,9 @@ void BuildFinishLine(Node& root, const PieceOptions&) {
 
 std::vector<RoadPiece> EndGamePieces() {
     return {
-        {"stairs", BuildFinishLine},
-        {"boss", BuildFinishLine},
-        {"mine", BuildFinishLine},
+        {"stairs", BuildStairs},
+        {"boss", BuildBossZone},
+        {"mine", BuildMineShaft},
         {"pinball", BuildPinballZone},
         // TODO(pvp): the battlefield.
         {"battlefield", BuildFinishLine},

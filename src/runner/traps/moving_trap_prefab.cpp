@@ -42,6 +42,13 @@ void BuildSawPart(Node& root) {
     Node& blade = root.AddChild("Blade");
     mesh::Show(blade, "Mesh", trap_art::SawBlade(radius), {}, Metal());
     PartMotion::Add(blade, Kind::Spin, {0, 0, tuning["spin"].Float()});
+    // Sparks thrown off the teeth now and then.
+    Node& sparks = root.AddChild("Sparks", {0, radius * 0.9f, 0});
+    sparks.Add<ParticleSystem>(effects::Sparks());
+    auto& showers = root.Add<PlayFXDelay>();
+    showers.fx = sparks.SetActive(false);
+    showers.delay = 0.4f;
+    showers.duration = 1.4f;
     root.Add<Saw>().trapNormalCollision = AddKillBox(root.AddChild("Edge"), {1.9f * radius, 2 * radius, 0.4f}, {});
 }
 
@@ -75,14 +82,14 @@ void BuildSawRun(Node& root, const PieceOptions&) {
 
 void BuildBladePart(Node& root, float side) {
     const Data tuning = TrapTuning("blade");
-    const float height = Positive(tuning, "height"), length = height - 0.35f;
+    const float height = Positive(tuning, "height"), length = height - 0.35f;  // Its edge clears the road by 0.2.
     mesh::Show(root, "Gantry", trap_art::Gantry(height));
     Node& pivot = root.AddChild("Pivot", {side * kRoadWidth / 4, height, 0});
     mesh::Show(pivot, "Mesh", trap_art::Pendulum(length), {}, Metal());
     auto& swing = PartMotion::Add(pivot, Kind::Swing, {0, 0, tuning["swing"].Float()}, Positive(tuning, "period"));
     swing.beatCue = MusicState::Blade;
-    Node& edge = pivot.AddChild("Edge", {0, 0.05f - length, 0});
-    root.Add<Blade>().trapNormalCollision = AddKillBox(edge, {1.9f, 0.65f, 0.3f}, {});
+    Node& edge = pivot.AddChild("Edge", {0, 0.1f - length, 0});
+    root.Add<Blade>().trapNormalCollision = AddKillBox(edge, {2.5f, 0.85f, 0.32f}, {});
 }
 
 void BuildBlade(Node& root, const PieceOptions&) {
@@ -196,10 +203,10 @@ void BuildClubVertical(Node& root, const PieceOptions& options) {
 
 void BuildDiskPart(Node& root) {
     mesh::Show(root, "Footing", trap_art::DiskFooting());
-    Node& disk = root.AddChild("Disk", {0, 0.47f, 0});
+    Node& disk = root.AddChild("Disk", {0, 0.52f, 0});
     mesh::Show(disk, "Mesh", trap_art::SpinDisk(), {}, Metal());
     PartMotion::Add(disk, Kind::Spin, {0, TrapTuning("disk")["spin"].Float(), 0});
-    root.Add<CylinderCollider>(0.47f, 0.45f, Vec3(0, 0.47f, 0)).AsTrigger();
+    root.Add<CylinderCollider>(0.47f, 0.5f, Vec3(0, 0.5f, 0)).AsTrigger();
     root.Add<TrapNormalCollision>();
     root.Add<LinkToTrap>();
 }

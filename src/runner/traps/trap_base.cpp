@@ -1,5 +1,6 @@
 #include "runner/traps/trap_base.h"
 
+#include "art/motion.h"
 #include "engine/core/random.h"
 #include "engine/time/tween.h"
 #include "framework/audio/music.h"
@@ -20,10 +21,6 @@ constexpr float kRegroupAfterKill = 2, kRegroupAfterFall = 1;
 constexpr int kMostLostOnPass = 10;
 constexpr float kFallVolume = 0.8f;
 
-float DrawLossRatio(const OpponentData& opponent) {
-    return rng::Float(opponent.lostUnitTrapRatioMin, opponent.lostUnitTrapRatioMax);
-}
-
 /// The steering's bounds follow the crowd's new width.
 void Remeasure(PlayerManager& player) {
     player.StartRoutine(player.playerMoveController->CalculateBound(0));
@@ -43,7 +40,7 @@ Routine TrapBase::IEOpponentLoses() {
     co_await Seconds(kOpponentLossDelay);
     OpponentData* opponent = MultiplayerManager::Instance()->opponentData.Get();
     if (!opponent) co_return;
-    const float ratio = DrawLossRatio(*opponent);
+    const float ratio = opponent->LostUnitTrapRatio();
     opponent->SetStartUnitOpp(opponent->StartUnitOpp() - static_cast<int>(ratio * static_cast<float>(killedHeroes)));
     if (opponent->StartUnitOpp() == 0) GameManager::Instance()->ChangeStateUnlessDecided(GameState::WinMulti);
 }
@@ -51,7 +48,7 @@ Routine TrapBase::IEOpponentLoses() {
 void TrapBase::CheckWhenPlayerPassTrap() {
     if (isStartedKillHero) return;
     OpponentData* opponent = MultiplayerManager::Instance()->opponentData.Get();
-    if (!opponent || DrawLossRatio(*opponent) <= 1) return;
+    if (!opponent || opponent->LostUnitTrapRatio() <= 1) return;
     opponent->SetStartUnitOpp(opponent->StartUnitOpp() - rng::Int(1, kMostLostOnPass + 1));
 }
 
@@ -139,6 +136,7 @@ void ButtonActiveTrap::OnFirstHero(Collider&) {
         auto pressed = NewMaterial(nippleRenderer->material ? *nippleRenderer->material : Material{});
         pressed->color = Color(1, 0, 0, 1);
         nippleRenderer->material = pressed;
+        if (auto* beckoning = nippleRenderer->node().TryGet<Pulse>()) beckoning->SetEnabled(false);
         tween::MoveY(nippleRenderer->node(), kSunkHeight, kSinkSeconds);
     }
     if (Music::Instance()) Music::Instance()->CallbackSound(MusicState::TrapButtonPress);

@@ -101,7 +101,8 @@ MeshRef SpinDisk() {
 MeshRef DiskFooting() {
     static const MeshRef kFooting = [] {
         Shape footing = mesh::TaperedBox({0.94f, 0.12f, 0.94f}, {0.8f, 0.8f}).Painted(kDarkIron).Standing();
-        footing += mesh::Frustum(0.16f, 0.1f, 0.34f, 8).Painted(kIron).Standing(0.1f);
+        footing += mesh::Frustum(0.18f, 0.11f, 0.4f, 8).Painted(kIron).Standing(0.1f);
+        footing += mesh::Box({0.96f, 0.04f, 0.96f}).Painted(kBloodRed).Standing(0.1f);
         return footing.Build();
     }();
     return kFooting;
@@ -266,16 +267,17 @@ MeshRef Pendulum(float length) {
         // A crescent: the arc of a wide circle less a narrower one above it.
         std::vector<Vec2> crescent;
         constexpr int kSteps = 12;
+        constexpr float kSize = 1.3f;
         for (int i = 0; i <= kSteps; ++i) {
             const float a = kPi * (1.15f + 0.7f * static_cast<float>(i) / kSteps);
-            crescent.push_back(Vec2(std::cos(a), std::sin(a)) * 1.05f + Vec2(0, 0.55f));
+            crescent.push_back((Vec2(std::cos(a), std::sin(a)) * 1.05f + Vec2(0, 0.55f)) * kSize);
         }
         for (int i = kSteps; i >= 0; --i) {
             const float a = kPi * (1.2f + 0.6f * static_cast<float>(i) / kSteps);
-            crescent.push_back(Vec2(std::cos(a) * 0.95f, std::sin(a) * 0.5f) + Vec2(0, 0.6f));
+            crescent.push_back((Vec2(std::cos(a) * 0.95f, std::sin(a) * 0.5f) + Vec2(0, 0.6f)) * kSize);
         }
-        pendulum += mesh::Extrusion(crescent, 0.1f, 0.03f).Painted(kSteel).Moved({0, -length + 0.3f, 0});
-        pendulum += mesh::Box({0.5f, 0.35f, 0.16f}).Painted(kBloodRed).Moved({0, -length + 0.55f, 0});
+        pendulum += mesh::Extrusion(crescent, 0.12f, 0.03f).Painted(kSteel).Moved({0, -length + 0.5f, 0});
+        pendulum += mesh::Box({0.6f, 0.42f, 0.18f}).Painted(kBloodRed).Moved({0, -length + 0.8f, 0});
         return pendulum;
     });
 }

@@ -201,7 +201,6 @@ template class MoveCurrency<MoveCoinPvP>;
 // ---- Coins out of the world.
 
 void SpawnMoveCoin::callBackSpawnMove() {
-    // TODO(endgames): when EndGameStair::Instance() exists, ParentPosSapwnCoin = its treasure's transform.
     const Camera* camera = Camera::Main();
     if (!camera || !Target || !ParentPosSapwnCoin) return;
     const ui::Area counter = Target->Get<ui::Rect>().ScreenArea();

@@ -5,6 +5,7 @@
 #include "platform/device.h"
 #include "screens/home/popup_home.h"
 #include "screens/ui_manager.h"
+#include "services/promotion/wq_push_more_games.h"
 
 namespace throng {
 
@@ -19,7 +20,7 @@ void PopupNointernet::_onlickMusic() {
 void PopupNointernet::_Onclicktragin() {
     if (!device::IsOnline()) return;
     if (!PopupHome::instance) return;
-    // TODO(services): WQ_PushMoreGames::current->LoadDataMoreGames().
+    if (auto promotion = WQ_PushMoreGames::current) promotion->LoadDataMoreGames();
     PopupHome::instance->OnRandomMoregames();
     log::Warn(" More Game InterNet");
 }

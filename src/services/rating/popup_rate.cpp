@@ -7,6 +7,7 @@
 #include "framework/util/helpers.h"
 #include "runner/camera/camera_follow.h"
 #include "screens/offers/skin_offer.h"
+#include "screens/results/result_popup.h"
 #include "screens/ui_manager.h"
 #include "services/facade/wq_interface.h"
 
@@ -20,10 +21,10 @@ void PlayButtonCue() {
 }
 
 /// The boss-defeat or a pinball result popup is up, so the frame of the medium rectangle stands beside this one.
-bool ResultWithFrameIsUp(const UiManager& /*ui*/) {
-    // TODO(screens): Bossdefeat_Pu->isPopupBossdefeat || popupPinBall->isPopupPinball ||
-    // popupPinBallGoodLuck->isPopupPinbalGoodLuck, once those flags exist.
-    return false;
+bool ResultWithFrameIsUp(const UiManager& ui) {
+    return (ui.Bossdefeat_Pu && ui.Bossdefeat_Pu->isPopupBossdefeat) ||
+           (ui.popupPinBall && ui.popupPinBall->isPopupPinball) ||
+           (ui.popupPinBallGoodLuck && ui.popupPinBallGoodLuck->isPopupPinbalGoodLuck);
 }
 
 /// A skin popup follows the result and keeps the frame, and the camera off, for itself.

@@ -1,0 +1,12 @@
+// Scene 3, the nations map, put together. The ship opens it when it sails; a region's attack leaves it for the
+// castle fight, and its back button for the island.
+#pragma once
+
+namespace throng {
+class Node;
+namespace ChooseMap {
+
+void BuildNationsMap(Node& scene);
+
+}  // namespace ChooseMap
+}  // namespace throng

@@ -1,0 +1,58 @@
+// The boss meter's popup: a card low on the screen, over the halted crowd, and a tap anywhere to stop the marker.
+#include "screens/boss_meter/lucky_bonus_layout.h"
+#include "art/motion.h"
+#include "engine/core/data.h"
+#include "framework/popups/popup_layout.h"
+#include "screens/boss_meter/lucky_bonus.h"
+#include "screens/needle/sweep_bar_layout.h"
+
+namespace throng {
+namespace {
+
+constexpr Vec2 kCardSize{560, 300};
+
+Data Tuning() {
+    return Data::Load("results/meter");
+}
+
+/// The number that rises over the crowd as it grows.
+Prefab FloatingNumber(float rise) {
+    return {"FloattingTxt", [rise](Node& node) {
+                node.Add<ui::Rect>().SetSize({300, 120});
+                auto number = kit::Label(node, "Number", "+0", 96, 300).Colored(palette::kYellow);
+                tween::MoveLocalY(node, rise, UiFlickerBonusPlayer::kNumberSeconds);
+                tween::Fade(*number, 0, 0.2f).Delay(UiFlickerBonusPlayer::kNumberSeconds - 0.2f);
+            }};
+}
+
+}  // namespace
+
+PopupLuckyBonus& BuildPopupLuckyBonus(Node& canvas) {
+    auto& popup = popups::Add<PopupLuckyBonus>(canvas, "PopupLuckyBonus");
+    auto& flicker = popup.node().Add<UiFlickerBonusPlayer>();
+    flicker.curtime = Tuning()["flickerSeconds"].Float();
+    flicker.FloattingTxt = FloatingNumber(Tuning()["numberRise"].Float());
+
+    // Anywhere on the screen stops it: one finger, no aiming.
+    kit::TapArea(popup.node(), "btnTapBonus").OnClick(popup, &PopupLuckyBonus::_OnclickBonus);
+
+    auto area = kit::AdvertSafeArea(popup.node());
+    auto card = kit::Panel(area, "Card", kCardSize).At(Anchor::Bottom, {0, 190}).With<PopIn>();
+    kit::Ribbon(card, Term("BONUS UNITS"), Tone::Blue, 560).At(Anchor::Top, {0, 10});
+
+    auto& marker = AddMarker<LuckyBonusPlayer>(card, "Marker");
+    const std::vector<ZoneLook> looks{
+        {"+10", Tone::Grey}, {"+40", Tone::Blue}, {"+80", Tone::Violet}, {"+40", Tone::Blue}};
+    const SweepBarParts bar = BuildSweepBar(card, "Bar", looks, marker, true);
+    bar.bar->Get<ui::Rect>().At(Anchor::Center, {0, -10});
+    flicker.lst_img_bonusplayer = bar.zones;
+
+    auto prompt = kit::Label(card, "txtTapToStop", Term("TAP TO STOP!"), 44, 500).At(Anchor::Bottom, {0, 46});
+    prompt.With<Pulse>(0.08f, 0.8f);
+    kit::Hand(card, "Hand").At(Anchor::BottomRight, {-40, -20});
+
+    flicker.ParentSpawn = kit::Box(canvas, "ParentSpawn", {10, 10}).At({0, -20});
+    return popup;
+}
+
+}  // namespace throng

@@ -1,0 +1,220 @@
+// The stairs, the boss and the mine shaft, played: reached from the road, won, and the boss also lost.
+#include "engine/core/data.h"
+#include "framework/saves/variable_system.h"
+#include "playtest/probe.h"
+#include "runner/crowd/hero_unit_base.h"
+#include "runner/crowd/player_manager.h"
+#include "runner/endgames/boss/boss.h"
+#include "runner/endgames/mine/mine_shaft.h"
+#include "runner/flow/game_manager.h"
+#include "runner/road/obstacle.h"
+#include "runner/road/road_manager.h"
+#include "screens/ui_manager.h"
+#include "support/play_test.h"
+
+namespace throng {
+namespace {
+
+// Generated levels that end in each, by the cycle of six.
+constexpr int kStairsLevel = 13, kMineLevel = 14, kBossLevel = 15;
+
+using HeroState = HeroUnitBase::HeroState;
+
+HeroGroup& Crowd() {
+    return *PlayerManager::Instance()->heroGroup;
+}
+
+GameState State() {
+    return GameManager::Instance()->State();
+}
+
+class EndGames : public PlayTest {
+protected:
+    /// A table's later cases start the game afresh.
+    void Home(int level, int crowd) {
+        VariableSystem::currentLevel.Set(level);
+        VariableSystem::index_Start_Player.Set(crowd);
+        if (!std::exchange(booted, true)) {
+            GoHome();
+        } else {
+            game.Restart();
+            game.UntilScene(1);
+            game.Wait(1.2);
+        }
+        ClearTheRoad();
+    }
+    /// These tests are about the end-games: the road's traps and enemies, which would thin the crowd, go.
+    static void ClearTheRoad() {
+        const Node& end = *RoadManager::Instance()->finalDestination;
+        for (Node* obstacle : TrapManager::Instance()->node().Children()) {
+            if (!end.IsWithin(*obstacle)) DestroyNow(*obstacle);
+        }
+    }
+    /// Runs from the start of the level, steered by the bot.
+    void PlayFromTheStart(int level, int crowd) {
+        Home(level, crowd);
+        game.SetBot(true);
+        GameManager::Instance()->ChangeState(GameState::Run);
+    }
+    /// Sets the crowd just short of the end-game with exactly `crowd` units, and lets it run straight on.
+    void RunUpTo(int level, int crowd, float shortBy = 16) {
+        Home(level, 1);
+        if (crowd > 1) Crowd().SpawnReinforcement(crowd - 1);
+        const float end = RoadManager::Instance()->finalDestination->Position().z;
+        PlayerManager::Instance()->PlayerMoveForward->node().SetPosition({0, 0, end - shortBy});
+        UiManager::Instance()->Coinbonus = 100;
+        GameManager::Instance()->ChangeState(GameState::Run);
+    }
+    void UntilState(GameState state, double seconds) {
+        ASSERT_TRUE(game.RunUntil([state] { return State() == state; }, seconds)) << NameOf(State());
+    }
+    /// What the bonus meter does, with a bonus of our choosing.
+    void FightTheBoss(int bonus) {
+        UntilState(GameState::EngageBoss, 30);
+        Crowd().PlusCharacter(bonus);
+        game.Wait(0.5);
+        GameManager::Instance()->ChangeState(GameState::FightBoss);
+    }
+    static bool AnyDead() {
+        for (const Node* unit : Crowd().node().Children()) {
+            if (unit->Get<HeroUnitBase>().heroState == HeroState::Die) return true;
+        }
+        return false;
+    }
+
+    bool booted = false;
+};
+
+TEST_F(EndGames, EachIsReachedFromTheRoadAndWon) {
+    struct Case {
+        int level;
+        GameState engage;
+    };
+    for (const Case c : {Case{kStairsLevel, GameState::EngageStair},
+                         {kMineLevel, GameState::EngageMineShaft},
+                         {kBossLevel, GameState::EngageBoss}}) {
+        SCOPED_TRACE(c.level);
+        PlayFromTheStart(c.level, 40);
+        UntilState(c.engage, 120);
+        switch (c.engage) {
+            case GameState::EngageStair:
+                ASSERT_TRUE(game.RunUntil(
+                    [] { return State() == GameState::WinGame2Stair || State() == GameState::WinGame2Tresure; }, 40));
+                break;
+            case GameState::EngageMineShaft:
+                // The tap-to-earn popup wins it the moment it opens.
+                UntilState(GameState::WinGame1MineShaft, 20);
+                break;
+            default:  // The bot stops the bonus meter.
+                UntilState(GameState::FightBoss, 10);
+                UntilState(GameState::WinGame3Boss, 60);
+                break;
+        }
+    }
+}
+
+TEST_F(EndGames, StairsPayTheStepBelowTheLastUnitsStep) {
+    struct Case {
+        int crowd;
+        float factor;  ///< On the coin bonus.
+    };
+    // A pyramid of n units has as many rows as the steps it climbs; 121 fill the 21 steps, and 122 reach the chest.
+    for (const Case c : {Case{1, 0.8f}, {3, 1.2f}, {30, 2.6f}, {121, 4.8f}}) {
+        SCOPED_TRACE(c.crowd);
+        RunUpTo(kStairsLevel, c.crowd);
+        UntilState(GameState::WinGame2Stair, 30);
+        EXPECT_NEAR(UiManager::Instance()->Coinbonus, 100 * c.factor, 0.01f);
+        EXPECT_EQ(Crowd().Count(), 0);
+    }
+}
+
+TEST_F(EndGames, TheChestMultipliesByFiveAndPaysTenAUnitAsItOpens) {
+    RunUpTo(kStairsLevel, 150);
+    const uint64_t before = VariableSystem::currentCoin.Get();
+    UntilState(GameState::WinGame2Tresure, 40);
+    // 150 stack 24 high: the top three rows, of 2, 1 and 1, pass the last step.
+    const int arrived = Crowd().Count();
+    EXPECT_EQ(arrived, 4);
+    EXPECT_FLOAT_EQ(UiManager::Instance()->Coinbonus, 500);
+    game.Wait(1.3);
+    EXPECT_EQ(VariableSystem::currentCoin.Get(), before);
+    game.Wait(0.4);
+    EXPECT_EQ(VariableSystem::currentCoin.Get(), before + 10 * static_cast<uint64_t>(arrived));
+}
+
+// A trap may still take units while they stack: the pyramid goes on without them.
+TEST_F(EndGames, ThePyramidSkipsUnitsTakenWhileItForms) {
+    RunUpTo(kStairsLevel, 60);
+    UntilState(GameState::EngageStair, 10);
+    game.Wait(0.3);
+    Crowd().MinusCharacter(25);
+    game.Wait(0.6);
+    Crowd().MinusCharacter(10);
+    UntilState(GameState::WinGame2Stair, 30);
+}
+
+TEST_F(EndGames, TheBossFallsToALargeCrowd) {
+    RunUpTo(kBossLevel, 60);
+    FightTheBoss(80);
+    const Boss& boss = *BossZone::Instance()->boss;
+    game.Wait(1);
+    EXPECT_FLOAT_EQ(boss.health, Data::Load("endgames/boss")["health"].Float());  // Untouched, it loses none.
+    UntilState(GameState::WinGame3Boss, 60);
+    EXPECT_TRUE(boss.isDeath);
+    EXPECT_EQ(boss.bossAnamationControl->status, BossAnamationControl::AnimationStatus::isDying);
+    EXPECT_FALSE(BossZone::Instance()->gate->IsActiveSelf());
+    game.Wait(2);
+    EXPECT_EQ(State(), GameState::WinGame3Boss);  // Dead, it stays dead.
+}
+
+// A loss to the boss changes no state; and the units it killed, once pooled, serve the next boss alive.
+TEST_F(EndGames, TheBossWipesOutASmallCrowdAndItsDeadComeBackAlive) {
+    RunUpTo(kBossLevel, 3);
+    FightTheBoss(10);
+    ASSERT_TRUE(game.RunUntil([] { return Crowd().Count() == 0; }, 60));
+    const Boss& boss = *BossZone::Instance()->boss;
+    EXPECT_FALSE(boss.isDeath);
+    EXPECT_EQ(boss.bossAnamationControl->status, BossAnamationControl::AnimationStatus::isDancing);
+    EXPECT_EQ(boss.isSurroundedBy, 0);  // The dying let go of it, or it would drain on and die too.
+    EXPECT_EQ(State(), GameState::FightBoss);
+
+    GameManager::Instance()->ChangeState(GameState::Starting);
+    game.Frames(2);
+    PlayerManager::Instance()->PlayerMoveForward->node().SetPosition(
+        {0, 0, RoadManager::Instance()->finalDestination->Position().z - 16});
+    GameManager::Instance()->ChangeState(GameState::Run);
+    UntilState(GameState::EngageBoss, 30);
+    Crowd().PlusCharacter(40);
+    game.Wait(0.5);
+    EXPECT_GE(Crowd().Count(), 41);
+    EXPECT_FALSE(AnyDead());
+}
+
+TEST(MineShaft, EarnsTheUnitsPlusTheBonusTruncated) {
+    struct Case {
+        int units;
+        float bonus;
+        uint64_t coins;
+    };
+    for (const Case c : {Case{40, 25, 65}, {40, 28.7f, 68}, {0, 0.5f, 0}, {1, 0, 1}}) {
+        EXPECT_EQ(MineShaft::Earnings(c.units, c.bonus), c.coins) << c.units << " + " << c.bonus;
+    }
+}
+
+TEST_F(EndGames, TheMinePaysACoinAUnitPlusTheBonusThreeSecondsAfterTheWin) {
+    VariableSystem::ValueBonusCoin.Set(25);
+    RunUpTo(kMineLevel, 40);
+    UntilState(GameState::EngageMineShaft, 10);
+    EXPECT_EQ(MineShaft::Instance()->indexValuePlayer, 40);
+    const uint64_t before = VariableSystem::currentCoin.Get();
+    UntilState(GameState::WinGame1MineShaft, 10);  // The tap-to-earn popup wins it as it opens.
+    EXPECT_EQ(Crowd().Count(), 0);
+    EXPECT_TRUE(UiManager::Instance()->istrueTapToEarn);
+    game.Wait(2.9);
+    EXPECT_EQ(VariableSystem::currentCoin.Get(), before);
+    game.Wait(0.2);
+    EXPECT_EQ(VariableSystem::currentCoin.Get(), before + 65);
+}
+
+}  // namespace
+}  // namespace throng
