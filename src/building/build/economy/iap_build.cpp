@@ -48,8 +48,10 @@ void SetTouchCamera(bool on) {
 
 void LinkBuildRecords(IapManager& store) {
     if (!store.lst_DataBuild.empty()) return;
-    for (const DataBuildObject& plot : BuildPlotAssets()) {
-        store.lst_DataBuild.push_back([&plot] { return plot.Status(); });
+    // The houses bought: "00" stands from the start and is not counted, so a fresh island is at stage 0.
+    const auto& plots = BuildPlotAssets();
+    for (size_t i = 1; i < plots.size(); ++i) {
+        store.lst_DataBuild.push_back([&plot = plots[i]] { return plot.Status(); });
     }
 }
 

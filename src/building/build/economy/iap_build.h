@@ -87,7 +87,7 @@ using ::throng::IapBuild;
 using ::throng::NotEnoughGems;
 }  // namespace BuildingMode::Build
 
-/// Hands the plots' built flags to a store, whose packs grow with the houses built.
+/// Hands the bought plots' flags to a store, whose packs grow with the houses bought.
 void LinkBuildRecords(IapManager& store);
 
 }  // namespace throng
