@@ -96,21 +96,21 @@ void AddBuildButton(Node& area, PopupBuildHome& hud) {
 
 void AddOffer(Node& canvas, GemOffer& offer, UIBuildManager& ui) {
     kit::Dimmer(offer.node(), "Dimmer");
-    auto dialog = kit::Dialog(offer.node(), "Dialog", {600, 640}, Term("NOT ENOUGH GEMS"), Tone::Violet).At({0, 40});
+    auto dialog = kit::Dialog(offer.node(), "Dialog", {600, 740}, Term("NOT ENOUGH GEMS"), Tone::Violet).At({0, 40});
     dialog.With<PopIn>();
-    kit::Rays(dialog, "Rays", 360, kViolet.Lighter(0.5f)).At({0, 120});
-    kit::Picture(dialog, "Gems", Sprite::Svg("packs/gem_bucket"), {220, 220}).At({0, 120});
-    offer.txt_ValueGem = kit::Label(dialog, "txt_ValueGem", "+0", 64, 300).At({0, -30});
-    kit::Prose(dialog, "Why", Term("Watch a video for free gems"), 30, {500, 80}).At({0, -100});
+    kit::Rays(dialog, "Rays", 360, kViolet.Lighter(0.5f)).At({0, 150});
+    kit::Picture(dialog, "Gems", Sprite::Svg("packs/gem_bucket"), {220, 220}).At({0, 150});
+    offer.txt_ValueGem = kit::Label(dialog, "txt_ValueGem", "+0", 64, 300).At({0, 0});
+    kit::Prose(dialog, "Why", Term("Watch a video for free gems"), 30, {500, 80}).At({0, -70});
     offer.btn_RewardGem =
         kit::Button(dialog, "btn_RewardGem", Term("FREE"), Tone::Green, {300, 110}, kit::Icon("video"))
-            .At(Anchor::Bottom, {-150, 110})
+            .At(Anchor::Bottom, {-150, 190})
             .OnClick(offer, &GemOffer::_OnclickbtnRewardGem);
     offer.btn_ShopNow = kit::Button(dialog, "btn_ShopNow", Term("SHOP"), Tone::Violet, {240, 110}, kit::Icon("shop"))
-                            .At(Anchor::Bottom, {150, 110})
+                            .At(Anchor::Bottom, {150, 190})
                             .OnClick(offer, &GemOffer::_Onclick_ShopNow);
-    offer.btn_Nothank = kit::TextButton(offer.node(), "btn_Nothank", Term("No thanks"))
-                            .At({0, -370})
+    offer.btn_Nothank = kit::TextButton(dialog, "btn_Nothank", Term("No thanks"))
+                            .At(Anchor::Bottom, {0, 70})
                             .Disabled()
                             .OnClick(offer, &GemOffer::_OnlclickNothank);
     (void)canvas;
@@ -120,8 +120,8 @@ void AddOffer(Node& canvas, GemOffer& offer, UIBuildManager& ui) {
 void AddNoInternet(Node& canvas, UIBuildManager& ui) {
     auto& popup = popups::Add<PopupNointernetBuild>(canvas, "PopupNointernetBuild");
     kit::Dimmer(popup.node(), "Dimmer");
-    auto dialog = kit::Dialog(popup.node(), "Dialog", {580, 520}, Term("NO INTERNET"), Tone::Red).With<PopIn>();
-    kit::Picture(dialog, "Icon", kit::Icon("no_signal"), {150, 150}).At({0, 80});
+    auto dialog = kit::Dialog(popup.node(), "Dialog", {580, 600}, Term("NO INTERNET"), Tone::Red).With<PopIn>();
+    kit::Picture(dialog, "Icon", kit::Icon("no_signal"), {150, 150}).At({0, 110});
     kit::Prose(dialog, "Why", Term("The attack needs the internet. Check your connection and try again."), 32,
                {500, 120})
         .At({0, -60});
