@@ -11,6 +11,7 @@ void BootGame() {
     scenes::Register(kMainScene, BuildMainScene);
     scenes::Register(kBuildScene, BuildBuildingScene);
     scenes::Register(kMapScene, BuildMapScene);
+    scenes::Register(kFightScene, BuildFightScene);
     Sheduler::Init();
     scenes::Load(kLoadingScene);
 }

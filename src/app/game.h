@@ -12,5 +12,7 @@ void BuildLoadingScene(Node& scene);
 void BuildMainScene(Node& scene);
 void BuildBuildingScene(Node& scene);
 void BuildMapScene(Node& scene);
+/// The castle fight.
+void BuildFightScene(Node& scene);
 
 }  // namespace throng

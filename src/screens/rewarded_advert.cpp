@@ -11,9 +11,9 @@ void ShowRewardAds(int level, Callback<bool> callback) {
     WQ_Interface::current->ShowRewardAds("reward_ads", level, std::move(callback));
 }
 
-void OnRewardEarned(std::string_view placement, int level) {
+void OnRewardEarned(std::string_view placement, int level, bool counted) {
     LogManager::LogAds(AdsType::RewardedVideo, std::string(placement), level);
-    VariableSystem::IndexOpenRewardTrue.Add(1);
+    if (counted) VariableSystem::IndexOpenRewardTrue.Add(1);
     ShowAds::Instance()->CheckResetTimeOpenReward();
 }
 

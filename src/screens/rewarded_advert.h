@@ -12,7 +12,8 @@ namespace throng {
 /// end; when none is ready it never comes.
 void ShowRewardAds(int level, Callback<bool> callback);
 
-/// Logs the earned advert under the caller's placement, counts it, and lets the interstitial pacing start over.
-void OnRewardEarned(std::string_view placement, int level);
+/// Logs the earned advert under the caller's placement, counts it unless `counted` is false (a few rewards are not
+/// counted), and lets the interstitial pacing start over.
+void OnRewardEarned(std::string_view placement, int level, bool counted = true);
 
 }  // namespace throng

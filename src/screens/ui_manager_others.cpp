@@ -1,8 +1,15 @@
 // The switchboard's operations for the popups of the services, of the PvP race and of the pinball stage.
+#include "pvp/lobby/home_pvp.h"
+#include "pvp/lobby/popup_not_enough_power.h"
+#include "pvp/offer/popup_coin_iap_pvp.h"
+#include "pvp/offer/popup_not_enough_coin_pvp.h"
 #include "pvp/profile/pickers.h"
 #include "pvp/profile/popup_frorile.h"
+#include "pvp/promotion/popup_congratulation_pvp.h"
 #include "pvp/race/popup_ready_to_run.h"
+#include "pvp/results/popup_results.h"
 #include "pvp/search/popup_finding_oppnent.h"
+#include "pvp/shop/popup_shop_pvp.h"
 #include "runner/endgames/pinball/slider_pinball.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
@@ -38,7 +45,6 @@ void UiManager::HideFakeMrec() {
     if (popupFakeMrec) popupFakeMrec->Hide();
 }
 
-// TODO(pvp): Show() and Hide() on each popup; the three that take a delay pass it to Show(null, _delay).
 void UiManager::ShowPopupFindingOppnent() {
     if (popupFindingOppnent) popupFindingOppnent->Show();
 }
@@ -56,8 +62,12 @@ void UiManager::HidePopupReadyToRun() {
     }
     if (popupReadyToRun) popupReadyToRun->Hide();
 }
-void UiManager::ShowHomePvp() {}
-void UiManager::HideHomePvp() {}
+void UiManager::ShowHomePvp() {
+    if (homePvP) homePvP->Show();
+}
+void UiManager::HideHomePvp() {
+    if (homePvP) homePvP->Hide();
+}
 void UiManager::ShowFrorile() {
     if (frorilePvP) frorilePvP->Show();
 }
@@ -76,21 +86,53 @@ void UiManager::ShowChooseCountry() {
 void UiManager::HideChooseCountry() {
     if (chooseCountry) chooseCountry->Hide();
 }
-void UiManager::ShowWinPvP(float /*_delay*/) {}
-void UiManager::HideWinPvP() {}
-void UiManager::ShowDrawPvP(float /*_delay*/) {}
-void UiManager::HideDrawPvP() {}
-void UiManager::ShowCongratulationPvP() {}
-void UiManager::HideCongratulationPvP() {}
-void UiManager::ShowLosePvP(float /*_delay*/) {}
-void UiManager::HideLosePvP() {}
-void UiManager::ShowNotEnoughPower() {}
-void UiManager::HideNotEnoughPower() {}
-void UiManager::ShowShopPvP() {}
-void UiManager::HideShopPvP() {}
-void UiManager::ShowCoinIapPvP() {}
-void UiManager::HideCoinIapPvP() {}
-void UiManager::ShowEnnoughCoinPvP() {}
-void UiManager::HideEnnoughCoinPvP() {}
+void UiManager::ShowWinPvP(float _delay) {
+    if (winPvP) winPvP->Show({}, _delay);
+}
+void UiManager::HideWinPvP() {
+    if (winPvP) winPvP->Hide();
+}
+void UiManager::ShowDrawPvP(float _delay) {
+    if (DrawPvP) DrawPvP->Show({}, _delay);
+}
+void UiManager::HideDrawPvP() {
+    if (DrawPvP) DrawPvP->Hide();
+}
+void UiManager::ShowCongratulationPvP() {
+    if (congratulationPvP) congratulationPvP->Show();
+}
+void UiManager::HideCongratulationPvP() {
+    if (congratulationPvP) congratulationPvP->Hide();
+}
+void UiManager::ShowLosePvP(float _delay) {
+    if (LosePvP) LosePvP->Show({}, _delay);
+}
+void UiManager::HideLosePvP() {
+    if (LosePvP) LosePvP->Hide();
+}
+void UiManager::ShowNotEnoughPower() {
+    if (popupNotEnoughPower) popupNotEnoughPower->Show();
+}
+void UiManager::HideNotEnoughPower() {
+    if (popupNotEnoughPower) popupNotEnoughPower->Hide();
+}
+void UiManager::ShowShopPvP() {
+    if (shopPvP) shopPvP->Show();
+}
+void UiManager::HideShopPvP() {
+    if (shopPvP) shopPvP->Hide();
+}
+void UiManager::ShowCoinIapPvP() {
+    if (CoinIapPvP) CoinIapPvP->Show();
+}
+void UiManager::HideCoinIapPvP() {
+    if (CoinIapPvP) CoinIapPvP->Hide();
+}
+void UiManager::ShowEnnoughCoinPvP() {
+    if (popupNotCoinPvP) popupNotCoinPvP->Show();
+}
+void UiManager::HideEnnoughCoinPvP() {
+    if (popupNotCoinPvP) popupNotCoinPvP->Hide();
+}
 
 }  // namespace throng

@@ -177,6 +177,7 @@ TEST_F(RaceTraps, AnOpponentEmptiedByAKillLosesTheRaceButNotByAPass) {
     EXPECT_EQ(GameManager::Instance()->State(), GameState::Starting);
 
     opponent->SetStartUnitOpp(3);
+    GameManager::Instance()->ChangeState(GameState::Run);  // only a race under way is won on the road
     TrapBase& trap = NewTrap();
     for (int i = 0; i < 5; ++i) trap.UpdateKilledHero(1);
     game.Wait(0.6);

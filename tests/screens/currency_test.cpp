@@ -72,7 +72,7 @@ TEST_F(Currency, AGrantCountsUpFromTheOldBalanceAndEndsOnTheSavedOne) {
     GoHome();
     MoveCoin& fly = *MoveCoin::Instance();
     fly.ValueCoinFake = saved::currentCoin.Get();
-    fly.parent = PopupHome::instance->btn_UpdatePlayer->node();
+    fly.parent = PopupHome::instance->startUnits->btn_UpdatePlayer->node();
     fly._amountCoin = 500;
     saved::PlusCoin(500);
     audio::TakePlayed();
@@ -95,7 +95,7 @@ TEST_F(Currency, AGrantCountsUpFromTheOldBalanceAndEndsOnTheSavedOne) {
     EXPECT_TRUE(std::is_sorted(thousands.begin(), thousands.end()));
     EXPECT_EQ(fly.node().LocalScale(), Vec3(1)) << "the pulse has ended";
     EXPECT_TRUE(fly.parent->FindAll<ui::Image>().size() ==
-                PopupHome::instance->btn_UpdatePlayer->node().FindAll<ui::Image>().size())
+                PopupHome::instance->startUnits->btn_UpdatePlayer->node().FindAll<ui::Image>().size())
         << "every icon has landed";
 }
 

@@ -1,10 +1,12 @@
-// A player that looks at the scene and acts by touch alone. It plays levels and fights, and presses no menu button.
+// A player that looks at the scene and acts by touch alone. It plays levels and fights, and presses no menu button
+// but the race's: between races it starts the next search and leaves the results, so that races follow each other.
 #pragma once
 
 #include <string>
 
 #include "playtest/cannon_pilot.h"
 #include "playtest/finger.h"
+#include "playtest/race_pilot.h"
 #include "playtest/road_pilot.h"
 
 namespace throng {
@@ -24,6 +26,7 @@ private:
     Finger finger;
     RoadPilot road;
     CannonPilot cannon;
+    RacePilot race;
 };
 
 }  // namespace throng

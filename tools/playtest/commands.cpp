@@ -153,6 +153,7 @@ const std::map<std::string_view, void (*)(Call&)> kCommands{
     {"wait", [](Call& call) { call.game.Wait(call.args.Seconds()); }},
     {"until", Until},
     {"scene", [](Call& call) { call.game.UntilScene(call.args.Number<int>()); }},
+    {"load", [](Call& call) { Driver::LoadScene(call.args.Number<int>()); }},
     {"down", [](Call& call) { call.game.Down(call.args.Point()); }},
     {"move", [](Call& call) { call.game.Move(call.args.Point()); }},
     {"up", [](Call& call) { call.game.Up(); }},

@@ -12,6 +12,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/controls.h"
+#include "framework/loading/load_scene.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "playtest/bot.h"
@@ -144,6 +145,11 @@ void Driver::UntilScene(int index, double seconds) {
         Refuse("scene {} was not reached in {} s; the scene is {}", index, seconds, scenes::Current());
     }
     Frames();
+}
+
+void Driver::LoadScene(int index) {
+    if (const auto loader = LoadSceneBuild::Instance()) return loader->StartLoad(index);
+    scenes::Load(index);
 }
 
 void Driver::UntilTappable(std::string_view name, double seconds) {

@@ -52,6 +52,8 @@ public:
     /// Until that runner or fight state is entered, or is current.
     void Until(std::string_view state, double seconds);
     void UntilScene(int index, double seconds = 10);
+    /// Asks for a scene as the game's own buttons do, through the scene's loader when it has one.
+    static void LoadScene(int index);
     /// Until a tap would reach the widget.
     void UntilTappable(std::string_view name, double seconds = 10);
     /// Goes to the background, moves the wall clock and returns.

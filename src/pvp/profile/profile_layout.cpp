@@ -4,13 +4,17 @@
 #include "framework/popups/popup_layout.h"
 #include "platform/settings.h"
 #include "pvp/leaderboard/popup_leaderboard.h"
+#include "pvp/lobby/lobby_screens.h"
 #include "pvp/match/race_pictures.h"
 #include "pvp/profile/pickers.h"
 #include "pvp/profile/popup_frorile.h"
 #include "pvp/profile/popup_messenger.h"
 #include "pvp/profile/race_screens.h"
+#include "pvp/promotion/popup_congratulation_pvp.h"
+#include "pvp/promotion/promotion_screens.h"
 #include "pvp/race/popup_ready_to_run.h"
 #include "pvp/search/popup_finding_oppnent.h"
+#include "pvp/shop/shop_screens.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -134,6 +138,7 @@ Node& AddWaiting(Node& card) {
 }
 
 void BuildRaceScreens(Node& canvas, UiManager& ui) {
+    BuildLobbyScreens(canvas, ui);
     ui.popupReadyToRun = BuildReadyToRun(canvas);
     ui.popupFindingOppnent = BuildSearch(canvas);
     ui.frorilePvP = BuildProfile(canvas);
@@ -148,6 +153,9 @@ void BuildRaceScreens(Node& canvas, UiManager& ui) {
     ui.popupMessenger = BuildMessenger(canvas);
     ui.popupLeaderBoard->popupMessage = ui.popupMessenger;
     ui.popupLeaderBoard->leaderboardProfile = ui.frorilePvP;
+    BuildShopScreens(canvas, ui);
+    // Last of the race's popups: the promotion lies over the result popups that open it.
+    ui.congratulationPvP = BuildPromotion(canvas);
 }
 
 }  // namespace throng

@@ -10,6 +10,7 @@
 #include "framework/saves/string_safe_access.h"
 #include "framework/saves/variable_system.h"
 #include "platform/device.h"
+#include "screens/ui_manager.h"
 
 namespace throng {
 namespace {
@@ -147,7 +148,7 @@ void UserMultiplayerData::CheckPromotion() {
     log::Info("League {}, before {}", NameOf(now), NameOf(before));
     if (now == before) return;
     VariableSystem::IndexRank.Add(1);
-    // TODO(pvp): open the promotion popup through UiManager once it stands.
+    if (auto ui = UiManager::Instance()) ui->ShowCongratulationPvP();
     prefs::SetString(keys::PP_PLAYER_MULTI_PRE_LEAGUE, NameOf(currentLeague));
     log::Info("Promotion");
 }

@@ -86,16 +86,18 @@ const MaterialRef& EnemyMaterial() {
 
 // ---- Units.
 
-template <class Unit>
-void BuildEnemyUnit(Node& root, const cast::FlipBooks& books) {
-    auto& unit = root.Add<Unit>();
+void AddEnemyBody(EnemyUnitBase& unit, const cast::FlipBooks& books) {
     AddUnitBody(unit, books.idle.front(), EnemyMaterial());
     unit.FXDiePrefab = EnemySplashPrefab();
 }
 
+template <class Unit>
+void BuildEnemyUnit(Node& root, const cast::FlipBooks& books) {
+    AddEnemyBody(root.Add<Unit>(), books);
+}
+
 Prefab MeleeUnit() {
-    return {"MeleeEnemy",
-            [](Node& root) { BuildEnemyUnit<MeleeEnemy>(root, cast::ExtraFlipBooks(cast::Role::Brawler)); }};
+    return {"MeleeEnemy", [](Node& root) { AddMeleeBody(root.Add<MeleeEnemy>()); }};
 }
 
 Prefab RangedUnit() {
@@ -201,11 +203,9 @@ void AddStandards(EnemyGroup& group, Node& root) {
     }
 }
 
-template <class Group, class Zone, class Trap>
-Group& BuildGroup(Node& root, const PieceOptions& options, Prefab unit) {
-    auto& obstacle = root.Add<Obstacle>();
-    auto& trap = root.Add<Trap>();
-
+/// The group with its count and standards, and no zone: whoever owns it lays its units out.
+template <class Group>
+Group& AddGroupBody(Node& root, Prefab unit) {
     Node& groupNode = root.AddChild("Group");
     auto& group = groupNode.Add<Group>();
     group.enemyUnitBase = std::move(unit);
@@ -222,6 +222,14 @@ Group& BuildGroup(Node& root, const PieceOptions& options, Prefab unit) {
     shrink.seconds = 0.25f;
     group.disposeEffect.emplace_back(shrink);
     AddStandards(group, root);
+    return group;
+}
+
+template <class Group, class Zone, class Trap>
+Group& BuildGroup(Node& root, const PieceOptions& options, Prefab unit) {
+    auto& obstacle = root.Add<Obstacle>();
+    auto& trap = root.Add<Trap>();
+    auto& group = AddGroupBody<Group>(root, std::move(unit));
 
     auto& zone = root.AddChild("UpdateZone").Add<Zone>();
     AddZone(zone, obstacle, options);
@@ -231,6 +239,14 @@ Group& BuildGroup(Node& root, const PieceOptions& options, Prefab unit) {
 }
 
 }  // namespace
+
+void AddMeleeBody(EnemyUnitBase& unit) {
+    AddEnemyBody(unit, cast::ExtraFlipBooks(cast::Role::Brawler));
+}
+
+MeleeEnemyGroup& AddMeleeGroup(Node& root, Prefab unit) {
+    return AddGroupBody<MeleeEnemyGroup>(root, std::move(unit));
+}
 
 void BuildMeleeEnemies(Node& root, const PieceOptions& options) {
     BuildGroup<MeleeEnemyGroup, MeleeEnemyUpdateZone, TrapMeleeEnemy>(root, options, MeleeUnit());

@@ -11,4 +11,11 @@ void BuildMeleeEnemies(Node& root, const PieceOptions& options);
 void BuildRangedEnemies(Node& root, const PieceOptions& options);
 void BuildTower(Node& root, const PieceOptions& options);
 
+class EnemyUnitBase;
+class MeleeEnemyGroup;
+/// A brawler's body, in the enemies' red, for a melee unit of any class.
+void AddMeleeBody(EnemyUnitBase& unit);
+/// A melee group of `unit` under `root`, with its count and standards but no zone: its owner lays its units out.
+MeleeEnemyGroup& AddMeleeGroup(Node& root, Prefab unit);
+
 }  // namespace throng

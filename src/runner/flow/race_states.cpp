@@ -1,6 +1,7 @@
 // The state machine's handlers for a race against the simulated opponent.
 #include "framework/audio/music.h"
 #include "framework/util/helpers.h"
+#include "pvp/finish/battlefield.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "pvp/profile/popup_frorile.h"
 #include "runner/camera/camera_follow.h"
@@ -71,7 +72,7 @@ void GameManager::EndRace(bool lost, Routine showResult) {
     PlayerManager::Instance()->shouldReinformCentre = false;
     PlayerManager::Instance()->Halt();
     Music::Instance()->audioSrc_Running_Bg->Stop();
-    // TODO(pvp): Battlefield's PlayEffectLose() if lost, else PlayEffectWin().
+    if (auto finish = Battlefield::Instance()) lost ? finish->PlayEffectLose() : finish->PlayEffectWin();
     StartRoutine(std::move(showResult));
     UiManager::Instance()->HidePopupReadyToRun();
     Music::Instance()->CallbackSound(lost ? MusicState::Defeat : MusicState::Victory);

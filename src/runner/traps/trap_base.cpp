@@ -42,7 +42,11 @@ Routine TrapBase::IEOpponentLoses() {
     if (!opponent) co_return;
     const float ratio = opponent->LostUnitTrapRatio();
     opponent->SetStartUnitOpp(opponent->StartUnitOpp() - static_cast<int>(ratio * static_cast<float>(killedHeroes)));
-    if (opponent->StartUnitOpp() == 0) GameManager::Instance()->ChangeStateUnlessDecided(GameState::WinMulti);
+    // Only a race under way is won on the road. An obstacle whose zone reaches back to the start line reports its
+    // kills while the match is still being prepared; the opponent's count stays at 0, and the finish gives the win.
+    GameManager& game = *GameManager::Instance();
+    if (opponent->StartUnitOpp() == 0 && game.State() == GameState::Run)
+        game.ChangeStateUnlessDecided(GameState::WinMulti);
 }
 
 void TrapBase::CheckWhenPlayerPassTrap() {

@@ -1,4 +1,5 @@
 #include "screens/effects/move_coin.h"
+#include "building/fight/fight_ui.h"
 
 #include "building/build/hud/ui_build_manager.h"
 #include "engine/core/log.h"
@@ -40,12 +41,18 @@ UIText* HomeCounters() {
     return UIText::Instance().Get();
 }
 
+/// The island's counters, when the island is on.
 PopupBuildHome* IslandCounters() {
     auto ui = UIBuildManager::Instance();
     return ui ? ui->popup_buildhome.Get() : nullptr;
 }
 
-// TODO(building): the castle fight's gem text.
+/// The castle fight's gem counter, when the fight is on.
+Handle<ui::Text> FightCounter() {
+    auto fight = fight::UIManager::Instance();
+    return fight ? fight->txt_gem : nullptr;
+}
+
 const CurrencyTraits& TraitsOf(FlyingCurrency currency) {
     static const CurrencyTraits kCoin{true, true, false, [] { return VariableSystem::currentCoin.Get(); },
                                       [] {
@@ -59,7 +66,7 @@ const CurrencyTraits& TraitsOf(FlyingCurrency currency) {
                                          return std::vector<Handle<ui::Text>>{
                                              Bar() ? Bar()->txt_Gem : nullptr,
                                              HomeCounters() ? HomeCounters()->txt_Gem : nullptr,
-                                             IslandCounters() ? IslandCounters()->txt_Gem : nullptr};
+                                             IslandCounters() ? IslandCounters()->txt_Gem : nullptr, FightCounter()};
                                      }};
     // The bare number: the bar's own redraw brings the "/10" back.
     static const CurrencyTraits kEnergy{true, true, false, &PopupIngame::Energy, [] {

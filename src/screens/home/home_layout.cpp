@@ -6,6 +6,7 @@
 #include "framework/popups/popup_layout.h"
 #include "screens/home/popup_home.h"
 #include "screens/home/race_iocn.h"
+#include "screens/home/start_unit_upgrade.h"
 #include "screens/screens_scene.h"
 #include "screens/ui_manager.h"
 #include "screens/wheel/spin_lucky.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr float kSideButton = 112;
 constexpr float kSideX = 80;
-constexpr Vec2 kUpgradeSize{262, 206};
 constexpr float kUpgradeX = 146;
 constexpr float kUpgradeY = 150;
 constexpr int kCycleLength = 6;
@@ -95,40 +95,10 @@ void AddRight(PopupHome& home, Node& root) {
     popups::Slide(home, right, popups::From::Right);
 }
 
-struct UpgradeLook {
-    std::string_view name;
-    Words title;
-    Tone tone;
-    std::string_view icon;
-    float x;
-};
-
-struct UpgradeWidgets {
-    Handle<ui::Button> button;
-    Handle<ui::Text> title, level, price, free;
-    Handle<ui::Image> coin, advert, decoration;
-    Sprite on, off;
-};
-
-/// A big face with its title, a picture and its level, and a dark pill with the price or the advert.
-UpgradeWidgets AddUpgrade(Node& parent, const UpgradeLook& look) {
-    UpgradeWidgets w;
-    auto button = kit::BlankButton(parent, look.name, look.tone, kUpgradeSize).At(Anchor::Bottom, {look.x, kUpgradeY});
-    w.button = button;
-    w.on = kit::FaceSprite(look.tone);
-    w.off = kit::FaceSprite(Tone::Grey);
-    Node& face = kit::Face(button).node();
-    w.title = kit::Label(face, "Title", look.title, 30, kUpgradeSize.x - 36).At(Anchor::Top, {0, -34});
-    w.decoration = kit::Picture(face, "Icon", kit::Icon(look.icon), {70, 70}).At({-58, 12});
-    kit::Label(face, "Lv", Term("Lv"), 36, 60).At({8, 10}).Aligned(ui::Align::Right);
-    w.level = kit::Label(face, "Level", "1", 40, 80).At({82, 10}).Aligned(ui::Align::Left);
-
-    auto pill = kit::Patch(face, "Price", {kUpgradeSize.x - 50, 58}, palette::kInk.WithAlpha(0.42f), 29)
-                    .At(Anchor::Bottom, {0, 44});
-    w.coin = kit::Picture(pill, "Coin", kit::Icon("coin"), {46, 46}).At(Anchor::Left, {34, 0});
-    w.price = kit::Label(pill, "Value", "100", 34, 130).At({20, 0});
-    w.advert = kit::Picture(pill, "Advert", kit::Icon("video"), {50, 50}).At(Anchor::Left, {36, 0}).Hidden();
-    w.free = kit::Label(pill, "Free", Term("FREE"), 34, 130).At({20, 0}).Hidden();
+/// One of the two cards under the call to start.
+UpgradeWidgets AddUpgrade(Node& parent, const UpgradeLook& look, float x) {
+    UpgradeWidgets w = AddUpgradeCard(parent, look);
+    w.button->node().Get<ui::Rect>().At(Anchor::Bottom, {x, kUpgradeY});
     return w;
 }
 
@@ -142,20 +112,13 @@ void AddBottom(PopupHome& home, Node& root) {
     home.Img_ArrowAfterLv1 = arrows;
     home.Img_ArrowLv1Open = kit::Hand(bottom, "Img_ArrowLv1Open").At(Anchor::Bottom, {60, 470}).Hidden();
 
-    const auto units = AddUpgrade(bottom, {"btn_UpdatePlayer", Term("START UNITS"), Tone::Blue, "person", -kUpgradeX});
-    home.btn_UpdatePlayer = units.button;
-    home.btn_UpdatePlayer->onClick.Add(home, &PopupHome::_onclickUpdatePlayer);
-    home.txt_TitlelevelPlayer = units.title;
-    home.txt_levelUpdatePlayer = units.level;
-    home.txt_valueCoinUpdatePlayer = units.price;
-    home.txt_FreebtnPlayer = units.free;
-    home.img_CoinUpdatePlayer = units.coin;
-    home.img_Ads_btnPlayer = units.advert;
-    home.Lst_img_UpdateIconPlayer = {units.decoration};
-    home.spr_btnUpdatePlayerOn = units.on;
-    home.spr_btnUpdatePlayerOff = units.off;
+    auto& units = AddStartUnitCard(bottom);
+    units.btn_UpdatePlayer->node().Get<ui::Rect>().At(Anchor::Bottom, {-kUpgradeX, kUpgradeY});
+    units.btn_UpdatePlayer->onClick.Add(units, &StartUnitUpgrade::_onclickUpdatePlayer);
+    units.onChanged.Add(home, &PopupHome::OnStartUnitsChanged);
+    home.startUnits = units;
 
-    const auto coins = AddUpgrade(bottom, {"btn_UpdateBonusCoin", Term("COIN BONUS"), Tone::Green, "coin", kUpgradeX});
+    const auto coins = AddUpgrade(bottom, {"btn_UpdateBonusCoin", Term("COIN BONUS"), Tone::Green, "coin"}, kUpgradeX);
     home.btn_UpdateBonusCoin = coins.button;
     home.btn_UpdateBonusCoin->onClick.Add(home, &PopupHome::_onclickUpdateCoin);
     home.txt_TitlelevelCoin = coins.title;
@@ -170,8 +133,7 @@ void AddBottom(PopupHome& home, Node& root) {
 
     home.spr_imgCoinON = kit::Icon("coin");
     home.spr_imgCoinOFF = kit::Icon("coin_off");
-    home.Fx_upgradeUnit = kit::Sparkles(units.button->node(), "Fx_upgradeUnit", kUpgradeSize).Hidden();
-    home.Fx_upgradeCoin = kit::Sparkles(coins.button->node(), "Fx_upgradeCoin", kUpgradeSize).Hidden();
+    home.Fx_upgradeCoin = kit::Sparkles(coins.button->node(), "Fx_upgradeCoin", kUpgradeCardSize).Hidden();
     popups::Slide(home, bottom, popups::From::Bottom);
 }
 

@@ -24,8 +24,8 @@ namespace {
 
 namespace saved = VariableSystem;
 
-constexpr int kAdvertAfterPurchases = 3;  ///< Purchases of one upgrade before its next level asks for an advert.
-constexpr int kPriceStep = 100;
+constexpr int kAdvertAfterPurchases = StartUnitUpgrade::kAdvertAfterPurchases;  ///< Both upgrades alike.
+constexpr int kPriceStep = StartUnitUpgrade::kPriceStep;
 constexpr float kCoinBonusStep = 2;
 constexpr float kEffectSeconds = 0.5f;
 constexpr int kLevelsInCycle = 6;
@@ -138,12 +138,11 @@ void PopupHome::Open() {
     if (saved::index_Progress.Get() > kLevelsInCycle) saved::index_Progress.Set(1);
 
     txt_CurLevel->Set(Term("LEVEL {0}", saved::currentLevel.Get()));
-    txt_levelUpdatePlayer->SetNumber(saved::LevelBonusPlayer.Get());
+    startUnits->WriteTexts();
     txt_LevelUpdateCoin->SetNumber(saved::LevelBonusCoin.Get());
-    txt_valueCoinUpdatePlayer->SetNumber(saved::ValueCoinUpdatePlayer.Get());
     txt_valueCoinUpdateCoin->SetNumber(saved::ValueCoinUpdateCoin.Get());
     CheckListProgress();
-    CheckDataUpdatePlayer();
+    startUnits->CheckDataUpdatePlayer();
     CheckDataUpdateBonusCoin();
     After(kLevelOneDelay, [this] { CheckLevel1(); });
 }
@@ -226,30 +225,6 @@ void PopupHome::_OnclickMusic() {
 
 // ---- The upgrades.
 
-void PopupHome::_onclickUpdatePlayer() {
-    Cue(MusicState::PopupButtonPress);
-    Upgrade upgrade{saved::indexUpdateAdsPlayer, saved::ValueCoinUpdatePlayer, saved::LevelBonusPlayer,
-                    txt_levelUpdatePlayer, txt_valueCoinUpdatePlayer};
-    if (upgrade.PaidByAdvert()) {
-        ShowRewardAds(saved::currentLevel.Get(), {*this, &PopupHome::CallbackPlayer});
-    } else if (!CanPay(upgrade.price.Get())) {
-        UiManager::Instance()->ShowPopupNotCoinsUpdate();
-    } else {
-        ShowEffect(Fx_upgradeUnit);
-        Cue(MusicState::Upgrade);
-        upgrade.purchases.Add(1);
-        saved::MinusCoin(upgrade.price.Get());
-        upgrade.level.Add(1);
-        upgrade.price.Add(kPriceStep);
-        upgrade.WriteTexts();
-        saved::index_Start_Player.Add(1);
-        PlayerManager::Instance()->heroGroup->PlusCharacter(1);
-    }
-    CheckDataUpdateBonusCoin();
-    CheckDataUpdatePlayer();
-    CheckSkinMarkAfterUpgrade();
-}
-
 void PopupHome::_onclickUpdateCoin() {
     Cue(MusicState::PopupButtonPress);
     Upgrade upgrade{saved::indexUpdateAdsCoin, saved::ValueCoinUpdateCoin, saved::LevelBonusCoin, txt_LevelUpdateCoin,
@@ -270,22 +245,8 @@ void PopupHome::_onclickUpdateCoin() {
         saved::ValueBonusCoin.Set(saved::ValueBonusCoin.Get() + kCoinBonusStep);
     }
     CheckDataUpdateBonusCoin();
-    CheckDataUpdatePlayer();
+    startUnits->CheckDataUpdatePlayer();
     CheckSkinMarkAfterUpgrade();
-}
-
-void PopupHome::CallbackPlayer(bool istrue) {
-    if (!istrue) return;
-    OnRewardEarned("getRewardPlusHero", saved::currentLevel.Get());
-    ShowEffect(Fx_upgradeUnit);
-    Cue(MusicState::Upgrade);
-    saved::indexUpdateAdsPlayer.Set(0);
-    saved::LevelBonusPlayer.Add(1);
-    saved::index_Start_Player.Add(1);
-    PlayerManager::Instance()->heroGroup->PlusCharacter(1);
-    txt_levelUpdatePlayer->SetNumber(saved::LevelBonusPlayer.Get());
-    CheckDataUpdateBonusCoin();
-    CheckDataUpdatePlayer();
 }
 
 void PopupHome::CallbackCoin(bool istrue) {
@@ -299,7 +260,7 @@ void PopupHome::CallbackCoin(bool istrue) {
     UiManager::Instance()->Coinbonus = saved::ValueBonusCoin.Get();
     txt_LevelUpdateCoin->SetNumber(saved::LevelBonusCoin.Get());
     CheckDataUpdateBonusCoin();
-    CheckDataUpdatePlayer();
+    startUnits->CheckDataUpdatePlayer();
 }
 
 void PopupHome::ShowEffect(Handle<Node> effect) {
@@ -308,21 +269,6 @@ void PopupHome::ShowEffect(Handle<Node> effect) {
     After(kEffectSeconds, [effect] {
         if (effect) effect->SetActive(false);
     });
-}
-
-void PopupHome::CheckDataUpdatePlayer() {
-    const bool byAdvert = saved::indexUpdateAdsPlayer.Get() >= kAdvertAfterPurchases;
-    SetShown(txt_FreebtnPlayer, byAdvert);
-    SetShown(img_Ads_btnPlayer, byAdvert);
-    SetShown(img_CoinUpdatePlayer, !byAdvert);
-    SetShown(txt_valueCoinUpdatePlayer, !byAdvert);
-    for (auto& icon : Lst_img_UpdateIconPlayer) icon->color = kWhite;
-    const bool lit = byAdvert || CanPay(saved::ValueCoinUpdatePlayer.Get());
-    kit::Face(btn_UpdatePlayer->node()).sprite = lit ? spr_btnUpdatePlayerOn : spr_btnUpdatePlayerOff;
-    img_CoinUpdatePlayer->sprite = lit ? spr_imgCoinON : spr_imgCoinOFF;
-    if (lit) return;
-    txt_TitlelevelPlayer->color = kWhite;
-    for (auto& icon : Lst_img_UpdateIconPlayer) icon->color = icon->color.WithAlpha(0);
 }
 
 void PopupHome::CheckDataUpdateBonusCoin() {
@@ -338,9 +284,14 @@ void PopupHome::CheckDataUpdateBonusCoin() {
     if (!lit) txt_TitlelevelCoin->color = kWhite;
 }
 
+void PopupHome::OnStartUnitsChanged() {
+    CheckDataUpdateBonusCoin();
+    CheckSkinMarkAfterUpgrade();
+}
+
 void PopupHome::CheckPoupNotCoin() {
     CheckDataUpdateBonusCoin();
-    CheckDataUpdatePlayer();
+    startUnits->CheckDataUpdatePlayer();
     CheckSkinMarkAfterUpgrade();
 }
 
@@ -387,8 +338,8 @@ void PopupHome::CheckLevel1() {
     const bool firstLevel = saved::currentLevel.Get() == 1;
     SetShown(Img_ArrowLv1Open, firstLevel);
     SetShown(Img_ArrowAfterLv1, !firstLevel);
-    for (const Handle<ui::Button>& button :
-         {btn_build, btn_Skin, btn_UpdateBonusCoin, btn_UpdatePlayer, btn_MoreGame, btn_Color, btn_ShopGems}) {
+    for (const Handle<ui::Button>& button : {btn_build, btn_Skin, btn_UpdateBonusCoin, startUnits->btn_UpdatePlayer,
+                                             btn_MoreGame, btn_Color, btn_ShopGems}) {
         SetShown(button, !firstLevel);
     }
 }

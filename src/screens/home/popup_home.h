@@ -8,6 +8,7 @@
 
 #include "engine/ui/controls.h"
 #include "framework/popups/popup_base.h"
+#include "screens/home/start_unit_upgrade.h"
 #include "screens/skins/so_player.h"
 
 namespace throng {
@@ -23,27 +24,19 @@ public:
     Handle<Node> img_Notifical_build;  ///< Something is ready in the building mode.
     Handle<Node> img_bua;              ///< Enough gems for the next building object.
     Handle<ui::Text> txt_CurLevel;
-    Handle<ui::Text> txt_levelUpdatePlayer;
-    Handle<ui::Text> txt_TitlelevelPlayer;
     Handle<ui::Text> txt_LevelUpdateCoin;
     Handle<ui::Text> txt_TitlelevelCoin;
-    Handle<ui::Text> txt_valueCoinUpdatePlayer;
     Handle<ui::Text> txt_valueCoinUpdateCoin;
     /// The cycle's six dots. Children: 0 a level ahead, 1 a level passed, 2 the current level.
     std::vector<Handle<Node>> lst_progressImgRoot;
 
-    Handle<ui::Button> btn_UpdatePlayer;
-    std::vector<Handle<ui::Image>> Lst_img_UpdateIconPlayer;
-    Handle<ui::Image> img_CoinUpdatePlayer;
-    Sprite spr_btnUpdatePlayerOn, spr_btnUpdatePlayerOff;
-    Handle<ui::Text> txt_FreebtnPlayer;  ///< Instead of the price, when the next level is paid by an advert.
-    Handle<ui::Image> img_Ads_btnPlayer;
+    Handle<StartUnitUpgrade> startUnits;  ///< The upgrade that the race's lobby sells too.
 
     Handle<ui::Button> btn_UpdateBonusCoin;
     std::vector<Handle<ui::Image>> Lst_img_UpdateIconCoin;
     Handle<ui::Image> img_CoinUpdateCoin;
     Sprite spr_btnUpdateCoinOn, spr_btnUpdateCoinOff;
-    Handle<ui::Text> txt_FreebtnCoin;
+    Handle<ui::Text> txt_FreebtnCoin;  ///< Instead of the price, when the next level is paid by an advert.
     Handle<ui::Image> img_Ads_btnCoin;
 
     Sprite spr_imgCoinON, spr_imgCoinOFF;  ///< Beside a price the player can pay, and one they cannot.
@@ -56,7 +49,7 @@ public:
     int ValueCoinPage2 = 0;
     SkinList lst_SoDataCheckNotifical;  ///< The locked skins found at the last opening.
     Handle<ui::Image> imgMoregames;
-    Handle<Node> Fx_upgradeUnit, Fx_upgradeCoin;  ///< Shown for a moment after an upgrade.
+    Handle<Node> Fx_upgradeCoin;  ///< Shown for a moment after an upgrade.
     Handle<ui::Button> btn_MoreGame, btn_Color;
     Handle<ui::Button> pvpButton;
     Handle<Node> imgHandTutorialPvP;
@@ -76,14 +69,13 @@ public:
     void OnClickPVPButton();
     void _onclickBuild();
     void _OnclickLoadScene(int _index);
-    void _onclickUpdatePlayer();
     void _onclickUpdateCoin();
-    void CallbackPlayer(bool istrue);
     void CallbackCoin(bool istrue);
-    void CheckDataUpdatePlayer();
     void CheckDataUpdateBonusCoin();
     /// After the upgrades' shortage popup granted coins.
     void CheckPoupNotCoin();
+    /// After the start-unit card has changed the coins or its level.
+    void OnStartUnitsChanged();
     void CheckListProgress();
     void CheckLevel1();
     void CheckImageBua();

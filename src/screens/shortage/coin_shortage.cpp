@@ -4,6 +4,7 @@
 
 #include "framework/audio/music.h"
 #include "framework/saves/variable_system.h"
+#include "pvp/lobby/home_pvp.h"
 #include "runner/camera/camera_follow.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/effects/move_coin.h"
@@ -92,12 +93,13 @@ void NotEnoughCoins::CloseLater() {
 }
 
 bool NotCoinUpdateHome::FliesCoins() const {
-    return true;  // TODO(pvp): not while the PvP lobby is shown (UiManager's homePvP, isHomePvP).
+    const auto lobby = UiManager::Instance()->homePvP;
+    return !(lobby && lobby->isHomePvP);
 }
 
 void NotCoinUpdateHome::AfterGrant() {
     if (PopupHome::instance) PopupHome::instance->CheckPoupNotCoin();
-    // TODO(pvp): UiManager's homePvP->CheckDataUpdatePlayer().
+    if (auto lobby = UiManager::Instance()->homePvP) lobby->CheckDataUpdatePlayer();
 }
 
 void NotCoinUpdateHome::CloseLater() {

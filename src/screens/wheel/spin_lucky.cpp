@@ -7,6 +7,7 @@
 #include "framework/events/event_dispatcher.h"
 #include "framework/saves/player_prefs.h"
 #include "framework/saves/variable_system.h"
+#include "pvp/lobby/home_pvp.h"
 #include "screens/home/popup_home.h"
 #include "screens/rewarded_advert.h"
 #include "screens/ui_manager.h"
@@ -113,7 +114,7 @@ void SpinLucky::LockButtons(bool locked) {
             SetInteractable(home->pvpButton, saved::isFirstClickPvP.Get());
         }
     }
-    // TODO(pvp): UiManager::Instance()->homePvP->btnBack, locked and unlocked alike.
+    if (auto lobby = UiManager::Instance()->homePvP) SetInteractable(lobby->btnBack, !locked);
 }
 
 void SpinLucky::StartSpin() {

@@ -1,0 +1,150 @@
+// The castle fight's screen layer, as a player sees it: attempts and a way home at the top with the gem counter, a
+// prompt while the board waits, a banner between attempts, and the two result popups.
+#include "building/fight/fight_layout.h"
+
+#include "art/motion.h"
+#include "art/ui/kit.h"
+#include "building/fight/fight_ui.h"
+#include "framework/popups/popup_layout.h"
+#include "screens/effects/move_coin.h"
+
+namespace throng::fight {
+namespace {
+
+constexpr Vec2 kTickSize{84, 84};
+constexpr Vec2 kCardSize{620, 820};
+
+MoveGem& BuildHud(Node& canvas, UIManager& manager, int attempts) {
+    auto area = kit::AdvertSafeArea(canvas, "HudArea");
+    Node& hud = kit::Group(area, "UIFight");
+    auto& fight = hud.Add<UIFight>();
+    manager.uiFight = fight;
+
+    kit::IconButton(hud, "btnExit", kit::Icon("house"), Tone::Blue, 96)
+        .At(Anchor::TopLeft, {70, -70})
+        .OnClick(fight, &UIFight::LoadingScene);
+
+    auto ticks = kit::Row(hud, "Ticks", 14).At(Anchor::Top, {0, -70});
+    for (int i = 0; i < attempts; ++i) {
+        auto box = kit::Patch(ticks, fmt::format("Tick{}", i), kTickSize, palette::kInk.WithAlpha(0.55f), 22);
+        auto& tick = box.node().Add<TickAttacking>();
+        auto mark = kit::Picture(box, "tickImg", kit::Icon("swords"), {60, 60});
+        tick.tickImg = mark.node();
+        fight.tickAttackings.emplace_back(tick);
+    }
+
+    auto gems = kit::Counter(hud, "Gems", kit::Icon("gem"), {200, 60}).At(Anchor::TopRight, {-120, -70});
+    manager.txt_gem = gems.node().Find("Value")->Get<ui::Text>();
+    Node& icon = *gems.node().Find("Icon");
+    auto& fly = icon.Add<MoveGem>();
+    fly.parentSpawn = icon;
+    fly.coinSpawn = {"Fly gem", [sprite = kit::Icon("gem")](Node& node) {
+                         node.Add<ui::Rect>();
+                         node.Add<ui::Image>(sprite).keepsAspect = true;
+                     }};
+    return fly;
+}
+
+void BuildPrompts(Node& canvas, UIManager& manager) {
+    auto hint = kit::Group(canvas, "UITutorial");
+    kit::Label(hint, "txtDraw", Term("DRAW YOUR PATH"), 56, 640).At(Anchor::Top, {0, -170}).With<Pulse>(0.05f, 0.9f);
+    hint.node().SetActive(false);
+    manager.uITutorial = hint.node();
+
+    auto banner = kit::Group(canvas, "UINextAttempt");
+    kit::Ribbon(banner, Term("NEXT ATTEMPT"), Tone::Blue, 600).At({0, 120}).With<PopIn>();
+    banner.node().SetActive(false);
+    manager.uINextAttempt = banner.node();
+}
+
+UILose& BuildLose(Node& canvas) {
+    auto& popup = popups::Add<UILose>(canvas, "UILose");
+    popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
+    auto card = kit::Panel(popup.node(), "Card", {600, 640});
+    kit::Ribbon(card, Term("THE CASTLE HOLDS"), Tone::Red, 640).At(Anchor::Top, {0, 30});
+    kit::Picture(card, "Skull", kit::Icon("skull"), {210, 210}).At({0, 50});
+    auto retry = kit::Button(card, "btnRetry", Term("ATTACK AGAIN"), Tone::Green, {540, 116}, kit::Icon("video"))
+                     .At(Anchor::Bottom, {0, 150});
+    auto& btnRetry = retry.node().Add<BtnRetry>();
+    btnRetry.button = *retry;
+    kit::TextButton(card, "btnExit", Term("No thanks"))
+        .At(Anchor::Bottom, {0, 50})
+        .OnClick(popup, &UILose::_OnclickExit);
+    popups::Slide(popup, card, popups::From::Top);
+    return popup;
+}
+
+UIWin& BuildWin(Node& canvas, const Data& tuning, MoveGem& fly) {
+    auto& popup = popups::Add<UIWin>(canvas, "UIWin");
+    popups::Fade(popup, kit::Backdrop(popup.node(), "Backdrop", Tone::Violet));
+    auto area = kit::AdvertSafeArea(popup.node());
+    auto card = kit::Group(area, "Card");
+    kit::Confetti(card, "Confetti");
+    auto logo = kit::Ribbon(card, Term("CASTLE TAKEN!"), Tone::Red, 640).At(Anchor::Top, {0, -190});
+    logo.node().Add<LogoWin>();
+    logo.With<PopIn>();
+
+    auto gems = kit::Counter(card, "Balance", kit::Icon("gem"), {200, 60}).At(Anchor::TopRight, {-120, -70});
+    popup.txt_gem = gems.node().Find("Value")->Get<ui::Text>();
+
+    kit::Rays(card, "Rays", 420).At({0, 170}).With<Spin>(Vec3(0, 0, 20));
+    auto prize = kit::Picture(card, "Gem", kit::Icon("gem"), {200, 200}).At({0, 170});
+    // The gems that the win pays fly from here; nothing else tells the fly effect where they come from.
+    fly.parent = prize.node();
+    auto reward = kit::Amount(card, "Reward", kit::Icon("gem"), "+0", 84, 420).At({0, -10});
+    popup.txt_ValueGem = reward.node().Find("Value")->Get<ui::Text>();
+
+    // The running multiplier: three zones over a bar, a pointer riding it.
+    Node& bar = kit::Box(card, "RewardBonusSlider", {560, 70}).At({0, -140});
+    auto& slider = bar.Add<RewardBonusSlider>();
+    auto pointer = kit::Bar(bar, "Slider", Tone::Grey, {560, 12}, 100).At(Anchor::Bottom, {0, -24});
+    slider.slider = *pointer;
+    auto zones = kit::Row(bar, "Zones", 0).Stretch();
+    const Tone tones[] = {Tone::Blue, Tone::Gold, Tone::Violet};
+    int i = 0;
+    for (const Data& zone : tuning["zones"].Items(3)) {
+        const float share = zone["share"].Float();
+        auto face = kit::Patch(zones, fmt::format("Zone{}", i), {560 * share / 100, 70}, kit::ColorOf(tones[i]), 16);
+        auto& bonus = face.node().Add<BonusZone>();
+        bonus.value = zone["value"].Int();
+        bonus.bonusValueText = kit::Label(face, "txtValue", fmt::format("x{}", bonus.value), 40, 140);
+        bonus.Choosing(false);
+        slider.bonusZones.emplace_back(bonus);
+        slider.percent.push_back(share);
+        ++i;
+    }
+    bar.SetActive(false);
+    popup.rewardBonusSlider = slider;
+
+    auto advert = kit::Button(card, "btn_Reward", Term("GET"), Tone::Green, {460, 120}).At({0, -290});
+    kit::Picture(advert, "Video", kit::Icon("video"), {60, 60}).At(Anchor::Left, {56, 0});
+    auto& ads = advert.node().Add<ButtonAdsWinReward>();
+    ads.button = *advert;
+    ads.rewardBonusSlider = slider;
+    ads.textReward = kit::Label(advert, "txtReward", "+0", 44, 200).At(Anchor::Right, {-110, 0});
+    advert.OnClick(ads, &ButtonAdsWinReward::_OnclickBtnNReward);
+    advert.node().SetActive(false);
+    popup.btn_Reward = *advert;
+
+    auto next = kit::Button(card, "btn_next", Term("COLLECT"), Tone::Blue, {340, 104}).At({0, -430});
+    next.OnClick(popup, &UIWin::_OnclickBtnNext);
+    popup.btn_next = *next;
+    ads.btn_Next = *next;
+    popups::Switch(popup, card);
+    return popup;
+}
+
+}  // namespace
+
+UIManager& BuildFightUi(Node& scene, const Data& tuning) {
+    auto canvas = kit::ScreenCanvas(scene, "FightCanvas");
+    Node& root = scene.AddChild("UIManager");
+    auto& manager = root.Add<UIManager>();
+    MoveGem& fly = BuildHud(canvas, manager, tuning["maxRoundNumber"].Int());
+    BuildPrompts(canvas, manager);
+    manager.uILose = BuildLose(canvas);
+    manager.uIWin = BuildWin(canvas, tuning, fly);
+    return manager;
+}
+
+}  // namespace throng::fight

@@ -1,0 +1,442 @@
+#include "building/fight/math_node.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "building/fight/fight_manager.h"
+#include "building/fight/fight_ui.h"
+#include "building/fight/troops.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "framework/audio/music.h"
+#include "framework/audio/vibration.h"
+#include "framework/events/event_dispatcher.h"
+#include "framework/util/helpers.h"
+
+namespace throng::fight {
+namespace {
+
+using Path = std::vector<Handle<MathNode>>;
+
+constexpr float kPulseScale = 1.12f;
+constexpr float kPulseSeconds = 0.45f;
+constexpr float kHintSeconds = 4;
+constexpr float kHintPause = 1.5f;
+
+EventDispatcher& Bus() {
+    return EventDispatcher::Instance();
+}
+
+bool Holds(const Path& path, const MathNode& node) {
+    return std::ranges::any_of(path, [&](const Handle<MathNode>& entry) { return entry.Get() == &node; });
+}
+
+/// The last entry of the unbroken run of chosen entries from row 0; -1 when row 0 has none.
+int HighestChosen(const Path& path) {
+    int highest = -1;
+    for (const auto& entry : path) {
+        if (!entry) break;
+        ++highest;
+    }
+    return highest;
+}
+
+/// 10 x R(a, b): the tens that the generator deals in.
+int Tens(int a, int b) {
+    return 10 * rng::Int(a, b);
+}
+
+Vec3 PlayerPoint() {
+    auto player = PlayerManager::Instance();
+    return player ? player->node().Position() : Vec3(0);
+}
+
+}  // namespace
+
+// ---- One node.
+
+int MathNode::Row() const {
+    const Node* row = node().Parent();
+    return row ? row->SiblingIndex() : 0;
+}
+
+void MathNode::DisplayInformation() {
+    static constexpr const char* kSigns[] = {"+", "-", "X", "/"};
+    if (tmpValue) tmpValue->Set(fmt::format("{}{}", kSigns[static_cast<int>(kindOfMath)], value));
+    if (sprCircle) sprCircle->tint = IsBlue() ? lightBlue : lightRed;
+}
+
+void MathNode::ChangeValueTo(KindOfMath kind, int number) {
+    kindOfMath = kind;
+    value = number;
+    DisplayInformation();
+}
+
+void MathNode::Chosen(bool chosen) {
+    if (chosen) {
+        if (sprOutline) sprOutline->SetActive(true);
+        if (sprCircle) sprCircle->tint = IsBlue() ? darkBlue : darkRed;
+        if (auto music = Music::Instance(); music && music->audioSrc_BG)
+            music->PlaySound(*music->audioSrc_BG, chosenSound);
+        if (auto vibration = Vibration::Instance()) vibration->CallbackVibration();
+        return;
+    }
+    if (!sprOutline) return;
+    sprOutline->SetActive(false);
+    if (sprCircle) sprCircle->tint = IsBlue() ? lightBlue : lightRed;
+}
+
+void MathNode::PrepareToChose(bool prepare) {
+    if (prepare) {
+        if (sprOutline) sprOutline->SetActive(false);
+        if (!pulse.IsActive() && sprCircle) {
+            pulse = tween::Scale(sprCircle->node(), kPulseScale, kPulseSeconds).Loops(kForever, Loop::Yoyo);
+        }
+        if (sprCircle) sprCircle->tint = IsBlue() ? darkBlue : darkRed;
+        return;
+    }
+    RewindPulse();
+    if (sprCircle) sprCircle->tint = IsBlue() ? lightBlue : lightRed;
+}
+
+void MathNode::RewindPulse() {
+    pulse.Kill();
+    if (sprCircle) sprCircle->node().SetLocalScale(1);
+}
+
+void MathNode::OnEnable() {
+    Bus().AddListener(EventName::OnAfterChooseNode, *this, &MathNode::ShowPath);
+}
+
+void MathNode::OnDisable() {
+    Bus().RemoveListener(EventName::OnAfterChooseNode, *this, &MathNode::ShowPath);
+}
+
+void MathNode::ShowPath(EventName, const std::any& payload) {
+    const auto& path = std::any_cast<const Path&>(payload);
+    const bool chosen = Holds(path, *this);
+    Chosen(chosen);
+    const int highest = HighestChosen(path);
+    if (Row() == highest + 1 && Row() != 0) {
+        PrepareToChose(true);
+    } else if (!chosen) {
+        PrepareToChose(false);
+    } else {
+        RewindPulse();
+    }
+}
+
+// ---- A row.
+
+void RowMathNode::OnEnable() {
+    Bus().AddListener(EventName::OnBeforeFightStateChange, *this, &RowMathNode::OnFightState);
+}
+
+void RowMathNode::OnDisable() {
+    Bus().RemoveListener(EventName::OnBeforeFightStateChange, *this, &RowMathNode::OnFightState);
+}
+
+void RowMathNode::OnFightState(EventName, const std::any& payload) {
+    if (std::any_cast<FightState>(payload) != FightState::ResetRound) return;
+    for (auto& node : mathNodes) {
+        if (node) node->Chosen(false);
+    }
+}
+
+// ---- The board.
+
+void MathNodeManager::OnCreate() {
+    Singleton::OnCreate();
+    chosenNodes.assign(rowMathNodes.size(), {});
+}
+
+void MathNodeManager::OnEnable() {
+    Bus().AddListener(EventName::OnChooseNode, *this, &MathNodeManager::ChooseOneNode);
+}
+
+void MathNodeManager::OnDisable() {
+    Bus().RemoveListener(EventName::OnChooseNode, *this, &MathNodeManager::ChooseOneNode);
+}
+
+void MathNodeManager::ChooseOneNode(EventName, const std::any& payload) {
+    auto* node = std::any_cast<MathNode*>(payload);
+    if (!node) return;
+    const int highest = GetHighestIndexChosenNode();
+    const int row = node->Row();
+    if (row > highest + 1 || row >= std::ssize(chosenNodes)) return;
+    if (highest != -1 && chosenNodes[static_cast<size_t>(highest)].Get() == node) return;
+    chosenNodes[static_cast<size_t>(row)] = node;
+    for (size_t later = static_cast<size_t>(row) + 1; later < chosenNodes.size(); ++later) chosenNodes[later] = {};
+    Bus().Dispatch(EventName::OnAfterChooseNode, chosenNodes);
+}
+
+int MathNodeManager::GetHighestIndexChosenNode() const {
+    return HighestChosen(chosenNodes);
+}
+
+void MathNodeManager::CheckLegitChooseNode() {
+    const auto chosen = std::ranges::count_if(chosenNodes, [](const Handle<MathNode>& entry) { return bool(entry); });
+    if (chosen == std::ssize(chosenNodes) && chosen > 0) {
+        log::Info("Legit");
+        FightManager::Instance()->SetState(FightState::Run);
+        return;
+    }
+    log::Info("Non-Legit");
+    ClearChosenNode();
+    Bus().Dispatch(EventName::OnAfterChooseNode, chosenNodes);
+    FightManager::Instance()->SetState(FightState::Idle);
+}
+
+void MathNodeManager::ClearChosenNode() {
+    chosenNodes.assign(rowMathNodes.size(), {});
+}
+
+Vec3 MathNodeManager::fightPos() const {
+    if (!targetOfEnemy || !lastInvisibleMathNode) return Vec3(0);
+    return (targetOfEnemy->Position() + lastInvisibleMathNode->Position()) * 0.5f;
+}
+
+void MathNodeManager::ShowBiggestNode(int row, bool shown) {
+    if (row < 0 || row >= std::ssize(biggestPossibleNode)) return;
+    if (auto& node = biggestPossibleNode[static_cast<size_t>(row)]) node->Chosen(shown);
+}
+
+void MathNodeManager::ShowAllBiggestNodes(bool shown) {
+    for (int row = 0; row < std::ssize(biggestPossibleNode); ++row) ShowBiggestNode(row, shown);
+}
+
+void MathNodeManager::PrepareToChooseAlLRow(int row, bool prepare) {
+    if (row < 0 || row >= std::ssize(rowMathNodes) || !rowMathNodes[static_cast<size_t>(row)]) return;
+    for (auto& node : rowMathNodes[static_cast<size_t>(row)]->mathNodes) {
+        if (node) node->PrepareToChose(prepare);
+    }
+}
+
+// ---- New values.
+
+void MathNodeGenerator::MathNodeGenerate() {
+    MathNodeManager& board = *mathNodeManager;
+    board.biggestPossibleNode.assign(board.rowMathNodes.size(), {});
+    hasBigMulti = false;
+    auto player = PlayerManager::Instance();
+    predictUnit = tempPredictUnit = player && player->groupFriendlyUnit ? player->groupFriendlyUnit->unitNumber : 0;
+    if (board.rowMathNodes.size() < 3) return;
+
+    auto nodesOf = [&](int row) -> std::vector<Handle<MathNode>>& {
+        return board.rowMathNodes[static_cast<size_t>(row)]->mathNodes;
+    };
+    auto minusColumn = [](const std::vector<Handle<MathNode>>& nodes) {
+        return rng::Int(0, static_cast<int>(nodes.size()));
+    };
+
+    tempPredictUnit = predictUnit;
+    for (auto& node : nodesOf(0)) {
+        if (Helpers::RandomByWeight(row0RandomPlusMultiRate) == 0) {
+            node->ChangeValueTo(KindOfMath::plus, Tens(2, 8));
+        } else {
+            node->ChangeValueTo(KindOfMath::multi, rng::Int(2, 7));
+            if (node->value > 4) hasBigMulti = true;
+        }
+        Predict(*node, 0);
+    }
+
+    // The second row draws with the first row's weights.
+    const int minus1 = minusColumn(nodesOf(1));
+    tempPredictUnit = predictUnit;
+    for (auto& node : nodesOf(1)) {
+        if (node->Column() == minus1) {
+            node->ChangeValueTo(KindOfMath::minus, Tens(1, 5));
+        } else if (hasBigMulti || Helpers::RandomByWeight(row0RandomPlusMultiRate) == 0) {
+            node->ChangeValueTo(KindOfMath::plus, Tens(2, 8));
+        } else {
+            node->ChangeValueTo(KindOfMath::multi, rng::Int(2, 4));
+        }
+        Predict(*node, 1);
+    }
+
+    const int minus2 = minusColumn(nodesOf(2));
+    tempPredictUnit = predictUnit;
+    for (auto& node : nodesOf(2)) {
+        if (node->Column() == minus2) {
+            node->ChangeValueTo(KindOfMath::minus, Tens(1, 5));
+            continue;
+        }
+        if (predictUnit > 100 || Helpers::RandomByWeight(row2RandomPlusMultiRate) == 0) {
+            node->ChangeValueTo(KindOfMath::plus, Tens(4, 10));
+        } else {
+            node->ChangeValueTo(KindOfMath::multi, rng::Int(2, 3));
+        }
+        Predict(*node, 2);
+    }
+}
+
+void MathNodeGenerator::Predict(MathNode& node, int row) {
+    int after = tempPredictUnit;
+    switch (node.kindOfMath) {
+        case KindOfMath::plus: after += node.value; break;
+        case KindOfMath::minus: after -= node.value; break;
+        case KindOfMath::multi: after *= node.value; break;
+        case KindOfMath::divide: after = node.value == 0 ? 0 : after / node.value; break;
+    }
+    if (after <= predictUnit) return;
+    predictUnit = after;
+    mathNodeManager->biggestPossibleNode[static_cast<size_t>(row)] = &node;
+}
+
+// ---- Arrows.
+
+void IndicatorArrow::SetArrowPosAndRot(Vec3 start, Vec3 end) {
+    node().SetActive(true);
+    node().SetPosition((start + end) * 0.5f);
+    node().LookAt(end);
+    const float length = std::max(glm::distance(start, end) - mathNodeRadius, 0.1f);
+    if (body) body->SetLocalScale({1, 1, length});
+}
+
+void IndicatorArrow::OnEnable() {
+    Bus().AddListener(EventName::OnBeforeFightStateChange, *this, &IndicatorArrow::OnFightState);
+}
+
+void IndicatorArrow::OnDisable() {
+    Bus().RemoveListener(EventName::OnBeforeFightStateChange, *this, &IndicatorArrow::OnFightState);
+}
+
+void IndicatorArrow::OnFightState(EventName, const std::any& payload) {
+    if (std::any_cast<FightState>(payload) == FightState::ResetRound) node().SetActive(false);
+}
+
+void IndicatorArrowManager::ShowArrow(int index, Vec3 start, Vec3 end) {
+    if (index < 0 || index >= std::ssize(indicatorArrows)) return;
+    if (auto& arrow = indicatorArrows[static_cast<size_t>(index)]) arrow->SetArrowPosAndRot(start, end);
+}
+
+void IndicatorArrowManager::ShowAllArrows(bool shown) {
+    for (auto& arrow : indicatorArrows) {
+        if (!arrow) break;
+        arrow->node().SetActive(shown);
+    }
+}
+
+void IndicatorArrowManager::OnEnable() {
+    Bus().AddListener(EventName::OnAfterChooseNode, *this, &IndicatorArrowManager::ShowPath);
+}
+
+void IndicatorArrowManager::OnDisable() {
+    Bus().RemoveListener(EventName::OnAfterChooseNode, *this, &IndicatorArrowManager::ShowPath);
+}
+
+void IndicatorArrowManager::ShowPath(EventName, const std::any& payload) {
+    const auto& path = std::any_cast<const Path&>(payload);
+    for (int i = 0; i < std::ssize(path) && i < std::ssize(indicatorArrows); ++i) {
+        const auto& to = path[static_cast<size_t>(i)];
+        if (!to) {
+            if (auto& arrow = indicatorArrows[static_cast<size_t>(i)]) arrow->node().SetActive(false);
+            continue;
+        }
+        const auto& from = i == 0 ? Handle<MathNode>() : path[static_cast<size_t>(i - 1)];
+        const Vec3 start = i == 0 || !from ? PlayerPoint() : from->node().Position();
+        ShowArrow(i, start, to->node().Position());
+    }
+}
+
+// ---- The hint.
+
+void TutorialManager::OnEnable() {
+    Bus().AddListener(EventName::OnBeforeFightStateChange, *this, &TutorialManager::OnFightState);
+}
+
+void TutorialManager::OnDisable() {
+    Bus().RemoveListener(EventName::OnBeforeFightStateChange, *this, &TutorialManager::OnFightState);
+    s.Kill();
+}
+
+void TutorialManager::OnFightState(EventName, const std::any& payload) {
+    const auto state = std::any_cast<FightState>(payload);
+    if (state == FightState::Idle) {
+        currentTimeRemain = timeToShowTutorial;
+        isCoolingDown = true;
+    } else if (state == FightState::ChoosingNode) {
+        isCoolingDown = false;
+        if (s.IsActive() || (handTurorial && handTurorial->IsActiveSelf())) Hide();
+    }
+}
+
+void TutorialManager::OnFrame() {
+    if (!isCoolingDown) return;
+    currentTimeRemain -= clock::Delta();
+    if (currentTimeRemain > 0) return;
+    isCoolingDown = false;
+    Show();
+}
+
+Vec2 TutorialManager::ScreenPointOf(Vec3 world) const {
+    const Camera* camera = Camera::Main();
+    return camera ? Vec2(camera->WorldToScreen(world)) : Vec2(0);
+}
+
+void TutorialManager::Show() {
+    auto board = MathNodeManager::Instance();
+    if (!board || !handTurorial) return;
+    std::vector<Vec3> points{Vec3(ScreenPointOf(PlayerPoint()), 0)};
+    for (const auto& best : board->biggestPossibleNode) {
+        if (best) points.push_back(Vec3(ScreenPointOf(best->node().Position()), 0));
+    }
+    handTurorial->SetPosition(points.front());
+    handTurorial->SetActive(true);
+    if (auto ui = UIManager::Instance()) ui->UITutorialShow();
+    points.erase(points.begin());
+    Restart();
+    s = tween::Sequence(*this);
+    s.Append(tween::Path(*handTurorial, points, kHintSeconds)
+                 .SetEase(Ease::Linear)
+                 .OnWaypoint(Callback<int>(*this, [this](int index) { Waypoint(index); })));
+    s.AppendInterval(kHintPause);
+    s.AppendCallback(Action(*this, [this] {
+        Restart();
+        if (handTurorial) handTurorial->SetPosition(Vec3(ScreenPointOf(PlayerPoint()), 0));
+    }));
+    s.Loops(kForever, Loop::Restart);
+    if (auto player = PlayerManager::Instance(); player && player->playerCanvas) player->playerCanvas->SetActive(false);
+}
+
+void TutorialManager::Waypoint(int index) {
+    auto board = MathNodeManager::Instance();
+    if (!board || index >= std::ssize(board->chosenNodes)) return;
+    board->ShowBiggestNode(index, true);
+    if (index <= 1) {
+        board->PrepareToChooseAlLRow(index + 1, true);
+        board->PrepareToChooseAlLRow(index, false);
+    } else if (index == 2) {
+        board->PrepareToChooseAlLRow(2, false);
+    }
+    const auto& best = board->biggestPossibleNode;
+    if (index >= std::ssize(best) || !best[static_cast<size_t>(index)]) return;
+    const auto& from = index == 0 ? Handle<MathNode>() : best[static_cast<size_t>(index - 1)];
+    const Vec3 start = index == 0 || !from ? PlayerPoint() : from->node().Position();
+    if (auto arrows = IndicatorArrowManager::Instance()) {
+        arrows->ShowArrow(index, start, best[static_cast<size_t>(index)]->node().Position());
+    }
+}
+
+void TutorialManager::Restart() {
+    auto board = MathNodeManager::Instance();
+    auto arrows = IndicatorArrowManager::Instance();
+    if (!board || !arrows) return;
+    board->ShowAllBiggestNodes(false);
+    arrows->ShowAllArrows(false);
+    Waypoint(0);
+}
+
+void TutorialManager::Hide() {
+    if (auto ui = UIManager::Instance()) ui->UITutorialHide();
+    if (auto board = MathNodeManager::Instance()) board->ShowAllBiggestNodes(false);
+    if (auto arrows = IndicatorArrowManager::Instance()) arrows->ShowAllArrows(false);
+    s.Kill();
+    if (handTurorial) {
+        handTurorial->SetPosition(Vec3(ScreenPointOf(PlayerPoint()), 0));
+        handTurorial->SetActive(false);
+    }
+    if (auto player = PlayerManager::Instance(); player && player->playerCanvas) player->playerCanvas->SetActive(true);
+}
+
+}  // namespace throng::fight

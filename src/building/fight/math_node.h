@@ -1,0 +1,152 @@
+// The board of math nodes between the friendly crowd and the enemy: three rows of discs, each an operation and a
+// number. The finger picks one node per row, nearest row first; arrows show the path; the generator draws new values
+// at every attempt, favouring one best path, which the idle hint then demonstrates with a hand.
+#pragma once
+
+#include <any>
+#include <vector>
+
+#include "building/fight/fight_types.h"
+#include "engine/audio/audio.h"
+#include "engine/render/visuals.h"
+#include "engine/time/tween.h"
+#include "engine/ui/controls.h"
+#include "framework/core/singleton.h"
+#include "framework/events/event_name.h"
+
+namespace throng::fight {
+
+class MathNode : public Component {
+public:
+    KindOfMath kindOfMath = KindOfMath::plus;
+    int value = 10;
+    Handle<ui::Text> tmpValue;
+    Handle<MeshRenderer> sprCircle;
+    Handle<Node> sprOutline;
+    Color darkRed, lightRed, darkBlue, lightBlue;
+    AudioClip chosenSound{"node_chosen"};
+
+    int Row() const;
+    int Column() const { return node().SiblingIndex(); }
+
+    void DisplayInformation();
+    void ChangeValueTo(KindOfMath kind, int number);
+    void Chosen(bool chosen);
+    void PrepareToChose(bool prepare);
+    /// The pulse back at its start, paused.
+    void RewindPulse();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override { DisplayInformation(); }
+
+private:
+    bool IsBlue() const { return kindOfMath == KindOfMath::plus || kindOfMath == KindOfMath::multi; }
+    void ShowPath(EventName key, const std::any& payload);
+
+    Tween pulse;
+};
+
+class RowMathNode : public Component {
+public:
+    std::vector<Handle<MathNode>> mathNodes;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnFightState(EventName key, const std::any& payload);
+};
+
+class MathNodeGenerator;
+
+class MathNodeManager : public Singleton<MathNodeManager> {
+public:
+    std::vector<Handle<RowMathNode>> rowMathNodes;
+    std::vector<Handle<MathNode>> chosenNodes;  ///< One entry per row, empty where nothing is chosen.
+    Handle<MathNodeGenerator> mathNodeGenerator;
+    Handle<Node> lastInvisibleMathNode;
+    Handle<Node> targetOfEnemy;
+    std::vector<Handle<MathNode>> biggestPossibleNode;  ///< The best path; empty where no node of a row helps.
+
+    void ChooseOneNode(EventName key, const std::any& payload);
+    int GetHighestIndexChosenNode() const;
+    void CheckLegitChooseNode();
+    void ClearChosenNode();
+    Vec3 fightPos() const;
+    void ShowBiggestNode(int row, bool shown);
+    void ShowAllBiggestNodes(bool shown);
+    void PrepareToChooseAlLRow(int row, bool prepare);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// New node values for the three rows.
+class MathNodeGenerator : public Component {
+public:
+    std::vector<float> row0RandomPlusMultiRate{1, 1};  ///< Weights of plus and multi.
+    std::vector<float> row2RandomPlusMultiRate{1, 1};
+    Handle<MathNodeManager> mathNodeManager;
+    bool hasBigMulti = false;
+    int predictUnit = 0;
+    int tempPredictUnit = 0;
+
+    void MathNodeGenerate();
+
+private:
+    void Predict(MathNode& node, int row);
+};
+
+class IndicatorArrow : public Component {
+public:
+    Handle<Node> body;            ///< Stretched along its z to the arrow's length.
+    float mathNodeRadius = 1.4f;  ///< The full width of a node's disc.
+
+    void SetArrowPosAndRot(Vec3 start, Vec3 end);
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnFightState(EventName key, const std::any& payload);
+};
+
+class IndicatorArrowManager : public Singleton<IndicatorArrowManager> {
+public:
+    std::vector<Handle<IndicatorArrow>> indicatorArrows;
+
+    void ShowArrow(int index, Vec3 start, Vec3 end);
+    void ShowAllArrows(bool shown);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowPath(EventName key, const std::any& payload);
+};
+
+/// After a while with no finger, a hand draws the best path.
+class TutorialManager : public Component {
+public:
+    float timeToShowTutorial = 4;
+    float currentTimeRemain = 0;
+    bool isCoolingDown = false;
+    Handle<Node> handTurorial;  ///< On the screen canvas.
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFrame() override;
+
+private:
+    void OnFightState(EventName key, const std::any& payload);
+    void Show();
+    void Hide();
+    void Waypoint(int index);
+    void Restart();
+    Vec2 ScreenPointOf(Vec3 world) const;
+
+    Tween s;
+};
+
+}  // namespace throng::fight

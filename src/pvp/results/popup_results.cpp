@@ -1,0 +1,97 @@
+#include "pvp/results/popup_results.h"
+
+#include "framework/audio/music.h"
+#include "pvp/results/result_titles.h"
+#include "runner/camera/camera_follow.h"
+#include "runner/flow/game_manager.h"
+#include "screens/currency/popup_ingame.h"
+#include "screens/ui_manager.h"
+
+namespace throng {
+namespace {
+
+void Cue(MusicState cue) {
+    if (auto music = Music::Instance()) music->CallbackSound(cue);
+}
+
+void SetCamera(bool on) {
+    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
+}
+
+void SetAllActive(const std::vector<Handle<Node>>& nodes, bool active) {
+    for (const auto& node : nodes) {
+        if (node) node->SetActive(active);
+    }
+}
+
+/// Plays a banner's entrance from its start.
+void Replay(const Handle<Node>& banner) {
+    if (!banner) return;
+    banner->SetActive(false);
+    banner->SetActive(true);
+}
+
+}  // namespace
+
+// ---- Win and draw.
+
+// The title is switched off before the content comes on, so that only the board's Next records the match.
+void PopupBoardResult::Show(std::any data, float delay, Action actionOnStart, Action actionOnClose) {
+    PopupBase::Show(std::move(data), delay, std::move(actionOnStart), std::move(actionOnClose));
+    UiManager::Instance()->ShowFakeMrec();
+    if (auto bar = PopupIngame::instance) bar->ChangeIngameNotEnoughPos();
+    Cue(MusicState::Charge);
+    for (const auto& banner : lst_Skeleton) Replay(banner);
+    SetAllActive(lst_FxWin, true);
+    StartRoutine(DelaytimeFxWin());
+    title->node().SetActive(false);
+    board->SetActive(true);
+    SetCamera(false);
+}
+
+Routine PopupBoardResult::DelaytimeFxWin() {
+    co_await Seconds(kEffectSeconds);
+    SetAllActive(lst_FxWin, false);
+}
+
+void PopupBoardResult::Hide() {
+    UiManager::Instance()->HideFakeMrec();
+    if (auto bar = PopupIngame::instance) bar->ChangeIngameDefaultPose();
+    SetAllActive(lst_FxWin, false);
+    PopupBase::Hide();
+    SetCamera(true);
+}
+
+void PopupBoardResult::_OnclickBtnOkBoardReward() {
+    title->node().SetActive(true);
+    board->SetActive(false);
+}
+
+void PopupBoardResult::_OnclickNext() {
+    Cue(MusicState::PopupButtonPress);
+    GameManager::Instance()->ChangeState(GameState::StartingMulti);
+}
+
+// ---- Lose.
+
+void PopupLosePvP::Show(std::any data, float delay, Action actionOnStart, Action actionOnClose) {
+    PopupBase::Show(std::move(data), delay, std::move(actionOnStart), std::move(actionOnClose));
+    Cue(MusicState::Defeat);
+    UiManager::Instance()->ShowFakeMrec();
+    if (auto bar = PopupIngame::instance) bar->ChangeIngameToPvpLosePos();
+    SetCamera(false);
+}
+
+void PopupLosePvP::Hide() {
+    PopupBase::Hide();
+    UiManager::Instance()->HideFakeMrec();
+    SetCamera(true);
+}
+
+void PopupLosePvP::_OnclickTryAgain() {
+    Cue(MusicState::PopupButtonPress);
+    GameManager::Instance()->ChangeState(GameState::StartingMulti);
+    UiManager::Instance()->HideLosePvP();
+}
+
+}  // namespace throng

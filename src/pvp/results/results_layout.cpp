@@ -1,0 +1,153 @@
+// The result popups: a ribbon over turning rays, then the chest board or the title card with the league, the points,
+// the win rate and the coins. Win is gold, draw blue and loss red.
+#include <fmt/format.h>
+
+#include "art/motion.h"
+#include "art/ui/kit.h"
+#include "framework/popups/popup_layout.h"
+#include "pvp/boards/board_best_reward.h"
+#include "pvp/lobby/lobby_screens.h"
+#include "pvp/results/popup_results.h"
+#include "pvp/results/result_titles.h"
+#include "screens/ui_manager.h"
+
+namespace throng {
+namespace {
+
+constexpr Vec2 kCard{620, 600};
+constexpr Vec2 kRow{540, 100};
+
+struct ResultLook {
+    std::string_view name;
+    Words ribbon;
+    Tone tone;
+};
+
+/// The dimmed screen, the rays and the ribbon, which is added to `banners`; returns the content, which comes and goes
+/// with the popup.
+Node& AddFrame(PopupBase& popup, const ResultLook& look, std::vector<Handle<Node>>& banners) {
+    popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer", 0.65f));
+    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", {700, 1000});
+    auto rays = kit::Rays(area, "Rays", 820, kit::ColorOf(look.tone).WithAlpha(0.4f)).At(Anchor::Top, {0, -120});
+    rays.With<Spin>(Vec3(0, 0, 12));
+    popups::Fade(popup, rays);
+    auto ribbon = kit::Ribbon(area, look.ribbon, look.tone, 600).At(Anchor::Top, {0, -90});
+    ribbon.With<PopIn>(0.05f, 0.35f);
+    popups::Switch(popup, ribbon);
+    banners.emplace_back(ribbon);
+    auto content = kit::Group(area, "Content");
+    popups::Slide(popup, content, popups::From::Bottom);
+    return content;
+}
+
+/// A card in the result's colour; `y` from the middle of the area.
+Node& AddCard(Node& parent, std::string_view name, Tone tone, float y = 40) {
+    auto card = kit::Patch(parent, name, kCard, palette::kInk.WithAlpha(0.9f), 40).At({0, y});
+    kit::Patch(card, "Rim", kCard - Vec2(16), kit::ColorOf(tone).WithAlpha(0.35f), 34).Stretch({8, 8, 8, 8});
+    return card;
+}
+
+/// A heading with the value before, an arrow, the value after, and a note under them.
+struct ScoreRow {
+    Handle<ui::Text> before, after, note;
+};
+ScoreRow AddScoreRow(Node& card, std::string_view name, Words heading, float y, bool withAfter) {
+    auto row = kit::Patch(card, name, kRow, palette::kInk.WithAlpha(0.35f), 24).At(Anchor::Top, {0, y});
+    kit::Label(row, "Heading", std::move(heading), 28, 220).At(Anchor::Left, {124, 18});
+    ScoreRow r;
+    r.note = kit::Label(row, "Note", "", 26, 220).At(Anchor::Left, {124, -20}).Colored(palette::kPaper);
+    r.note->colorTags = true;
+    r.before = kit::Label(row, "Before", "", 36, 110).At(Anchor::Right, {withAfter ? -235.0f : -90.0f, 0});
+    if (withAfter) {
+        kit::Picture(row, "Arrow", kit::Icon("arrow_right"), {36, 36}).At(Anchor::Right, {-160, 0});
+        r.after = kit::Label(row, "After", "", 40, 120).At(Anchor::Right, {-75, 0}).Colored(palette::kYellow);
+    }
+    return r;
+}
+
+/// The league line with its trophy, and the two rows.
+void AddRecordRows(Node& card, ResultTitle& title, ScoreRow& score, bool scoreAfter) {
+    title.imgLeague = kit::Picture(card, "imgLeague", LeagueBadge(0), {84, 84}).At(Anchor::Top, {-236, -70});
+    title.txtLeagueBeginner = kit::Label(card, "txtLeagueBeginner", "", 34, 420).At(Anchor::Top, {40, -70});
+    score = AddScoreRow(card, "Score", Term("PVP SCORE"), -180, scoreAfter);
+    title.txtValuePvPScoreBefore = score.before;
+    const ScoreRow rate = AddScoreRow(card, "WinRate", Term("WIN RATE"), -295, true);
+    title.txtValueWinrateBefore = rate.before;
+    title.txtValueWinrateAfter = rate.after;
+    title.txtRatioWinrateBonus = rate.note;
+}
+
+template <class Popup, class Title, class Board>
+Popup& BuildBoardResult(Node& canvas, const ResultLook& look, Board& (*buildBoard)(Node&)) {
+    auto& popup = popups::Add<Popup>(canvas, look.name);
+    Node& content = AddFrame(popup, look, popup.lst_Skeleton);
+    Board& board = buildBoard(content);
+    board.node().template Get<ui::Rect>().At(Anchor::Center, {0, 40});
+    board.btnNext->onClick.Add(popup, &PopupBoardResult::_OnclickBtnOkBoardReward);
+    popup.board = board.node();
+
+    Node& card = AddCard(content, "title", look.tone);
+    auto& title = card.Add<Title>();
+    title.txtUpto = board.txtUpto;
+    ScoreRow score;
+    AddRecordRows(card, title, score, true);
+    title.txtValuePvPScoreAfter = score.after;
+    title.txtValuePvPScoreBonus = score.note;
+    auto reward = kit::Amount(card, "Reward", kit::Icon("pvp_coin"), "0", 60, 300).At(Anchor::Bottom, {0, 190});
+    title.txtValueReWard = kit::Caption(reward);
+    auto next = kit::Button(card, "btnNext", Term("NEXT"), Tone::Green, {320, 110}).At(Anchor::Bottom, {0, 80});
+    next.OnClick(popup, &PopupBoardResult::_OnclickNext);
+    popup.btnClose = next;
+    popup.title = title;
+    card.SetActive(false);  // Only the board's Next switches it on.
+
+    auto confetti = kit::Confetti(content, "Confetti").Stretch().Hidden();
+    popup.lst_FxWin = {confetti};
+    return popup;
+}
+
+PopupLosePvP& BuildLose(Node& canvas) {
+    auto& popup = popups::Add<PopupLosePvP>(canvas, "PopupLosePvP");
+    std::vector<Handle<Node>> banners;
+    Node& content = AddFrame(popup, {"PopupLosePvP", Term("YOU LOSE"), Tone::Red}, banners);
+    // Lower than the others: the currency bar stands under the ribbon after a loss.
+    Node& card = AddCard(content, "titleyouLose", Tone::Red, -60);
+    auto& title = card.Add<TitleYouLose>();
+    ScoreRow score;
+    AddRecordRows(card, title, score, false);
+
+    auto advert = kit::BlankButton(card, "btnNext", Tone::Green, {400, 116}).At(Anchor::Bottom, {0, 200});
+    Node& face = kit::Face(advert).node();
+    kit::Picture(face, "Video", kit::Icon("video"), {64, 64}).At(Anchor::Left, {62, 4});
+    auto amount = kit::Amount(face, "Reward", kit::Icon("pvp_coin"), "+1", 48, 220).At({30, 4});
+    title.txtValueAdsReward = kit::Caption(amount);
+    advert.OnClick(title, &TitleYouLose::_OnclickReward);
+    title.btnNext = advert;
+    title.btnTryAgain = kit::Button(card, "btnTryAgain", Term("TRY AGAIN"), Tone::Blue, {320, 100})
+                            .At(Anchor::Bottom, {0, 70})
+                            .OnClick(popup, &PopupLosePvP::_OnclickTryAgain);
+    popup.titleyouLose = title;
+    return popup;
+}
+
+}  // namespace
+
+void BuildResults(Node& canvas, UiManager& ui) {
+    auto& win = BuildBoardResult<PopupWinPvP, TitleYouWin>(canvas, {"PopupWinPvP", Term("YOU WIN"), Tone::Gold},
+                                                           &BuildBoardBestReward);
+    win.boardbestreward = win.board->Get<BoardBestReward>();
+    win.titleyouwin = win.title;
+    ui.winPvP = win;
+    auto& draw = BuildBoardResult<PopupDrawPvP, TitleYouDraw>(canvas, {"PopupDrawPvP", Term("DRAW"), Tone::Blue},
+                                                              &BuildBoardBestRewardDraw);
+    draw.boardbestrewardDraw = draw.board->Get<BoardBestRewardDrawPvP>();
+    draw.titleyouDraw = draw.title->node().Get<TitleYouDraw>();
+    ui.DrawPvP = draw;
+    ui.LosePvP = BuildLose(canvas);
+}
+
+Sprite LeagueBadge(int league) {
+    return Sprite::Svg(league >= kTopBadge ? std::string("pvp/league_max") : fmt::format("pvp/league_{}", league));
+}
+
+}  // namespace throng
