@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "building/build/hud/ui_build_manager.h"
 #include "building/fight/fight_ui.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -96,6 +97,22 @@ Screen RacePopup(std::string_view name, std::function<void(UiManager&)> show) {
     return {name, AtLevel(10), [show = std::move(show)](Driver& game) {
                 OpenLobby(game);
                 show(Ui());
+                game.Wait(1.5);
+            }};
+}
+
+/// Through the home screen's building button.
+void OpenIsland(Driver& game) {
+    if (!scenes::Exists(kBuildScene)) throw Absent("the game has no building scene yet");
+    game.ClickWhenReady("btn_build");
+    game.UntilScene(kBuildScene);
+    game.Wait(1.5);
+}
+
+Screen IslandPopup(std::string_view name, void (UIBuildManager::*show)()) {
+    return {name, AtLevel(7), [show](Driver& game) {
+                OpenIsland(game);
+                (*UIBuildManager::Instance().*show)();
                 game.Wait(1.5);
             }};
 }
@@ -258,12 +275,17 @@ std::vector<Screen> Screens() {
                       PowerRestorer::SetPower(0);
                       ui.ShowNotEnoughPower();
                   }),
-        {"building",
-         {},
+        {"building", AtLevel(7), OpenIsland},
+        IslandPopup("building-shop-hero", &UIBuildManager::ShowShopHero),
+        IslandPopup("building-shop-gems", &UIBuildManager::ShowShopGem),
+        IslandPopup("building-hero-offer", &UIBuildManager::ShowpopupOOpHero),
+        IslandPopup("building-shortage-gems", &UIBuildManager::ShowNotGem),
+        IslandPopup("building-shortage-gems-heroes", &UIBuildManager::ShowNotGemHeroes),
+        {"building-no-internet", AtLevel(7),
          [](Driver& game) {
-             if (!scenes::Exists(kBuildScene)) throw Absent("the game has no building scene yet");
-             Driver::LoadScene(kBuildScene);
-             game.UntilScene(kBuildScene);
+             OpenIsland(game);
+             game.SetNetwork(false);
+             UIBuildManager::Instance()->ShowInternet();
              game.Wait(1.5);
          }},
         {"map-tutorial", mapTutorialSeen(0), OpenMap},
