@@ -56,6 +56,11 @@ Screen Popup(std::string_view name, std::function<void(UiManager&)> show, std::f
             }};
 }
 
+/// As a result popup does when the skin progress completes: the next locked skin is the one on offer.
+void OfferSkin(UiManager& ui) {
+    ui.LockedSkins().front()->isSkin.Set(true);
+}
+
 std::function<void()> AtLevel(int level, int crowd = 1) {
     return [=] {
         saved::currentLevel.Set(level);
@@ -71,6 +76,7 @@ std::function<void(Driver&)> PlayUntil(std::string_view state, double after) {
         game.SetBot(true);
         game.ClickWhenReady("Play");
         game.Until(state, 180);
+        game.SetBot(false);  // so that the bot's taps leave the stage as it stands
         game.Wait(after);
     };
 }
@@ -189,8 +195,8 @@ std::vector<Screen> Screens() {
              game.Wait(1);
          }},
         Popup("shop", [](UiManager& ui) { ui.ShowShop(); }),
-        Popup("skin-offer", [](UiManager& ui) { ui.ShowSkin(); }),
-        Popup("skin-congratulation", [](UiManager& ui) { ui.ShowCongraSkin(); }),
+        Popup("skin-offer", [](UiManager& ui) { OfferSkin(ui), ui.ShowSkin(); }),
+        Popup("skin-congratulation", [](UiManager& ui) { OfferSkin(ui), ui.ShowCongraSkin(); }),
         Popup("shortage-coins", [](UiManager& ui) { ui.ShowPopupNotCoins(); }),
         Popup("shortage-coins-upgrade", [](UiManager& ui) { ui.ShowPopupNotCoinsUpdate(); }),
         {"gem-shop", AtLevel(30),
@@ -217,12 +223,11 @@ std::vector<Screen> Screens() {
          }},
         Popup("result-level-complete", [](UiManager& ui) { ui.ShowLevelComplete(); }),
         Popup("result-boss-defeat", [](UiManager& ui) { ui.ShowBossDefeat(); }),
-        Popup("result-lucky-bonus", [](UiManager& ui) { ui.ShowLuckyBonus(); }),
         Popup("result-pinball", [](UiManager& ui) { ui.ShowPopupPinball(); }),
         Popup("result-pinball-good-luck", [](UiManager& ui) { ui.ShowPinGoodluck(); }),
+        Popup("tap-to-earn", [](UiManager& ui) { ui.HideHome(), ui.ShowTaptoEarn(); }),
         Popup("level-fail", [](UiManager& ui) { ui.ShowLevelFail(); }),
         Popup("boss-lose", [](UiManager& ui) { ui.ShowBossLose(); }),
-        Popup("tap-to-earn", [](UiManager& ui) { ui.ShowTaptoEarn(); }),
         Popup("gift", [](UiManager& ui) { ui.ShowBonusReward(); }),
         Popup("rating", [](UiManager& ui) { ui.Showrate(); }),
         Popup("push", [](UiManager& ui) { ui.ShowPush(); }),
