@@ -6,6 +6,7 @@
 // a read that fails on its own value shows there, unless another damaged key hides its path. DISABLED_EachKeyInTurn
 // damages one key at a time in every way (about a second a start): run it with --gtest_also_run_disabled_tests, or
 // with --gtest_filter=*EachKeyInTurn* to find which key a quick test trips over.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -101,12 +102,6 @@ std::optional<prefs::Value> Damaged(std::string_view key, const prefs::Value& as
     return std::nullopt;
 }
 
-void Write(const std::string& key, const prefs::Value& value) {
-    if (const auto* number = std::get_if<int>(&value)) prefs::SetInt(key, *number);
-    if (const auto* number = std::get_if<float>(&value)) prefs::SetFloat(key, *number);
-    if (const auto* text = std::get_if<std::string>(&value)) prefs::SetString(key, *text);
-}
-
 /// Takes the plain way out of every popup in turn until the home screen's play control can be tapped.
 bool ToHome(Driver& game) {
     return game.RunUntil(
@@ -155,24 +150,51 @@ void OpenEveryScene(Driver& game) {
     PlayALevel(game);
 }
 
-/// Every key that the game reads or writes on its way through every scene, as it reads it.
-const std::map<std::string, prefs::Value, std::less<>>& SavedKeys() {
-    static const auto kKeys = [] {
-        Driver game;
-        prefs::TraceReads();
-        OpenEveryScene(game);
-        std::map<std::string, prefs::Value, std::less<>> keys = prefs::Reads();
-        for (const auto& [key, value] : prefs::All()) keys.try_emplace(key, value);
-        return keys;
+using Values = std::map<std::string, prefs::Value, std::less<>>;
+
+/// Where a damaged save starts from: a fresh game, or one far on, with every plot built, so that the houses' timers,
+/// the race and the later home buttons are read too.
+enum class Stage { Fresh, FarOn };
+
+const Values& SavedAt(Stage stage) {
+    static const Values kFarOn = [] {
+        Values values{{"currentLevel", 30},    {"CurrentLevelMulti", 6},          {"IndexWin", 3},
+                      {"isFirstClickPvP", 1},  {"PP_PLAYER_MULTI_PVPPOINT", 130}, {"currentGem", "5000"},
+                      {"currentCoin", "90000"}};
+        for (int plot = 0; plot < 12; ++plot) values.emplace(fmt::format("Status{:02}", plot), 1);
+        return values;
     }();
-    return kKeys;
+    static const Values kFresh;
+    return stage == Stage::FarOn ? kFarOn : kFresh;
+}
+
+void Write(const Values& values) {
+    for (const auto& [key, value] : values) {
+        if (const auto* number = std::get_if<int>(&value)) prefs::SetInt(key, *number);
+        if (const auto* number = std::get_if<float>(&value)) prefs::SetFloat(key, *number);
+        if (const auto* text = std::get_if<std::string>(&value)) prefs::SetString(key, *text);
+    }
+}
+
+/// Every key that the game reads or writes on its way through every scene from that stage, as it reads it.
+const Values& SavedKeys(Stage stage) {
+    static std::map<Stage, Values> surveyed;
+    if (const auto found = surveyed.find(stage); found != surveyed.end()) return found->second;
+    Driver game;
+    Write(SavedAt(stage));
+    prefs::TraceReads();
+    OpenEveryScene(game);
+    Values keys = prefs::Reads();
+    for (const auto& [key, value] : prefs::All()) keys.try_emplace(key, value);
+    return surveyed[stage] = std::move(keys);
 }
 
 /// Starts the game on the damaged values and goes through every scene; what went wrong, or nothing.
-std::string Fault(const std::map<std::string, prefs::Value, std::less<>>& damaged) {
+std::string Fault(Stage stage, const Values& damaged) {
     try {
         Driver game;
-        for (const auto& [key, value] : damaged) Write(key, value);
+        Write(SavedAt(stage));
+        Write(damaged);
         OpenEveryScene(game);
         return {};
     } catch (const std::exception& fault) {
@@ -181,32 +203,43 @@ std::string Fault(const std::map<std::string, prefs::Value, std::less<>>& damage
 }
 
 TEST(BadSaves, TheSurveyFindsTheSavedValuesOfEveryMode) {
-    const auto& keys = SavedKeys();
-    for (const char* key : {"currentLevel", "currentCoin", "IDCurrentSkin", "LocaleLanguage", "PP_CURRENT_NATION",
-                            "PP_KEY_CASTLE_HEALTH", "PP_PLAYER_MULTI_POWER", "isCheckLockPlayer1"}) {
-        EXPECT_TRUE(keys.contains(key)) << key;
+    const Values& fresh = SavedKeys(Stage::Fresh);
+    for (const char* key :
+         {"currentLevel", "currentCoin", "IDCurrentSkin", "LocaleLanguage", "PP_CURRENT_NATION", "PP_KEY_CASTLE_HEALTH",
+          "PP_PLAYER_MULTI_POWER", "isCheckLockPlayer1", "Status11", "isBuyWarrior"}) {
+        EXPECT_TRUE(fresh.contains(key)) << key;
     }
+    const Values& farOn = SavedKeys(Stage::FarOn);
+    EXPECT_GT(farOn.size(), fresh.size());
+    EXPECT_TRUE(farOn.contains("TimeOff11"));
 }
 
-class EveryKeyAtOnce : public testing::TestWithParam<Damage> {};
+class EveryKeyAtOnce : public testing::TestWithParam<std::tuple<Stage, Damage>> {};
 
 TEST_P(EveryKeyAtOnce, TheGameStartsAndEverySceneOpens) {
-    std::map<std::string, prefs::Value, std::less<>> damaged;
-    for (const auto& [key, asRead] : SavedKeys()) {
-        if (const auto value = Damaged(key, asRead, GetParam())) damaged.emplace(key, *value);
+    const auto [stage, damage] = GetParam();
+    Values damaged;
+    for (const auto& [key, asRead] : SavedKeys(stage)) {
+        if (const auto value = Damaged(key, asRead, damage)) damaged.emplace(key, *value);
     }
     ASSERT_FALSE(damaged.empty());
-    EXPECT_EQ(Fault(damaged), "") << damaged.size() << " keys damaged";
+    EXPECT_EQ(Fault(stage, damaged), "") << damaged.size() << " keys damaged";
 }
 
-INSTANTIATE_TEST_SUITE_P(BadSaves, EveryKeyAtOnce, testing::ValuesIn(kEveryDamage),
-                         [](const auto& info) { return std::string(NameOf(info.param)); });
+INSTANTIATE_TEST_SUITE_P(BadSaves, EveryKeyAtOnce,
+                         testing::Combine(testing::Values(Stage::Fresh, Stage::FarOn), testing::ValuesIn(kEveryDamage)),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param) == Stage::Fresh ? "Fresh" : "FarOn",
+                                                NameOf(std::get<1>(info.param)));
+                         });
 
 TEST(BadSaves, DISABLED_EachKeyInTurn) {
-    for (const auto& [key, asRead] : SavedKeys()) {
-        for (const Damage damage : kEveryDamage) {
-            if (const auto value = Damaged(key, asRead, damage)) {
-                EXPECT_EQ(Fault({{key, *value}}), "") << key << " " << NameOf(damage);
+    for (const Stage stage : {Stage::Fresh, Stage::FarOn}) {
+        for (const auto& [key, asRead] : SavedKeys(stage)) {
+            for (const Damage damage : kEveryDamage) {
+                if (const auto value = Damaged(key, asRead, damage)) {
+                    EXPECT_EQ(Fault(stage, {{key, *value}}), "") << key << " " << NameOf(damage);
+                }
             }
         }
     }
