@@ -205,6 +205,10 @@ void Register(int index, Builder builder) {
     World::Get().builders[index] = std::move(builder);
 }
 
+bool IsRegistered(int index) {
+    return World::Get().builders.contains(index);
+}
+
 void Load(int index) {
     LoadHeld(index);
     Release();
