@@ -81,6 +81,19 @@ TEST_F(Prefs, ValuesKeepTheirTypesAcrossRuns) {
     EXPECT_EQ(prefs::GetFloat("retyped"), 0.1f);
 }
 
+TEST_F(Prefs, ATraceHoldsEachKeyReadWithItsFirstTypeUntilTheRunEnds) {
+    prefs::GetInt("before");
+    EXPECT_TRUE(prefs::Reads().empty());
+    prefs::TraceReads();
+    prefs::SetString("written only", "x");
+    EXPECT_EQ(prefs::GetInt("level", 1), 1);
+    prefs::GetFloat("level", 9);
+    prefs::GetString("name", "Ann");
+    EXPECT_EQ(prefs::Reads(), (std::map<std::string, prefs::Value, std::less<>>{{"level", 1}, {"name", "Ann"}}));
+    EndRun();
+    EXPECT_TRUE(prefs::Reads().empty());
+}
+
 TEST_F(Prefs, AKillAtAnyMomentLeavesOneWholeFrame) {
     constexpr int kKeys = 30;
     const auto stateOf = [](int frame) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/storage/prefs.h"
 #include "framework/saves/string_safe_access.h"
 #include "framework/saves/variable_system.h"
@@ -78,6 +80,24 @@ TEST_F(Record, APromotionIsCountedOnceAndTheSnapshotFollows) {
     EXPECT_EQ(prefs::GetString(keys::PP_PLAYER_MULTI_PRE_LEAGUE), "Amateur");
     user.CheckPromotion();
     EXPECT_EQ(VariableSystem::IndexRank.Get(), 1);
+}
+
+TEST_F(Record, CountsFromADamagedSaveStopAtTheLargestInt) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const char* key :
+         {keys::PP_PLAYER_MULTI_WINMATCH, keys::PP_PLAYER_MULTI_DRAWMATCH, keys::PP_PLAYER_MULTI_LOSEMATCH}) {
+        prefs::SetInt(key, kMost);
+    }
+    SetPoints(kMost);
+    int earned = 0;
+    user.AddWin(earned);
+    user.AddDraw(earned);
+    user.AddLose();
+    EXPECT_EQ(UserMultiplayerData::WinMatch(), kMost);
+    EXPECT_EQ(UserMultiplayerData::LoseMatch(), kMost);
+    EXPECT_EQ(UserMultiplayerData::PvpPoint(), kMost);
+    EXPECT_EQ(user.CurrentLeague(), League::God);
+    EXPECT_DOUBLE_EQ(UserMultiplayerData::WinRate(), 100.0 / 3);
 }
 
 TEST_F(Record, TheProfileTellsItsListeners) {

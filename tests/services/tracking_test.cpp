@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/storage/prefs.h"
 #include "services/analytics/analytics_revenue_ads.h"
 #include "services/analytics/wq_tracking.h"
@@ -36,6 +38,13 @@ TEST_F(Tracking, MilestonesAreReportedOnceEach) {
     EXPECT_EQ(EventsOf([] { WQ_Tracking::LogInter(); }).size(), 2u) << "the third interstitial";
     EXPECT_TRUE(EventsOf([] { WQ_Tracking::LogInter(); }).empty());
     EXPECT_EQ(prefs::GetInt("ShowInterCount"), 4);
+}
+
+TEST_F(Tracking, ACounterFromADamagedSaveStopsAtTheLargestInt) {
+    GoHome();
+    prefs::SetInt("ShowInterCount", std::numeric_limits<int>::max());
+    WQ_Tracking::LogInter();
+    EXPECT_EQ(prefs::GetInt("ShowInterCount"), std::numeric_limits<int>::max());
 }
 
 TEST_F(Tracking, PassedLevels) {

@@ -109,7 +109,7 @@ Screen RacePopup(std::string_view name, std::function<void(UiManager&)> show) {
 
 /// Through the home screen's building button.
 void OpenIsland(Driver& game) {
-    if (!scenes::Exists(kBuildScene)) throw Absent("the game has no building scene yet");
+    if (!scenes::IsRegistered(kBuildScene)) throw Absent("the game has no building scene yet");
     game.ClickWhenReady("btn_build");
     game.UntilScene(kBuildScene);
     game.Wait(1.5);

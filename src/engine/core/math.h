@@ -111,4 +111,10 @@ inline int RoundToInt(double v) {
     return static_cast<int>(std::lrint(v));
 }
 
+/// The sum, held at the ends of int rather than wrapping: a count read from a damaged save may stand at either end.
+inline constexpr int AddClamped(int a, int b) {
+    return static_cast<int>(
+        std::clamp<int64_t>(int64_t{a} + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 }  // namespace throng

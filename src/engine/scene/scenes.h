@@ -13,8 +13,7 @@ namespace throng::scenes {
 using Builder = std::function<void(Node& scene)>;
 
 void Register(int index, Builder builder);
-/// Whether a builder is registered for the index.
-bool Exists(int index);
+bool IsRegistered(int index);
 
 /// Asks for a scene. At the end of the frame the old scene is destroyed, then the new one is built and brought on.
 /// A later request replaces one that has not happened yet.

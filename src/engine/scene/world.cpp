@@ -205,7 +205,7 @@ void Register(int index, Builder builder) {
     World::Get().builders[index] = std::move(builder);
 }
 
-bool Exists(int index) {
+bool IsRegistered(int index) {
     return World::Get().builders.contains(index);
 }
 

@@ -16,6 +16,7 @@ struct Store {
     Changes changes;  ///< Since the last hand-over; kept only while there is a file.
     std::unique_ptr<SaveWriter> writer;
     std::chrono::steady_clock::time_point nextWrite;
+    std::optional<Values> reads;  ///< While traced: each key read, with the fallback it was read with.
 
     ~Store() { HandOver(); }
 
@@ -45,21 +46,26 @@ void Set(std::string_view key, T value) {
     store.Note(entry->first, entry->second);
 }
 
+template <class T>
+T Get(std::string_view key, T fallback) {
+    Store& store = PerRun<Store>();
+    if (store.reads) store.reads->try_emplace(std::string(key), fallback);
+    const T* value = Find<T>(key);
+    return value ? *value : std::move(fallback);
+}
+
 }  // namespace
 
 int GetInt(std::string_view key, int fallback) {
-    const int* value = Find<int>(key);
-    return value ? *value : fallback;
+    return Get(key, fallback);
 }
 
 float GetFloat(std::string_view key, float fallback) {
-    const float* value = Find<float>(key);
-    return value ? *value : fallback;
+    return Get(key, fallback);
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = Find<std::string>(key);
-    return value ? *value : std::string(fallback);
+    return Get(key, std::string(fallback));
 }
 
 void SetInt(std::string_view key, int value) {
@@ -98,6 +104,16 @@ void Save() {
 
 const std::map<std::string, Value, std::less<>>& All() {
     return PerRun<Store>().values;
+}
+
+void TraceReads() {
+    PerRun<Store>().reads.emplace();
+}
+
+const std::map<std::string, Value, std::less<>>& Reads() {
+    static const Values kNone;
+    const Store& store = PerRun<Store>();
+    return store.reads ? *store.reads : kNone;
 }
 
 void Open(const std::filesystem::path& file) {

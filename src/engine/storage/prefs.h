@@ -26,6 +26,11 @@ void Save();
 
 const std::map<std::string, Value, std::less<>>& All();
 
+/// For tests of damaged saves: from now on in this run, remembers every key read, with the type it was read as.
+void TraceReads();
+/// The keys read since TraceReads, each with the fallback that it was first read with; empty if not tracing.
+const std::map<std::string, Value, std::less<>>& Reads();
+
 /// Loads `file` and keeps it up to date from now on; until then the values live in memory only. Throws a
 /// std::runtime_error with one clear line when the file cannot be used or another copy of the game holds it.
 void Open(const std::filesystem::path& file);

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/storage/prefs.h"
 #include "framework/core/enum_names.h"
 #include "framework/core/parse.h"
@@ -44,7 +45,7 @@ void SetAndTell(const char* key, int value, EventName event) {
 }
 
 void Raise(const char* key) {
-    prefs::SetInt(key, prefs::GetInt(key) + 1);
+    prefs::SetInt(key, AddClamped(prefs::GetInt(key), 1));
 }
 
 }  // namespace
@@ -114,21 +115,21 @@ League UserMultiplayerData::CurrentLeague() {
 }
 
 double UserMultiplayerData::WinRate() {
-    const int played = WinMatch() + DrawMatch() + LoseMatch();
+    const double played = static_cast<double>(WinMatch()) + DrawMatch() + LoseMatch();
     return played > 0 ? 100.0 * WinMatch() / played : 0.0;
 }
 
 void UserMultiplayerData::AddWin(int& pointEarned) {
     Raise(keys::PP_PLAYER_MULTI_WINMATCH);
     pointEarned = RowOf(currentLeague).win;
-    prefs::SetInt(keys::PP_PLAYER_MULTI_PVPPOINT, PvpPoint() + pointEarned);
+    prefs::SetInt(keys::PP_PLAYER_MULTI_PVPPOINT, AddClamped(PvpPoint(), pointEarned));
     VariableSystem::CurrentLevelMulti.Add(1);
 }
 
 void UserMultiplayerData::AddDraw(int& pointEarned) {
     Raise(keys::PP_PLAYER_MULTI_DRAWMATCH);
     pointEarned = RowOf(currentLeague).draw;
-    prefs::SetInt(keys::PP_PLAYER_MULTI_PVPPOINT, PvpPoint() + pointEarned);
+    prefs::SetInt(keys::PP_PLAYER_MULTI_PVPPOINT, AddClamped(PvpPoint(), pointEarned));
     VariableSystem::CurrentLevelMulti.Add(1);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/storage/prefs.h"
 #include "platform/analytics.h"
 
@@ -21,17 +22,17 @@ bool Among(std::span<const int> set, int value) {
 
 /// Raises a stored counter and gives its new value.
 int Raise(std::string_view key) {
-    const int count = prefs::GetInt(key) + 1;
+    const int count = AddClamped(prefs::GetInt(key), 1);
     prefs::SetInt(key, count);
     return count;
 }
 
 int SessionStart() {
-    const int count = prefs::GetInt("SessionStartCount");
-    prefs::SetInt("SessionStartCount", count + 1);
-    if (count < 5 || count == 9) attribution::LogEvent(fmt::format("af_session_start_{}", count + 1));
-    log::Info("LOG SESSION: {}", count + 1);
-    return count + 1;
+    const int count = AddClamped(prefs::GetInt("SessionStartCount"), 1);
+    prefs::SetInt("SessionStartCount", count);
+    if (count <= 5 || count == 10) attribution::LogEvent(fmt::format("af_session_start_{}", count));
+    log::Info("LOG SESSION: {}", count);
+    return count;
 }
 
 }  // namespace
