@@ -204,10 +204,12 @@ private:
     /// By touch alone, within the bound; the bot plays any level on the way.
     void GoHome() {
         const double started = game.Played();
-        game.SetBot(true);
+        bool helped = false;
         const bool reached = game.RunUntil(
             [&] {
                 if (IsHome()) return true;
+                // The bot would start the next race from the race's lobby, whose way home is its back button.
+                if (const bool help = probe::State() != "StartingMulti"; help != helped) game.SetBot(helped = help);
                 if (game.Played() >= nextWayOut) TakeAWayOut();
                 CheckBalances();
                 return false;
@@ -278,9 +280,12 @@ private:
     }
 
     void Progress() {
-        report << fmt::format("{:6.0f} s: scene {}, state {}, level {}, coins {}, gems {}, race coins {}, energy {}",
-                              game.Played(), scenes::Current(), probe::State().value_or("none"),
-                              saved::currentLevel.Get(), last[0], last[1], last[2], last[3])
+        const auto crowd = probe::Crowd();
+        report << fmt::format(
+                      "{:6.0f} s: scene {}, state {}, crowd {} at z {:.0f}, level {}, coins {}, gems {}, race coins "
+                      "{}, energy {}",
+                      game.Played(), scenes::Current(), probe::State().value_or("none"), crowd ? crowd->count : 0,
+                      crowd ? crowd->z : 0.f, saved::currentLevel.Get(), last[0], last[1], last[2], last[3])
                << std::endl;
     }
 
