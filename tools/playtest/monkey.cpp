@@ -29,11 +29,11 @@ constexpr std::array kStageNames{"fresh", "mid-game", "race", "building"};
 
 /// The ways out of a screen, by the last name of their path, plainest first: those that pay or open something come
 /// last, since a soak that keeps pressing them can keep a screen up.
-constexpr std::array<std::string_view, 24> kWaysOut{
-    "btnSkipAdvert", "btnFinishAdvert", "btnClose",    "btn_Close", "btnBack",         "btnExit",
-    "buttonX",       "btn_nothanks",    "btn_nothank", "btnLater",  "btnCancel",       "btnOk",
-    "btn_Gotit",     "btn_NextLevel",   "btn_Next",    "btnNext",   "btn_next",        "btnContinue",
-    "btn_Tryagin",   "btnTryAgain",     "btn_Claim",   "btnClaim",  "btn_rewardFirst", "GiftBox",
+constexpr std::array<std::string_view, 25> kWaysOut{
+    "btnSkipAdvert", "btnFinishAdvert", "btnClose",        "btn_Close", "btnBack",     "btnExit",     "buttonX",
+    "btn_nothanks",  "btn_nothank",     "btnLater",        "btnCancel", "btnOk",       "btnApply",    "btn_Gotit",
+    "btn_NextLevel", "btn_Next",        "btnNext",         "btn_next",  "btnContinue", "btn_Tryagin", "btnTryAgain",
+    "btn_Claim",     "btnClaim",        "btn_rewardFirst", "GiftBox",
 };
 
 constexpr double kPurchaseWindow = 20;  ///< Game seconds after a touch in which a balance may fall.
