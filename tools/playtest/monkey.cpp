@@ -98,6 +98,7 @@ public:
                     nextHome = game.Played() + options.homeEvery;
                 }
                 Act();
+                CountScene();
                 CheckBalances();
                 if (game.Played() >= nextMinute) {
                     Progress();
@@ -107,6 +108,7 @@ public:
         } catch (const std::exception& error) {
             return MonkeyFailure{game.Played(), error.what(), LastLines()};
         }
+        report << fmt::format("scenes entered: {}", fmt::join(entered, ", ")) << std::endl;
         return std::nullopt;
     }
 
@@ -157,6 +159,13 @@ private:
         const ui::WidgetInfo& widget = Pick(tappable);
         const Vec2 jitter = widget.area.Size() * Vec2(Uniform(-0.35, 0.35), Uniform(-0.35, 0.35));
         return Driver::Flip(widget.area.Center() + jitter);
+    }
+
+    /// How often each scene has been entered, by index, as seen between actions.
+    void CountScene() {
+        const int now = scenes::Current();
+        if (now == std::exchange(scene, now) || now < 0 || now >= static_cast<int>(entered.size())) return;
+        ++entered[now];
     }
 
     void Touched() { lastTouch = game.Played(); }
@@ -296,6 +305,8 @@ private:
     std::array<uint64_t, kBalances.size()> last{};
     double lastTouch = 0, nextWayOut = 0;
     bool botOn = false, online = true;
+    int scene = -1;
+    std::array<int, kFightScene + 1> entered{};
 };
 
 }  // namespace
