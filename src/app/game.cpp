@@ -9,6 +9,7 @@ namespace throng {
 void BootGame() {
     scenes::Register(kLoadingScene, BuildLoadingScene);
     scenes::Register(kMainScene, BuildMainScene);
+    scenes::Register(kBuildScene, BuildBuildingScene);
     scenes::Register(kMapScene, BuildMapScene);
     scenes::Register(kFightScene, BuildFightScene);
     Sheduler::Init();

@@ -10,6 +10,7 @@ void BootGame();
 
 void BuildLoadingScene(Node& scene);
 void BuildMainScene(Node& scene);
+void BuildBuildingScene(Node& scene);
 void BuildMapScene(Node& scene);
 /// The castle fight.
 void BuildFightScene(Node& scene);

@@ -1,5 +1,6 @@
 // The main scene: the runner, its screens and the race.
 #include "app/game.h"
+#include "building/build/assembly/build_scene.h"
 #include "framework/loading/loading_layout.h"
 #include "pvp/match/race_prefab.h"
 #include "runner/endgames/pinball/pinball_prefab.h"
@@ -22,6 +23,7 @@ void BuildMainScene(Node& scene) {
     BuildLoadingPopup(scene);
 
     BuildRace(scene);
+    BuildHomeBuildLink(scene);
 }
 
 }  // namespace throng

@@ -115,7 +115,7 @@ public:
     int timeLogLine = 0;        ///< The run time, in whole seconds, last written into a level log.
     bool isTime = false;        ///< From the play button to the next result or failure popup.
     bool isFinishSkin = false;  ///< Nothing reads it.
-    std::vector<const DataBuildObject*> lst_HomeDataBuildObjects;  // TODO(building): the build objects.
+    std::vector<const DataBuildObject*> lst_HomeDataBuildObjects;  ///< The plots that can be bought, "01" first.
     bool isCheatHideUI = false;  ///< Developer option: HideAllUI makes every image and text transparent.
 
     /// The skin progress percent that a result popup last showed; saved under "CountTxt".

@@ -4,6 +4,8 @@
 #include "engine/render/picture.h"
 #include "engine/render/visuals.h"
 #include "engine/time/clock.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/rect.h"
 #include "support/engine_test.h"
 
 namespace throng {
@@ -145,6 +147,32 @@ TEST_F(Drawing, ALaterCameraDrawsItsLayersOverTheFirst) {
     camera.SetEnabled(false);
     EXPECT_THAT(Seen({0, 0, 20}), LooksLike(kGreen));
     EXPECT_THAT(Seen({3, 0, 20}), LooksLike(Color::Hex(0x22264B)));
+}
+
+TEST_F(Drawing, AScreenCanvasBetweenTwoCamerasShadesTheFirstAndNotTheSecond) {
+    Show({0, 0, 2}, Flat(kRed));
+    Show({0, 0, 20}, Flat(kGreen)).node().layer = 3;
+    camera.layers = MaskOf(0);
+    Camera& overlay = root.AddChild("Overlay").Add<Camera>();
+    overlay.layers = MaskOf(3);
+    overlay.order = 60;
+    overlay.drawsSky = false;
+    Node& shade = root.AddChild("Shade");
+    shade.Add<ui::Rect>();
+    shade.Add<ui::Canvas>(ui::Canvas::Space::Screen, 50);
+    Node& veil = shade.AddChild("Veil");
+    veil.Add<ui::Rect>().Stretch();
+    veil.Add<ui::Image>(Sprite(), kBlack.WithAlpha(0.5f));
+    Frames();
+    for (const int level : {0, 1, 4, 5}) {
+        SCOPED_TRACE(level);
+        quality::SetLevel(level);
+        EXPECT_THAT(Seen({0, 0, 20}), LooksLike(kGreen));
+        EXPECT_THAT(Seen({3, 0, 20}), LooksLike(Lerp(kRed, kBlack, 0.5f)));
+    }
+    overlay.SetEnabled(false);
+    quality::SetLevel(4);
+    EXPECT_THAT(Seen({3, 0, 20}), LooksLike(Lerp(kRed, kBlack, 0.5f)));
 }
 
 TEST_F(Drawing, AMeshThatReplacesADeadOneIsNotMistakenForIt) {

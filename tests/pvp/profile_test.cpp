@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/net/http.h"
 #include "engine/storage/prefs.h"
 #include "platform/leaderboard.h"
 #include "pvp/leaderboard/popup_leaderboard.h"
@@ -8,6 +9,7 @@
 #include "pvp/profile/popup_frorile.h"
 #include "pvp/record/user_multiplayer_data.h"
 #include "screens/ui_manager.h"
+#include "support/loopback_server.h"
 #include "support/play_test.h"
 
 namespace throng {
@@ -113,6 +115,32 @@ TEST_F(Profile, TheLeaderboardListsThisMachinesEntriesAndToldAFailure) {
     game.Wait(1);
     EXPECT_EQ(Driver::TextOf("messengerText"), "SERVER NOT RESPONDING.PLEASE TRY AGAIN!");
     EXPECT_EQ(Ui().popupLeaderBoard->items.size(), 4u) << "the earlier rows stay";
+}
+
+TEST_F(Profile, AServerThatIsAbsentSilentOrMalformedGetsTheMessageWhichCanBeClosed) {
+    test::LoopbackServer server;
+    server.Serve("/rank", {.hangs = true});
+    server.Serve("/garbage", {"{\"isSuccess\": tru"});
+    UserMultiplayerData::SetPlayerName("Ann");
+    GoHome();
+    auto& board = *Ui().popupLeaderBoard;
+    for (const std::string& address : {test::LoopbackServer::DeadAddress() + "/rank?id={0}",
+                                       server.Address() + "/rank?id={0}", server.Address() + "/garbage?id={0}"}) {
+        SCOPED_TRACE(address);
+        board.urlAPI = address;
+        board.Show();
+        game.Wait(0.5);
+        http::WaitForAll();  // a silent server takes the whole time-out, in real time
+        game.Wait(1);
+        EXPECT_EQ(Driver::TextOf("messengerText"), "SERVER NOT RESPONDING.PLEASE TRY AGAIN!");
+        game.Click("PopupMessenger/.../btnClose");
+        game.Wait(1);
+        EXPECT_FALSE(Driver::Shows("messengerText"));
+        board.OnClick_Close();
+        game.Wait(1);
+    }
+    EXPECT_EQ(server.Visits("/rank").size(), 1u);
+    EXPECT_EQ(server.Visits("/rank").at(0).target, "/rank?id=" + UserMultiplayerData::ID());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "pvp/items/data_booster_trap.h"
 #include "pvp/match/multiplayer_manager.h"
+#include "pvp/race/popup_ready_to_run.h"
 #include "pvp/record/user_multiplayer_data.h"
 #include "runner/crowd/hero_group.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
+#include "screens/ui_manager.h"
 #include "support/play_test.h"
 
 namespace throng {
@@ -77,12 +79,26 @@ TEST_F(RaceFlow, PicksAreTakenFromTheStockAndTheirTrapsAreThrownByTouch) {
     EXPECT_FALSE(Driver::Shows("btnClickItem_2"));
     race.opponentData->SetStartUnitOpp(400);
     EXPECT_EQ(Driver::TextOf("opponentNumberText"), "400") << "the badge follows the opponent";
+    auto& overlay = *UiManager::Instance()->popupReadyToRun;
+    const Vec3 home = overlay.btnClickItem_1->node().LocalPosition();
     game.Click("btnClickItem_1");  // a throw during the countdown counts
     game.Wait(1.3);
     EXPECT_LT(race.opponentData->StartUnitOpp(), 400) << "a first tier always costs a large opponent units";
     game.Until("Run", 5);
     game.Wait(1);
     Shot("race.png");
+
+    // The next race's button stands where it stood, not on the opponent's badge.
+    GameManager::Instance()->ChangeState(GameState::StartingMulti);
+    game.Wait(1);
+    GameManager::Instance()->ChangeState(GameState::FindingOpponent);
+    game.Wait(1);
+    game.Click("Row0/Item2/btnClick");
+    game.Until("ReadyToRun", 15);
+    game.Wait(0.5);
+    EXPECT_TRUE(Driver::CanTap("btnClickItem_1")) << "a new race, a new throw";
+    EXPECT_EQ(overlay.btnClickItem_1->node().LocalScale(), Vec3(1));
+    EXPECT_EQ(overlay.btnClickItem_1->node().LocalPosition(), home);
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ void AddBottom(HomePvP& lobby, Node& root) {
 
 HomePvP& BuildLobby(Node& canvas) {
     auto& lobby = popups::Add<HomePvP>(canvas, "HomePvP");
-    Node& root = lobby.node();
+    // Clear of the adverts' strips.
+    Node& root = kit::AdvertSafeArea(lobby.node());
     AddTop(lobby, root);
     // The bar reads the record each time it comes on: in the popup's content, every showing does so.
     auto middle = kit::Group(root, "Identity");

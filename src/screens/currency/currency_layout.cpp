@@ -95,6 +95,16 @@ void CheckDuration(const Data& tuning) {
 
 }  // namespace
 
+void AddFlyEffect(Node& counter, FlyingCurrency currency) {
+    const Data icons = Data::Load("screens/fly_effects")["icons"];
+    switch (currency) {
+        case FlyingCurrency::Coin: return AddEffect<MoveCoin>(counter, "coin", icons);
+        case FlyingCurrency::Gem: return AddEffect<MoveGem>(counter, "gem", icons);
+        case FlyingCurrency::Energy: return AddEffect<MoveEnergy>(counter, "energy", icons);
+        case FlyingCurrency::CoinPvP: return AddEffect<MoveCoinPvP>(counter, "pvp_coin", icons);
+    }
+}
+
 void BuildFlyEffects(PopupIngame& bar) {
     const Data tuning = Data::Load("screens/fly_effects");
     const Data icons = tuning["icons"];

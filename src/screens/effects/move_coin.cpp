@@ -1,6 +1,7 @@
 #include "screens/effects/move_coin.h"
 #include "building/fight/fight_ui.h"
 
+#include "building/build/hud/ui_build_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/visuals.h"
@@ -40,25 +41,32 @@ UIText* HomeCounters() {
     return UIText::Instance().Get();
 }
 
+/// The island's counters, when the island is on.
+PopupBuildHome* IslandCounters() {
+    auto ui = UIBuildManager::Instance();
+    return ui ? ui->popup_buildhome.Get() : nullptr;
+}
+
 /// The castle fight's gem counter, when the fight is on.
 Handle<ui::Text> FightCounter() {
     auto fight = fight::UIManager::Instance();
     return fight ? fight->txt_gem : nullptr;
 }
 
-// TODO(building): the home building popup's coin and gem texts.
 const CurrencyTraits& TraitsOf(FlyingCurrency currency) {
     static const CurrencyTraits kCoin{true, true, false, [] { return VariableSystem::currentCoin.Get(); },
                                       [] {
                                           return std::vector<Handle<ui::Text>>{
                                               Bar() ? Bar()->txt_Coin : nullptr,
-                                              HomeCounters() ? HomeCounters()->txt_Coin : nullptr};
+                                              HomeCounters() ? HomeCounters()->txt_Coin : nullptr,
+                                              IslandCounters() ? IslandCounters()->txt_Coin : nullptr};
                                       }};
     static const CurrencyTraits kGem{false, false, true, [] { return VariableSystem::currentGem.Get(); },
                                      [] {
                                          return std::vector<Handle<ui::Text>>{
                                              Bar() ? Bar()->txt_Gem : nullptr,
-                                             HomeCounters() ? HomeCounters()->txt_Gem : nullptr, FightCounter()};
+                                             HomeCounters() ? HomeCounters()->txt_Gem : nullptr,
+                                             IslandCounters() ? IslandCounters()->txt_Gem : nullptr, FightCounter()};
                                      }};
     // The bare number: the bar's own redraw brings the "/10" back.
     static const CurrencyTraits kEnergy{true, true, false, &PopupIngame::Energy, [] {

@@ -106,5 +106,7 @@ private:
 /// Puts the four effects on the counters' icons of the currency bar, and the world one beside the coins.
 class PopupIngame;
 void BuildFlyEffects(PopupIngame& bar);
+/// One effect on a counter of another screen (a kit::Counter, whose "Icon" child pulses), with the bar's tuning.
+void AddFlyEffect(Node& counter, FlyingCurrency currency);
 
 }  // namespace throng

@@ -156,10 +156,12 @@ PopupHome& BuildPopupHome(Node& canvas) {
     kit::TapArea(playArea, "Play").OnClick(home, &PopupHome::_OnclickEvenTaptoStart);
     popups::Switch(home, playArea);
 
-    AddTop(home, root);
-    AddLeft(home, root);
-    AddRight(home, root);
-    AddBottom(home, root);
+    // The buttons keep clear of the adverts' strips.
+    Node& area = kit::AdvertSafeArea(root);
+    AddTop(home, area);
+    AddLeft(home, area);
+    AddRight(home, area);
+    AddBottom(home, area);
 
     auto corners = kit::Group(root, "CheatCorners");
     home.cheatCorners = corners;

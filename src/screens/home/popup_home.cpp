@@ -1,5 +1,8 @@
 #include "screens/home/popup_home.h"
 
+#include "building/build/core/build_values.h"
+#include "building/build/core/data_build_object.h"
+
 #include "art/ui/kit.h"
 #include "engine/core/log.h"
 #include "framework/audio/music.h"
@@ -342,8 +345,12 @@ void PopupHome::CheckLevel1() {
 }
 
 void PopupHome::CheckImageBua() {
-    // TODO(building): when Variabletest::indexOpenHome < lst_HomeDataBuildObjects.size(), img_bua shows exactly when
-    // the gems (as a float) exceed that object's requirement.CostWith. No build object exists yet.
+    auto ui = UiManager::Instance();
+    if (!ui || !img_bua) return;
+    const auto& plots = ui->lst_HomeDataBuildObjects;
+    const auto next = static_cast<size_t>(Variabletest::indexOpenHome.Get());
+    if (next >= plots.size()) return;
+    img_bua->SetActive(static_cast<float>(saved::currentGem.Get()) > plots[next]->requirement.CostWith);
 }
 
 void PopupHome::OnFrame() {

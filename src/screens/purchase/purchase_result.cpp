@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "building/build/hud/ui_build_manager.h"
 #include "framework/saves/variable_system.h"
 #include "runner/camera/camera_follow.h"
 #include "screens/ui_manager.h"
@@ -28,8 +29,9 @@ int PvpCoinsBought() {
 
 void FrameAdvert(bool shown, bool inBuildingScene) {
     if (UiManager* ui = UiManager::Instance().Get()) shown ? ui->ShowFakeMrec() : ui->HideFakeMrec();
-    // TODO(building): when inBuildingScene, the same through UIBuildManager when it exists.
-    (void)inBuildingScene;
+    if (auto build = UIBuildManager::Instance(); build && inBuildingScene) {
+        shown ? build->ShowFakeMrec() : build->HideFakeMrec();
+    }
 }
 
 }  // namespace

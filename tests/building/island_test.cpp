@@ -1,0 +1,145 @@
+// The island, played by touch from the home screen: the build tutorial, the send to the ship, the attack.
+#include "building/build/core/build_values.h"
+#include "building/build/core/data_build_object.h"
+#include "engine/scene/scenes.h"
+#include "framework/loading/scene_index.h"
+#include "framework/saves/player_prefs.h"
+#include "framework/saves/variable_system.h"
+#include "support/play_test.h"
+
+namespace throng {
+namespace {
+
+namespace saved = VariableSystem;
+
+class Island : public PlayTest {
+protected:
+    /// From the home screen at level 7, through its building button.
+    void Enter() {
+        prefs::SetInt("currentLevel", 7);
+        GoHome();
+        // The nations map is its own scene; a plain one stands in for it here.
+        scenes::Register(kMapScene, [](Node& scene) { scene.AddChild("NationsMap"); });
+        game.ClickWhenReady("btn_build");
+        game.UntilScene(kBuildScene);
+        game.Wait(0.6);
+    }
+
+    static float Stock(std::string_view plot) { return JRPlayerPrefs::GetFloat(PlotKey("indexUnit", plot)); }
+};
+
+TEST_F(Island, TheTutorialBuildsAHouseSendsItsUnitsAndSails) {
+    Enter();
+    EXPECT_TRUE(game.Shows("txt_Touch/Text"));
+    EXPECT_FALSE(game.CanTap("btn_Build"));
+
+    const uint64_t gems = saved::currentGem.Get();
+    game.Click("Plot01");
+    game.Wait(0.5);
+    EXPECT_TRUE(BuildPlotAssets()[1].Status());
+    EXPECT_EQ(Variabletest::indexOpenHome.Get(), 1);
+    EXPECT_EQ(saved::currentGem.Get(), gems - 30);
+    EXPECT_EQ(Variabletest::indexTutorial.Get(), 2);  // Built, then full at once.
+    EXPECT_EQ(Stock("01"), BuildPlotAssets()[1].MaxLoad);
+    EXPECT_TRUE(game.Shows("txt_SpawnUnit/Text"));
+    EXPECT_FALSE(game.CanTap("btn_Back"));
+
+    game.Click("Plot01");
+    EXPECT_EQ(Variabletest::indexTutorial.Get(), 3);
+    EXPECT_EQ(saved::LastindexBattleShip.Get(), 8);  // The ship's first target.
+    EXPECT_NEAR(Stock("01"), 2, 0.01f);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("txt_Attack/Text")) << "the ship fills as units arrive, not as they leave";
+    game.Wait(2.5);
+    EXPECT_TRUE(game.Shows("txt_Attack/Text"));
+    EXPECT_TRUE(saved::isClickAttack.Get());
+
+    game.Click("popup_buildhome/btn_Attack");
+    game.Wait(0.2);
+    EXPECT_TRUE(UIBuildFlags::isFirstAttack.Get());
+    EXPECT_TRUE(Variabletest::isClickAttackBattle.Get()) << "plot taps wait while the ship sails";
+    game.UntilScene(kMapScene);
+    EXPECT_FALSE(Variabletest::isClickAttackBattle.Get());
+}
+
+TEST_F(Island, AnAttackLeftHalfwayBlocksNoPlotAfterARestart) {
+    // Quitting while the ship sailed used to leave the flag set, and every plot tap dead, for good.
+    prefs::SetInt("isClickAttackBattle", 1);
+    for (const auto& [key, value] : {std::pair{"indexTutorial", 5},
+                                     {"indexOpenHome", 1},
+                                     {"Status01", 1},
+                                     {"isFirstAttack", 1},
+                                     {"isFirstBuildHome", 1}}) {
+        prefs::SetInt(key, value);
+    }
+    prefs::SetFloat("indexUnit01", 6);
+    prefs::SetString("currentGem", "0");  // Else the camera flies to the plot on offer.
+    Enter();
+    EXPECT_FALSE(Variabletest::isClickAttackBattle.Get());
+    game.Click("Plot01");
+    EXPECT_EQ(saved::LastindexBattleShip.Get(), 6);
+}
+
+}  // namespace
+}  // namespace throng
+
+namespace throng {
+namespace {
+
+/// After the tutorial, with plots "00" and "01" built.
+class Production : public Island {
+protected:
+    void SetUp() override {
+        for (const auto& [key, value] : {std::pair{"indexTutorial", 4},
+                                         {"indexOpenHome", 1},
+                                         {"Status01", 1},
+                                         {"isFirstAttack", 1},
+                                         {"isFirstBuildHome", 1}}) {
+            prefs::SetInt(key, value);
+        }
+        prefs::SetString("currentGem", "0");
+    }
+    static float PerSecond() { return BuildPlotAssets()[1].ProductionSpeed(); }
+};
+
+TEST_F(Production, HousesProduceWhileTheSceneRunsAndCatchUpOnReturn) {
+    prefs::SetFloat("indexUnit01", 1);
+    Enter();
+    game.Wait(5);
+    const float running = Stock("01");
+    EXPECT_NEAR(running, 1 + 5 * PerSecond(), 2 * PerSecond());
+
+    game.Away(60);
+    EXPECT_NEAR(Stock("01"), running + 60 * PerSecond(), 3 * PerSecond());
+    game.Away(3600);
+    EXPECT_GE(Stock("01"), BuildPlotAssets()[1].MaxLoad);
+}
+
+TEST_F(Production, ASendDuringATickLeavesOneTimerThatGoesOnAfterTheSceneIsLeft) {
+    prefs::SetFloat("indexUnit01", 7.6f);
+    Enter();
+    game.Wait(0.5);  // A tick is under way.
+    game.Click("Plot01");
+    EXPECT_EQ(saved::LastindexBattleShip.Get(), 7);
+    EXPECT_NEAR(Stock("01"), 0, 0.2f) << "the send drops the fraction";
+    game.Wait(3);
+    game.Click("btn_Back");
+    game.UntilScene(kMainScene);
+    game.ClickWhenReady("btn_build");
+    game.UntilScene(kBuildScene);
+    const float back = Stock("01");
+    game.Wait(4);
+    EXPECT_GT(Stock("01"), back + 2 * PerSecond()) << "the stock still rises";
+    EXPECT_LT(Stock("01"), back + 6 * PerSecond()) << "one timer, not two";
+}
+
+TEST_F(Production, AClockSetBackCreditsNoNegativeStock) {
+    prefs::SetFloat("indexUnit01", 5);
+    JRPlayerPrefs::SetDateTime(PlotKey("TimeOff", "01"), clock::Wall() + std::chrono::hours(5));
+    Enter();
+    EXPECT_GE(Stock("01"), 5);
+    EXPECT_GE(saved::UnitHomeScene.Get(), 5);
+}
+
+}  // namespace
+}  // namespace throng
