@@ -29,11 +29,11 @@ constexpr std::array kStageNames{"fresh", "mid-game", "race", "building"};
 
 /// The ways out of a screen, by the last name of their path, plainest first: those that pay or open something come
 /// last, since a soak that keeps pressing them can keep a screen up.
-constexpr std::array<std::string_view, 25> kWaysOut{
-    "btnSkipAdvert", "btnFinishAdvert", "btnClose",        "btn_Close", "btnBack",     "btnExit",     "buttonX",
-    "btn_nothanks",  "btn_nothank",     "btnLater",        "btnCancel", "btnOk",       "btnApply",    "btn_Gotit",
-    "btn_NextLevel", "btn_Next",        "btnNext",         "btn_next",  "btnContinue", "btn_Tryagin", "btnTryAgain",
-    "btn_Claim",     "btnClaim",        "btn_rewardFirst", "GiftBox",
+constexpr std::array<std::string_view, 28> kWaysOut{
+    "btnSkipAdvert", "btnFinishAdvert", "btnClose",      "btn_Close",   "btnBack",  "btn_Back",        "btnExit",
+    "buttonX",       "btn_nothanks",    "btn_nothank",   "btn_Nothank", "btnLater", "btnCancel",       "btnOk",
+    "btnApply",      "btn_Gotit",       "btn_NextLevel", "btn_Next",    "btnNext",  "btn_next",        "btnContinue",
+    "btnAccept",     "btn_Tryagin",     "btnTryAgain",   "btn_Claim",   "btnClaim", "btn_rewardFirst", "GiftBox",
 };
 
 constexpr double kPurchaseWindow = 20;  ///< Game seconds after a touch in which a balance may fall.
@@ -213,6 +213,8 @@ private:
     /// By touch alone, within the bound; the bot plays any level on the way.
     void GoHome() {
         const double started = game.Played();
+        // A player who cannot get home offline turns the network on.
+        if (!online) game.SetNetwork(online = true);
         bool helped = false;
         const bool reached = game.RunUntil(
             [&] {
