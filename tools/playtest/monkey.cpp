@@ -76,6 +76,11 @@ std::optional<size_t> WayOutRank(const ui::WidgetInfo& widget) {
     return found - kWaysOut.begin();
 }
 
+bool IsOnRoad() {
+    const auto state = probe::State();
+    return state == "Run" || state == "FightEnemy";
+}
+
 bool IsHome() {
     return scenes::Current() == kMainScene && Driver::CanTap("Play");
 }
@@ -237,14 +242,18 @@ private:
         report << fmt::format("  home after {:.1f} s", game.Played() - started) << std::endl;
     }
 
-    /// The plainest way out most of the time, any of them now and then; then a pause long enough for a screen to
-    /// move on by itself.
+    /// The plainest way out most of the time, any of them now and then, anything tappable when there is none; then a
+    /// pause long enough for a screen to move on by itself.
     void TakeAWayOut() {
         std::vector<ui::WidgetInfo> waysOut = ui::VisibleWidgets();
         std::erase_if(waysOut, [](const ui::WidgetInfo& widget) { return !WayOutRank(widget); });
-        if (waysOut.empty()) return;
-        std::ranges::sort(waysOut, {}, [](const ui::WidgetInfo& widget) { return *WayOutRank(widget); });
-        game.Tap(Driver::Flip((Chance(0.75) ? waysOut.front() : Pick(waysOut)).area.Center()));
+        if (!waysOut.empty()) {
+            std::ranges::sort(waysOut, {}, [](const ui::WidgetInfo& widget) { return *WayOutRank(widget); });
+            game.Tap(Driver::Flip((Chance(0.75) ? waysOut.front() : Pick(waysOut)).area.Center()));
+        } else if (!IsOnRoad()) {
+            // A tutorial holds its screen until its step is taken, as a player would take it.
+            game.Tap(Target());
+        }
         Touched();
         nextWayOut = game.Played() + Uniform(0.5, 3.5);
     }
