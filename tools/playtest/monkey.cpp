@@ -222,7 +222,10 @@ private:
         if (!online) game.SetNetwork(online = true);
         bool helped = false;
         const bool reached = game.RunUntil(
-            [&] {
+            [&, frame = 0]() mutable {
+                // Looking at every widget is dearer than a frame on a busy screen; a few frames apart is soon enough.
+                constexpr int kFramesBetweenLooks = 6;
+                if (++frame % kFramesBetweenLooks != 0) return false;
                 if (IsHome()) return true;
                 // The bot would start the next race from the race's lobby, whose way home is its back button.
                 if (const bool help = probe::State() != "StartingMulti"; help != helped) game.SetBot(helped = help);
