@@ -14,6 +14,7 @@
 #include "building/fight/troops.h"
 #include "engine/render/particles.h"
 #include "engine/time/animator.h"
+#include "runner/endgames/boss/fighter_clips.h"
 #include "runner/units/unit_prefab.h"
 
 namespace throng::fight {
@@ -70,23 +71,8 @@ Prefab FriendlySplash() {
 
 // ---- Fighters.
 
-/// Idle, run, strike, fall and cheer, with the blow raising `AreaDamage`.
-BossAnamationControl& AddFighterClips(Node& model, const Rig& rig, Hero& hero, float attackCycle) {
-    auto& animator = model.Add<Animator>();
-    AddMotion(animator, rig, "Idle", 2.4f, motion::Idle).Looping();
-    AddMotion(animator, rig, "Run", 0.7f, motion::Run).Looping().BlendIn(0.15f);
-    AddMotion(animator, rig, "Attack", attackCycle, motion::Strike)
-        .Looping()
-        .BlendIn(0.12f)
-        .At(attackCycle * motion::kStrikePhase, {hero, &Hero::AreaDamage});
-    AddMotion(animator, rig, "Die", 1.2f, motion::Die).BlendIn(0.1f);
-    AddMotion(animator, rig, "Dance", 0.8f, motion::Cheer).Looping().BlendIn(0.1f);
-    for (const char* clip : {"Run", "Attack", "Die", "Dance", "Idle"})
-        animator.AddTrigger(fmt::format("Trigger{}", clip), clip);
-    auto& control = model.Add<BossAnamationControl>();
-    control.bossAnimator = animator;
-    return control;
-}
+const FighterPace kHeroPace{
+    .runSeconds = 0.7f, .run = motion::Run, .runBlend = 0.15f, .attackBlend = 0.12f, .dieSeconds = 1.2f};
 
 /// Body, trigger, health bar, sounds and the dust of the fight: what every fighter has.
 template <class Fighter>
@@ -196,7 +182,8 @@ Prefab KnightPrefab(const Data& tuning, Vec3 spawnPos) {
                     .SetLocalEuler({90, 0, 0});
                 mesh::Show(*rig.leftArm, "Shield", mesh::Cached("knight shield", [] { return KiteShield(); }),
                            figure.hand + Vec3(-0.05f, 0, 0), Painted());
-                hero.heroAnimationControl = AddFighterClips(model, rig, hero, tuning["attackCycle"].Float());
+                hero.heroAnimationControl =
+                    AddFighterClips(model, rig, tuning["attackCycle"].Float(), {hero, &Hero::AreaDamage}, kHeroPace);
             }};
 }
 
@@ -223,7 +210,8 @@ Prefab VaderPrefab(const Data& tuning, Vec3 spawnPos) {
                 figure.hand, kBlade)
                 .node()
                 .SetLocalEuler({90, 0, 0});
-            hero.heroAnimationControl = AddFighterClips(model, rig, hero, tuning["attackCycle"].Float());
+            hero.heroAnimationControl =
+                AddFighterClips(model, rig, tuning["attackCycle"].Float(), {hero, &Hero::AreaDamage}, kHeroPace);
         }};
 }
 

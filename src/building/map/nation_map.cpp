@@ -20,10 +20,6 @@
 namespace throng::ChooseMap {
 namespace {
 
-void Cue(MusicState state) {
-    if (auto music = Music::Instance()) music->CallbackSound(state);
-}
-
 /// The sea's music for the crossing to the castle, with the island's and the main scene's paused.
 void PlaySeaMusic() {
     auto music = Music::Instance();
@@ -105,12 +101,12 @@ void Region::_OnclickAttack(int index) {
     if (VariableSystem::isClickAttack.Get()) {
         StartFight(index);
         if (auto vibration = Vibration::Instance()) vibration->CallbackVibration();
-        Cue(MusicState::PopupButtonPress);
+        Music::Cue(MusicState::PopupButtonPress);
         return;
     }
     if (!img_Notifical || img_Notifical->IsActiveSelf()) return;
     img_Notifical->SetActive(true);
-    Cue(MusicState::MenuEror);
+    Music::Cue(MusicState::MenuEror);
     StartRoutine(DelayTime());
 }
 
@@ -225,7 +221,7 @@ void UIGetReward::OnDisable() {
 
 void UIGetReward::Show(std::any showData, float delay, Action onStart, Action onClose) {
     PopupBase::Show(std::move(showData), delay, std::move(onStart), std::move(onClose));
-    Cue(MusicState::Victory);
+    Music::Cue(MusicState::Victory);
 }
 
 void UIGetReward::GetReward() {
@@ -238,9 +234,9 @@ void UIGetReward::GetReward() {
 
     const int reward = RewardOf(rewardsArr, nation);
     log::Info("GET {} GEM", reward);
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     GrantGems(reward, getButton ? Handle<Node>(getButton->node()) : nullptr);
-    Cue(MusicState::AddGem);
+    Music::Cue(MusicState::AddGem);
 
     if (IsShow()) Hide();
     if (nation == kLastNation) {
@@ -274,7 +270,7 @@ void UIUnlockNation::Show(std::any showData, float delay, Action onStart, Action
 void UIUnlockNation::Hide() {
     PopupBase::Hide();
     if (chooseNationScroll) chooseNationScroll->ChangeNextValue();
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     if (auto music = Music::Instance()) music->CallbackMusic(MusicState::BuildToFight);
 }
 
@@ -289,7 +285,7 @@ void UIManager::HideUIUnlockNation() {
 }
 
 void UIManager::LoadChooseMap(int index) {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     if (auto loader = LoadSceneBuild::Instance()) loader->StartLoad(index);
 }
 

@@ -55,6 +55,11 @@ enum class MusicState {
 
 class Music : public Singleton<Music> {
 public:
+    /// Plays a cue through the music object, when the scene has one.
+    static void Cue(MusicState state) {
+        if (auto music = Instance()) music->CallbackSound(state);
+    }
+
     AudioClip MusicBG_Clip{"music_home"};
     AudioClip MusicBGBuild_Clip{"music_build"};
     AudioClip MusicBGSea_Clip{"music_sea"};

@@ -20,10 +20,6 @@ namespace saved = VariableSystem;
 
 constexpr int kLastRankWithTarget = 3;
 
-void Cue(MusicState cue) {
-    if (auto music = Music::Instance()) music->CallbackSound(cue);
-}
-
 template <class Widget>
 void SetShown(const Handle<Widget>& widget, bool shown) {
     if (widget) widget->node().SetActive(shown);
@@ -85,7 +81,7 @@ void HomePvP::OnDisable() {
 // A second tap before the lobby has gone would start a second search and take a second energy: the search starts only
 // from the state that prepares a match, and leaves it.
 void HomePvP::OnClickLookingOpponent() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     GameManager& game = *GameManager::Instance();
     if (game.State() != GameState::StartingMulti) return;
     if (PowerRestorer::Power() <= 0) return UiManager::Instance()->ShowNotEnoughPower();
@@ -95,7 +91,7 @@ void HomePvP::OnClickLookingOpponent() {
 }
 
 void HomePvP::_OnclickBtnBack() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     GameManager::Instance()->ChangeState(GameState::Starting);
     UiManager& ui = *UiManager::Instance();
     ui.HideHomePvp();
@@ -105,22 +101,22 @@ void HomePvP::_OnclickBtnBack() {
 }
 
 void HomePvP::_OnclickBtnPvPSHop() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     UiManager::Instance()->ShowShopPvP();
 }
 
 void HomePvP::_OnclickBtnCoinPvP() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     UiManager::Instance()->ShowCoinIapPvP();
 }
 
 void HomePvP::_OnclickBtnLeaderBoard() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     if (auto board = UiManager::Instance()->popupLeaderBoard) board->Show();
 }
 
 void HomePvP::_OnclickBtnPlayerInfor() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     UiManager::Instance()->ShowFrorile();
 }
 

@@ -17,14 +17,6 @@ namespace {
 constexpr std::string_view kShopKey = "IsShowShopPvP";
 constexpr int kEnergyPage = 1;
 
-void Cue(MusicState cue) {
-    if (auto music = Music::Instance()) music->CallbackSound(cue);
-}
-
-void SetCamera(bool on) {
-    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
-}
-
 }  // namespace
 
 bool PopupNotEnoughPower::IsShowShopPvP() {
@@ -39,14 +31,14 @@ void PopupNotEnoughPower::Show(std::any data, float delay, Action actionOnStart,
     PopupBase::Show(std::move(data), delay, std::move(actionOnStart), std::move(actionOnClose));
     UiManager::Instance()->ShowFakeMrec();
     if (auto bar = PopupIngame::instance) bar->ChangeIngameNotEnoughPos();
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupNotEnoughPower::Hide() {
     PopupBase::Hide();
     UiManager::Instance()->HideFakeMrec();
     if (auto bar = PopupIngame::instance) bar->ChangeIngameDefaultPose();
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void PopupNotEnoughPower::OnEnable() {
@@ -60,7 +52,7 @@ void PopupNotEnoughPower::OnDisable() {
 }
 
 void PopupNotEnoughPower::OnClickWatchAdsButton() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     ShowRewardAds(VariableSystem::currentLevel.Get(), {*this, &PopupNotEnoughPower::OnAdvert});
 }
 
@@ -73,7 +65,7 @@ void PopupNotEnoughPower::OnAdvert(bool watched) {
         fly->parent = watchAdsButton->node();
         fly->_amountCoin = kEnergyForAdvert;
     }
-    Cue(MusicState::AddCoin);
+    Music::Cue(MusicState::AddCoin);
     watchAdsButton->interactable = false;
     PowerRestorer::IncreasePower(kEnergyForAdvert);
     if (fly) fly->Onclcick();
@@ -101,7 +93,7 @@ void PopupNotEnoughPower::OnclickShopCoinPvP() {
 }
 
 void PopupNotEnoughPower::_OnclickMusic() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
 }
 
 }  // namespace throng

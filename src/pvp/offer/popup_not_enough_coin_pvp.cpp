@@ -14,10 +14,6 @@
 namespace throng {
 namespace {
 
-void SetCamera(bool on) {
-    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
-}
-
 void Press() {
     if (auto music = Music::Instance()) music->CallbackSound(MusicState::PopupButtonPress);
 }
@@ -42,14 +38,14 @@ void PopupNotEnoughCoinPvP::Show(std::any data, float delay, Action actionOnStar
     SetTextCoinPvp();
     UiManager::Instance()->ShowFakeMrec();
     if (auto bar = PopupIngame::instance) bar->ChangeIngameNotEnoughPos();
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupNotEnoughCoinPvP::Hide() {
     PopupBase::Hide();
     UiManager::Instance()->HideFakeMrec();
     if (auto bar = PopupIngame::instance) bar->ChangeIngameDefaultPose();
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void PopupNotEnoughCoinPvP::SetTextCoinPvp() {

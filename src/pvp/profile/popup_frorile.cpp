@@ -27,10 +27,6 @@ void Tell(const std::string& term) {
     if (auto messenger = UiManager::Instance()->popupMessenger) messenger->Show(term);
 }
 
-void SetCamera(bool on) {
-    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
-}
-
 }  // namespace
 
 void NamePlayer::updateInputField() {
@@ -69,13 +65,13 @@ void PopupFrorile::Show(std::any data, float delay, Action actionOnStart, Action
     const std::string id = UserMultiplayerData::ID();
     inputName->SetValue(!stored.empty() ? stored
                                         : "Player_" + id.substr(id.size() - std::min(id.size(), kProposedDigits)));
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupFrorile::Hide() {
     PopupBase::Hide();
     UiManager::Instance()->HideFakeMrec();
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 std::string PopupFrorile::CheckName(const std::string& name) {

@@ -10,10 +10,6 @@
 namespace throng {
 namespace {
 
-void SetCamera(bool on) {
-    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
-}
-
 bool Shown(const auto& popup) {
     return popup && popup->IsShow();
 }
@@ -27,14 +23,14 @@ bool FrameShown() {
 void PopupMessenger::Show(std::any data, float delay, Action actionOnStart, Action actionOnClose) {
     const auto* term = std::any_cast<std::string>(&data);
     PopupBase::Show(data, delay, std::move(actionOnStart), std::move(actionOnClose));
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
     if (term) messengerText->Set(locale::ToUpper(Term(*term).Resolve()));
     UiManager& ui = *UiManager::Instance();
     if (!FrameShown() && !Shown(ui.frorilePvP)) ui.ShowFakeMrec();
 }
 
 void PopupMessenger::Hide() {
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
     PopupBase::Hide();
     UiManager& ui = *UiManager::Instance();
     if (FrameShown() && !Shown(ui.frorilePvP)) ui.HideFakeMrec();

@@ -22,10 +22,6 @@ constexpr std::array<PopupCongratulationPvP::Gift, 4> kGifts{{
     {{4, 1, kEnergy}, 3, 120},
 }};
 
-void SetCamera(bool on) {
-    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
-}
-
 /// The energy row gives 10 where the item rows give `count`.
 int RowCount(const PopupCongratulationPvP::Gift& gift, int row) {
     return gift.item[row] == kEnergy ? kEnergyCount : gift.count;
@@ -49,13 +45,13 @@ void PopupCongratulationPvP::Show(std::any data, float delay, Action actionOnSta
     }
     for (const Handle<Node>& effect : lst_FxWin) effect->SetActive(true);
     StartRoutine(DelaytimeFxWin());
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupCongratulationPvP::Hide() {
     for (const Handle<Node>& effect : lst_FxWin) effect->SetActive(false);
     PopupBase::Hide();
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void PopupCongratulationPvP::ButtonAddListener() {

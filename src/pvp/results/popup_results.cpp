@@ -10,14 +10,6 @@
 namespace throng {
 namespace {
 
-void Cue(MusicState cue) {
-    if (auto music = Music::Instance()) music->CallbackSound(cue);
-}
-
-void SetCamera(bool on) {
-    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
-}
-
 void SetAllActive(const std::vector<Handle<Node>>& nodes, bool active) {
     for (const auto& node : nodes) {
         if (node) node->SetActive(active);
@@ -40,13 +32,13 @@ void PopupBoardResult::Show(std::any data, float delay, Action actionOnStart, Ac
     PopupBase::Show(std::move(data), delay, std::move(actionOnStart), std::move(actionOnClose));
     UiManager::Instance()->ShowFakeMrec();
     if (auto bar = PopupIngame::instance) bar->ChangeIngameNotEnoughPos();
-    Cue(MusicState::Charge);
+    Music::Cue(MusicState::Charge);
     for (const auto& banner : lst_Skeleton) Replay(banner);
     SetAllActive(lst_FxWin, true);
     StartRoutine(DelaytimeFxWin());
     title->node().SetActive(false);
     board->SetActive(true);
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 Routine PopupBoardResult::DelaytimeFxWin() {
@@ -59,7 +51,7 @@ void PopupBoardResult::Hide() {
     if (auto bar = PopupIngame::instance) bar->ChangeIngameDefaultPose();
     SetAllActive(lst_FxWin, false);
     PopupBase::Hide();
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void PopupBoardResult::_OnclickBtnOkBoardReward() {
@@ -68,7 +60,7 @@ void PopupBoardResult::_OnclickBtnOkBoardReward() {
 }
 
 void PopupBoardResult::_OnclickNext() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     GameManager::Instance()->ChangeState(GameState::StartingMulti);
 }
 
@@ -76,20 +68,20 @@ void PopupBoardResult::_OnclickNext() {
 
 void PopupLosePvP::Show(std::any data, float delay, Action actionOnStart, Action actionOnClose) {
     PopupBase::Show(std::move(data), delay, std::move(actionOnStart), std::move(actionOnClose));
-    Cue(MusicState::Defeat);
+    Music::Cue(MusicState::Defeat);
     UiManager::Instance()->ShowFakeMrec();
     if (auto bar = PopupIngame::instance) bar->ChangeIngameToPvpLosePos();
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupLosePvP::Hide() {
     PopupBase::Hide();
     UiManager::Instance()->HideFakeMrec();
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void PopupLosePvP::_OnclickTryAgain() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     GameManager::Instance()->ChangeState(GameState::StartingMulti);
     UiManager::Instance()->HideLosePvP();
 }

@@ -30,10 +30,6 @@ constexpr std::array<LeagueRewards, UserMultiplayerData::kLeagueCount> kRewards{
     {50, 16, 8, 42, 18},
 }};
 
-void Cue(MusicState cue) {
-    if (auto music = Music::Instance()) music->CallbackSound(cue);
-}
-
 /// Adds race coins and flies them from `source` to the counter.
 void GrantCoins(int amount, Node& source) {
     auto fly = MoveCoinPvP::Instance();
@@ -42,7 +38,7 @@ void GrantCoins(int amount, Node& source) {
         fly->parent = source;
         fly->_amountCoin = amount;
     }
-    Cue(MusicState::AddCoin);
+    Music::Cue(MusicState::AddCoin);
     saved::PlusCoinPvP(static_cast<uint64_t>(amount));
     if (fly) fly->Onclcick();
 }
@@ -146,7 +142,7 @@ void TitleYouLose::SwitchRankInit() {
 }
 
 void TitleYouLose::_OnclickReward() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     ShowRewardAds(saved::currentLevel.Get(), {*this, &TitleYouLose::Callback});
 }
 

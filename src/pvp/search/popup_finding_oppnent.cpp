@@ -24,10 +24,6 @@ void SetShown(const Handle<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
 
-void SetCamera(bool on) {
-    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
-}
-
 }  // namespace
 
 // ---- A cell.
@@ -177,12 +173,12 @@ void PopupFindingOppnent::Show(std::any data, float delay, Action actionOnStart,
     manager.lst_EnumTrap.clear();
     for (auto& slot : imgBoosterTrapSPs) slot->node().SetActive(false);
     runAnimation = true;
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupFindingOppnent::Hide() {
     PopupBase::Hide();
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void PopupFindingOppnent::UpdateElapsedTime(float time) {

@@ -28,14 +28,6 @@ constexpr Color kUnlit = kWhite;
 constexpr Color kLit{1, 235 / 255.0f, 4 / 255.0f, 1};  ///< The roulette's flash.
 constexpr float kFloatingTextSeconds = 0.5f;
 
-void Cue(MusicState cue) {
-    if (auto music = Music::Instance()) music->CallbackSound(cue);
-}
-
-void SetCamera(bool on) {
-    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
-}
-
 bool IsSkin(int id) {
     return id >= kFirstSkinItem && id <= kLastSkinItem;
 }
@@ -95,7 +87,7 @@ void ItemShopPvp::OnStart() {
 }
 
 void ItemShopPvp::OnItemShopPvPClick() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     if (databoostertrap) VariableSystem::IDItemShopPvP.Set(databoostertrap->ID);
 }
 
@@ -172,13 +164,13 @@ void PopupShopPvP::Show(std::any data, float delay, Action actionOnStart, Action
     CheckBtnBtnBuy();
     btnBack->interactable = true;
     if (UiManager::Instance()) UpdateButonReward();
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupShopPvP::Hide() {
     if (indexTab == 1) CustomPlayerPrefs::SetBool(kFromEnergyShortage, false);  // page 2 goes out of view
     PopupBase::Hide();
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void PopupShopPvP::ButtonAddListener() {
@@ -310,12 +302,12 @@ void PopupShopPvP::UpdateTIme() {
 }
 
 void PopupShopPvP::RandomReward(int index) {
-    Cue(MusicState::RandomUnlock);
+    Music::Cue(MusicState::RandomUnlock);
     for (int i = 0; i < std::ssize(Cells()); ++i) Cells()[i]->imgRandomReward->color = i == index ? kLit : kUnlit;
 }
 
 void PopupShopPvP::OpenSwitchPlusTrap(int index) {
-    Cue(MusicState::SkinUnlocked);
+    Music::Cue(MusicState::SkinUnlocked);
     btnBack->interactable = true;
     ItemShopPvp& cell = *Cells()[index];
     cell.imgBgChoose->SetActive(true);
@@ -338,7 +330,7 @@ void PopupShopPvP::_OnclickEvenTriggerEnoughCOinPvP() {
 }
 
 void PopupShopPvP::_onclickMusic() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
 }
 
 void PopupShopPvP::AfterCoinsGranted() {

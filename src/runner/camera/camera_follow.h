@@ -10,6 +10,11 @@ class GameManager;
 
 class CameraFollow : public Singleton<CameraFollow> {
 public:
+    /// Switches the runner's camera on or off, when the scene has one: full-screen popups do so as they show and hide.
+    static void SetCameraOn(bool on) {
+        if (auto camera = Instance()) camera->SetEnableCameraComponent(on);
+    }
+
     static constexpr float kTrailing = 0.05f;
 
     Handle<Node> target;

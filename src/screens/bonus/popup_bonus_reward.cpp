@@ -1,4 +1,5 @@
 #include "screens/bonus/popup_bonus_reward.h"
+#include "runner/camera/camera_follow.h"
 
 #include "engine/core/random.h"
 #include "framework/audio/music.h"
@@ -14,10 +15,6 @@ namespace throng {
 namespace {
 
 constexpr int kFirstPageSkins = 8;  ///< Skins above this number are on the shop's second page.
-
-void Cue(MusicState cue) {
-    if (Music::Instance()) Music::Instance()->CallbackSound(cue);
-}
 
 void ShowAll(const std::vector<Handle<Node>>& nodes, bool shown) {
     for (const Handle<Node>& node : nodes) {
@@ -51,7 +48,7 @@ void PopupBonusReward::Close() {
 }
 
 void PopupBonusReward::OnEnable() {
-    Cue(MusicState::Victory);
+    Music::Cue(MusicState::Victory);
     btn_Next->node().SetActive(false);
     ShowAll(lst_RoundPartCoins, false);
     ShowAll(lst_ImgCoins, false);
@@ -78,11 +75,11 @@ void PopupBonusReward::OnEnable() {
         indexRandomSkin = rng::Int(0, static_cast<int>(lst_Scrtbs.size()));
         img_best->sprite = lst_Scrtbs[indexRandomSkin]->spr_AvatarBestReward;
     }
-    results::SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupBonusReward::OnDisable() {
-    results::SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 bool PopupBonusReward::IsOpen(int box) const {
@@ -100,8 +97,8 @@ void PopupBonusReward::_OnclickBox(int index) {
     if (leaving || IsOpen(index)) return;
     if (indexOpenBox != 0) return _OnclickbtnOpen(index);
 
-    Cue(MusicState::PopupButtonPress);
-    Cue(MusicState::AddCoin);
+    Music::Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::AddCoin);
     isClickFirst = true;
     indexClickFirst = index;
     indexOpenBox = 1;
@@ -120,7 +117,7 @@ void PopupBonusReward::_OnclickBox(int index) {
 
 void PopupBonusReward::_OnclickbtnOpen(int index) {
     if (leaving || IsOpen(index)) return;
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     _index = index;
     // Next stays usable: with no advert ready no answer ever comes, and the player must still be able to leave. A
     // shown advert covers the screen, so Next cannot be pressed under it.
@@ -135,7 +132,7 @@ void PopupBonusReward::Callback(bool istrue) {
     const int box = _index;
     if (indexOpenBox == 1) {
         indexOpenBox = 2;
-        Cue(MusicState::AddCoin);
+        Music::Cue(MusicState::AddCoin);
         for (int other = 0; other < BoxCount(); ++other) {
             if (other != indexClickFirst) {
                 Show(lst_RoundPartCoins, other, false);
@@ -162,7 +159,7 @@ void PopupBonusReward::WinBestGift(int box) {
             if (other != indexClickFirst) Show(lst_RoundPartGems, other, true);
         }
         Show(lst_ImgGems, box, true);
-        Cue(MusicState::AddGem);
+        Music::Cue(MusicState::AddGem);
         results::Grant(results::Currency::Gem, kGems, lst_ImgGems[box].Get());
         return;
     }
@@ -195,7 +192,7 @@ void PopupBonusReward::EnableNextLater() {
 void PopupBonusReward::_OnclickbtnNext() {
     if (leaving) return;
     leaving = true;
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     btn_Next->interactable = false;
     After(kCloseDelay, [this] {
         Close();

@@ -84,10 +84,6 @@ const CurrencyTraits& TraitsOf(FlyingCurrency currency) {
     return kCoin;
 }
 
-void Cue(MusicState cue) {
-    if (auto music = Music::Instance()) music->CallbackSound(cue);
-}
-
 /// The balance plus a count that may be negative, never below 0.
 uint64_t Offset(uint64_t from, int64_t by) {
     if (by >= 0) return from + static_cast<uint64_t>(by);
@@ -117,7 +113,7 @@ void MoveCurrency<Self>::Onclcick() {
     const CurrencyTraits& traits = TraitsOf(Self::kCurrency);
     if (traits.needsTarget && !parentSpawn) return;
     this->StartRoutine(IEMove());
-    if (traits.playsCue) Cue(MusicState::AddCoin);
+    if (traits.playsCue) Music::Cue(MusicState::AddCoin);
 }
 
 template <class Self>

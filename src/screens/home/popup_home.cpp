@@ -39,10 +39,6 @@ constexpr float kMusicVolumeHome = 0.7f;
 constexpr float kMusicVolumeRun = 0.3f;
 constexpr float kLevelOneDelay = 0.001f;
 
-void Cue(MusicState cue) {
-    if (auto music = Music::Instance()) music->CallbackSound(cue);
-}
-
 // The balance, as every home screen rule compares it with a price.
 uint64_t Coins() {
     return saved::currentCoin.Get();
@@ -160,7 +156,7 @@ void PopupHome::_OnclickEvenTaptoStart() {
     UiManager& ui = *UiManager::Instance();
     LogManager::LogLevel(saved::currentLevel.Get(), LevelDifficulty::Easy, ui.timeLogLine, PassLevelStatus::Start,
                          "StartLevel_Main");
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     GameManager::Instance()->ChangeState(GameState::Run);
     Close();
     ui.isTime = true;
@@ -168,20 +164,20 @@ void PopupHome::_OnclickEvenTaptoStart() {
 
 void PopupHome::_OnclickbtnSkin() {
     if (isRunLuckySpine) return;
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     UiManager::Instance()->ShowShop();
     UiManager::Instance()->HideHome();
 }
 
 void PopupHome::_OnclickSetting() {
     if (isRunLuckySpine) return;
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     UiManager::Instance()->HideHome();
     UiManager::Instance()->ShowSetting();
 }
 
 void PopupHome::OnClickPVPButton() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     saved::isFirstClickPvP.Set(true);
     if (auto bar = PopupIngame::instance) bar->LoadImageInGamePvP();
     UiManager::Instance()->HideHome();
@@ -191,7 +187,7 @@ void PopupHome::OnClickPVPButton() {
 void PopupHome::_onclickBuild() {
     img_BgTutorial->SetEnabled(false);
     SetShown(img_Hand, false);
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     if (auto music = Music::Instance()) {
         music->CallbackMusic(MusicState::MusicBgBuild);
         music->CallbackMusic(MusicState::MusicBgSea);
@@ -215,18 +211,18 @@ void PopupHome::OnRandomMoregames() {
 }
 
 void PopupHome::_OnClickMoregames() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     if (auto more = WQ_PushMoreGames::current) more->OnClickMoreGame();
 }
 
 void PopupHome::_OnclickMusic() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
 }
 
 // ---- The upgrades.
 
 void PopupHome::_onclickUpdateCoin() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     Upgrade upgrade{saved::indexUpdateAdsCoin, saved::ValueCoinUpdateCoin, saved::LevelBonusCoin, txt_LevelUpdateCoin,
                     txt_valueCoinUpdateCoin};
     if (upgrade.PaidByAdvert()) {
@@ -235,7 +231,7 @@ void PopupHome::_onclickUpdateCoin() {
         UiManager::Instance()->ShowPopupNotCoinsUpdate();
     } else {
         ShowEffect(Fx_upgradeCoin);
-        Cue(MusicState::Upgrade);
+        Music::Cue(MusicState::Upgrade);
         upgrade.purchases.Add(1);
         saved::MinusCoin(upgrade.price.Get());
         upgrade.level.Add(1);
@@ -253,7 +249,7 @@ void PopupHome::CallbackCoin(bool istrue) {
     if (!istrue) return;
     OnRewardEarned("getRewardPlusCoin", saved::currentLevel.Get());
     ShowEffect(Fx_upgradeCoin);
-    Cue(MusicState::Upgrade);
+    Music::Cue(MusicState::Upgrade);
     saved::indexUpdateAdsCoin.Set(0);
     saved::LevelBonusCoin.Add(1);
     saved::ValueBonusCoin.Set(saved::ValueBonusCoin.Get() + kCoinBonusStep);

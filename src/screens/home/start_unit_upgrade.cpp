@@ -12,10 +12,6 @@ namespace {
 
 namespace saved = VariableSystem;
 
-void Cue(MusicState cue) {
-    if (auto music = Music::Instance()) music->CallbackSound(cue);
-}
-
 bool CanPay(int price) {
     return saved::currentCoin.Get() >= static_cast<uint64_t>(price);
 }
@@ -37,14 +33,14 @@ void StartUnitUpgrade::WriteTexts() {
 }
 
 void StartUnitUpgrade::_onclickUpdatePlayer() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     if (PaidByAdvert()) {
         ShowRewardAds(saved::currentLevel.Get(), {*this, &StartUnitUpgrade::CallbackPlayer});
     } else if (!CanPay(saved::ValueCoinUpdatePlayer.Get())) {
         UiManager::Instance()->ShowPopupNotCoinsUpdate();
     } else {
         ShowEffect();
-        Cue(MusicState::Upgrade);
+        Music::Cue(MusicState::Upgrade);
         saved::indexUpdateAdsPlayer.Add(1);
         saved::MinusCoin(saved::ValueCoinUpdatePlayer.Get());
         saved::ValueCoinUpdatePlayer.Add(kPriceStep);
@@ -58,7 +54,7 @@ void StartUnitUpgrade::CallbackPlayer(bool istrue) {
     if (!istrue) return;
     OnRewardEarned("getRewardPlusHero", saved::currentLevel.Get());
     ShowEffect();
-    Cue(MusicState::Upgrade);
+    Music::Cue(MusicState::Upgrade);
     saved::indexUpdateAdsPlayer.Set(0);
     GainLevel();
     CheckDataUpdatePlayer();

@@ -12,14 +12,6 @@
 namespace throng {
 namespace {
 
-void Cue(MusicState cue) {
-    Music::Instance()->CallbackSound(cue);
-}
-
-void SetCamera(bool on) {
-    if (CameraFollow::Instance()) CameraFollow::Instance()->SetEnableCameraComponent(on);
-}
-
 template <class Code>
 void OnResultPopups(Code code) {
     if (LevelComplete::Instance()) code(*LevelComplete::Instance());
@@ -70,18 +62,18 @@ void PopupSkin::OnEnable() {
     btn_nothanks->node().SetActive(false);
     SetSlider();
     After(kDeclineDelay, [this] { btn_nothanks->node().SetActive(true); });
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupSkin::OnDisable() {
     isPopupSkin = false;
     StopEffects();
     if (UiManager::Instance()) UiManager::Instance()->isCloseVibration = false;
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void PopupSkin::_OnlcikGotIt() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     // The result popup behind has raised the level already.
     ShowRewardAds(VariableSystem::currentLevel.Get() - 1, {*this, &PopupSkin::Callback});
 }
@@ -103,32 +95,32 @@ void PopupSkin::Callback(bool istrue) {
 }
 
 void PopupSkin::_onclickNothank() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     for (const SOPlayer* skin : lst_SOPlayer) skin->isSkin.Set(false);
     OnResultPopups([](LevelComplete& progress) { progress.onOfferDeclined(); });
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     Close();
 }
 
 void CongratulationSkin::OnEnable() {
     isPopupCongratulation = true;
     StartEffects();
-    Cue(MusicState::Victory);
+    Music::Cue(MusicState::Victory);
     OnResultPopups([](LevelComplete& progress) { progress.onSkinReceived(); });
     UiManager::Instance()->isFinishSkin = true;
     SetSlider();
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void CongratulationSkin::OnDisable() {
     isPopupCongratulation = false;
     StopEffects();
     for (const SOPlayer* skin : lst_SOPlayer) skin->isSkin.Set(false);
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void CongratulationSkin::_onclickMusic() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
 }
 
 }  // namespace throng

@@ -11,14 +11,6 @@
 namespace throng {
 namespace {
 
-void Cue(MusicState cue) {
-    Music::Instance()->CallbackSound(cue);
-}
-
-void SetCamera(bool on) {
-    if (CameraFollow::Instance()) CameraFollow::Instance()->SetEnableCameraComponent(on);
-}
-
 int GemsBought() {
     return IapManager::Instance() ? IapManager::Instance()->indexIapGem : 0;
 }
@@ -54,25 +46,25 @@ void PurchaseResult::OnEnable() {
         });
         img_Bucket->node().SetActive(!mountain);
         img_MountTain->node().SetActive(mountain);
-        Cue(MusicState::Victory);
+        Music::Cue(MusicState::Victory);
         txt_Value->Set(fmt::format("+{}", kind.amount()));
     } else {
         FrameAdvert(true, kind.buildFrame);
-        Cue(MusicState::Defeat);
+        Music::Cue(MusicState::Defeat);
     }
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PurchaseResult::Close() {
-    Cue(MusicState::PopupButtonPress);
-    if (kind.success) Cue(MusicState::AddGem);  // Also for PvP coins: the pack's own cue is the gem's.
+    Music::Cue(MusicState::PopupButtonPress);
+    if (kind.success) Music::Cue(MusicState::AddGem);  // Also for PvP coins: the pack's own cue is the gem's.
     PopupBaseT::Close();
 }
 
 void PurchaseResult::OnDisable() {
     for (const Handle<Node>& effect : lst_FxWin) effect->SetActive(false);
     if (!kind.success) FrameAdvert(false, kind.buildFrame);
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 }  // namespace throng

@@ -1,4 +1,5 @@
 #include "screens/results/fail_popups.h"
+#include "runner/camera/camera_follow.h"
 
 #include "engine/audio/audio.h"
 #include "framework/audio/music.h"
@@ -21,10 +22,6 @@ namespace {
 
 constexpr float kTallScreenScale = 1.3f;
 constexpr float kMineMusicVolume = 0.3f;
-
-void Cue(MusicState cue) {
-    if (Music::Instance()) Music::Instance()->CallbackSound(cue);
-}
 
 void PauseMusic() {
     if (Music::Instance() && Music::Instance()->audioSrc_BG) Music::Instance()->audioSrc_BG->Pause();
@@ -51,23 +48,23 @@ void FailPopup::OnEnable() {
     LogManager::LogLevel(VariableSystem::currentLevel.Get(), LevelDifficulty::Easy, UiManager::Instance()->timeLogLine,
                          PassLevelStatus::Fail, std::string(kind.logTag));
     PauseMusic();
-    Cue(MusicState::Defeat);
+    Music::Cue(MusicState::Defeat);
     btn_Tryagin->interactable = true;
     if (kind.buttonDelay > 0) {
         btn_Tryagin->node().SetActive(false);
         After(kind.buttonDelay, [this] { btn_Tryagin->node().SetActive(true); });
     }
-    if (kind.cameraOff) results::SetCamera(false);
+    if (kind.cameraOff) CameraFollow::SetCameraOn(false);
 }
 
 void FailPopup::OnDisable() {
-    if (kind.cameraOff) results::SetCamera(true);
+    if (kind.cameraOff) CameraFollow::SetCameraOn(true);
     if (kind.movesCurrencyBar && PopupIngame::instance) PopupIngame::instance->ChangeIngameDefaultPose();
 }
 
 void FailPopup::_onclickTryAgain() {
     if (!btn_Tryagin->interactable) return;
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     btn_Tryagin->interactable = false;
     GameManager::Instance()->ChangeState(GameState::Starting);
     Close();

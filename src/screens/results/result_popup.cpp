@@ -1,4 +1,5 @@
 #include "screens/results/result_popup.h"
+#include "runner/camera/camera_follow.h"
 
 #include <cmath>
 
@@ -85,10 +86,6 @@ constexpr int kGemBossRaise = 2;
 constexpr int kLevelsPerPinballGem = 6;
 constexpr float kPinballBaseGems = 10;
 
-void Cue(MusicState cue) {
-    if (Music::Instance()) Music::Instance()->CallbackSound(cue);
-}
-
 void Show(const Handle<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
 }
@@ -169,7 +166,7 @@ void ResultPopup::OnCreate() {
 void ResultPopup::OnEnable() {
     claimed = false;
     isOpen = true;
-    if (kind.cameraAlwaysOff) results::SetCamera(false);
+    if (kind.cameraAlwaysOff) CameraFollow::SetCameraOn(false);
     if (panel) panel->SetLocalScale(Helpers::IsLongAssScreen() ? kTallScreenScale : 1);
     results::ShowResultFrame(true);
 
@@ -180,12 +177,12 @@ void ResultPopup::OnEnable() {
     Show(slidePlayer, true);
     for (const auto& image : {ShadowChar, img_BgSlider, img_FillSlider}) Show(image, true);
     Show(img_Received, false);
-    Cue(MusicState::SkinWheel);
+    Music::Cue(MusicState::SkinWheel);
 
     results::StopRunTimer();
     shownLevel = results::RecordPass(kind.passTag);
     if (Music::Instance() && Music::Instance()->audioSrc_BG) Music::Instance()->audioSrc_BG->Pause();
-    Cue(MusicState::Victory);
+    Music::Cue(MusicState::Victory);
 
     if (kind.reward == Reward::CoinsAndGems)
         ValueGem = static_cast<float>(shownLevel / kLevelsPerPinballGem) + kPinballBaseGems;
@@ -229,7 +226,7 @@ void ResultPopup::OnDisable() {
     if (kind.marksFirstAdvert && VariableSystem::currentLevel.Get() == kFirstAdvertLevel) {
         VariableSystem::isRewardFirstAds.Set(true);
     }
-    results::SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 Routine ResultPopup::DelaytimeFxWin() {
@@ -260,7 +257,7 @@ void ResultPopup::AdvanceSkinProgress() {
     }
     if (txtProGress) txtProGress->Set(Percent(pass.from == 0 ? 0 : screens.CountTxt()));
     StartRoutine(delayTimeText());
-    if (!kind.cameraAlwaysOff) results::SetCamera(false);
+    if (!kind.cameraAlwaysOff) CameraFollow::SetCameraOn(false);
 }
 
 void ResultPopup::ShowNoSkinLeft() {
@@ -313,8 +310,8 @@ Routine ResultPopup::DelayTime(float seconds) {
 void ResultPopup::_OnclickNextLevel() {
     if (claimed) return;
     if (needle) needle->onlClickCheck();
-    Cue(MusicState::PopupButtonPress);
-    Cue(kind.reward == Reward::Gems ? MusicState::AddGem : MusicState::AddCoin);
+    Music::Cue(MusicState::PopupButtonPress);
+    Music::Cue(kind.reward == Reward::Gems ? MusicState::AddGem : MusicState::AddCoin);
     Pay(1);
 }
 
@@ -325,15 +322,15 @@ void ResultPopup::_onclickReward() {
         VariableSystem::isRewardFirstAds.Set(true);
     }
     if (needle) needle->onlClickCheck();
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     ShowRewardAds(shownLevel, {*this, &ResultPopup::Callback});
 }
 
 void ResultPopup::_OnclickRewardFirst() {
     if (claimed) return;
     if (needle) needle->onlClickCheck();
-    Cue(MusicState::PopupButtonPress);
-    Cue(MusicState::AddGem);
+    Music::Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::AddGem);
     if (zoneFlicker && needle) zoneFlicker->Blink(needle->index_lucky);
     Pay(needle ? needle->value : 1);
     Show(btn_NextLevel, false);
@@ -346,7 +343,7 @@ void ResultPopup::Callback(bool istrue) {
         return;
     }
     OnRewardEarned(kind.advertTag, shownLevel);
-    if (kind.reward == Reward::Gems) Cue(MusicState::AddGem);
+    if (kind.reward == Reward::Gems) Music::Cue(MusicState::AddGem);
     if (zoneFlicker && needle) zoneFlicker->Blink(needle->index_lucky);
     Pay(needle ? needle->value : 1);
     Show(btn_NextLevel, false);

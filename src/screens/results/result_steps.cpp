@@ -66,8 +66,4 @@ void ShowResultFrame(bool shown) {
     }
 }
 
-void SetCamera(bool on) {
-    if (CameraFollow::Instance()) CameraFollow::Instance()->SetEnableCameraComponent(on);
-}
-
 }  // namespace throng::results

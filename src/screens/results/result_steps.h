@@ -21,7 +21,5 @@ void Grant(Currency currency, uint64_t amount, Node* from);
 
 /// The frame for the medium-rectangle advert and the currency bar's pose, while a result popup is shown.
 void ShowResultFrame(bool shown);
-/// The runner's camera, which full-screen popups switch off behind them.
-void SetCamera(bool on);
 
 }  // namespace throng::results

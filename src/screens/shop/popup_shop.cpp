@@ -17,10 +17,6 @@ namespace {
 constexpr Color kUnlit = kWhite;
 constexpr Color kLit{1, 0.92156863f, 0.015686275f, 1};  ///< The roulette's pick.
 
-void Cue(MusicState cue) {
-    Music::Instance()->CallbackSound(cue);
-}
-
 void Fade(ui::CanvasGroup& look, float alpha) {
     look.alpha = alpha;
 }
@@ -33,13 +29,9 @@ void FlyCoins(Node& source, int coins) {
         fly->parent = source;
         fly->_amountCoin = coins;
     }
-    Cue(MusicState::AddCoin);
+    Music::Cue(MusicState::AddCoin);
     VariableSystem::PlusCoin(coins);
     if (fly) fly->Onclcick();
-}
-
-void SetCamera(bool on) {
-    if (CameraFollow::Instance()) CameraFollow::Instance()->SetEnableCameraComponent(on);
 }
 
 }  // namespace
@@ -146,7 +138,7 @@ void PopupShop::ShowPortrait(const SOPlayer& skin) {
 }
 
 void PopupShop::_onclickMusic() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
 }
 
 void PopupShop::OnCreate() {
@@ -187,13 +179,13 @@ void PopupShop::OnEnable() {
     }
     horizontalScrollSnap->onSettled.Add(*this, &PopupShop::OnPageSettled);
     OnPanelCentered(CenteredPage(), CenteredPage());
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupShop::OnDisable() {
     if (UiManager::Instance()) UiManager::Instance()->isPopupShop = false;
     horizontalScrollSnap->onSettled.Remove(*this, &PopupShop::OnPageSettled);
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void PopupShop::OnPageSettled(int page) {
@@ -254,7 +246,7 @@ void PopupShop::_OnclickUpdateIndexPageNext() {
 }
 
 void PopupShop::Choose(int page, int ID) {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     if (page == 1) log::Info("OnclickChoose2");
     if (page == 2) log::Info("OnclickChoose3");
     CardList& cards = PageCards(page);
@@ -317,7 +309,7 @@ void PopupShop::OnFrame() {
 
 void PopupShop::RandomUnlock(int pick) {
     log::Info("RandomUnlock");
-    Cue(MusicState::RandomUnlock);
+    Music::Cue(MusicState::RandomUnlock);
     CardList& locks = LockList(rollingPage);
     for (const Handle<PlayerCheckLock>& card : locks) card->highlight->color = kUnlit;
     locks.at(pick)->highlight->color = kLit;
@@ -329,7 +321,7 @@ void PopupShop::OpenlockRandom(int pick) {
     horizontalScrollSnap->interactable = true;
     if (locks.empty()) return;
     log::Info("OpenlockRandom");
-    Cue(MusicState::SkinUnlocked);
+    Music::Cue(MusicState::SkinUnlocked);
     for (int each = 0; each < 3; ++each) {
         for (const Handle<PlayerCheckLock>& card : PageCards(each)) {
             card->isCheckClickChoose = false;
@@ -381,7 +373,7 @@ void PopupShop::OnclickBuyNotCoin() {
     if (page > 1 || IsRolling()) return;
     const auto price = static_cast<uint64_t>(page == 0 ? PricePage1() : PricePage2());
     if (VariableSystem::currentCoin.Get() >= price) return;
-    Cue(MusicState::MenuEror);
+    Music::Cue(MusicState::MenuEror);
     UiManager::Instance()->ShowPopupNotCoins();
 }
 

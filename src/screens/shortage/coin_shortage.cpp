@@ -16,17 +16,7 @@
 #include "services/store/iap_manager.h"
 
 namespace throng {
-namespace {
-
-void Cue(MusicState cue) {
-    Music::Instance()->CallbackSound(cue);
-}
-
-void SetCamera(bool on) {
-    if (CameraFollow::Instance()) CameraFollow::Instance()->SetEnableCameraComponent(on);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void CoinShortage::Open() {
     PopupBaseT::Open();
@@ -44,19 +34,19 @@ void CoinShortage::OnEnable() {
     granted = false;
     btn_Reward->interactable = true;
     After(kDeclineDelay, [this] { btn_nothank->interactable = true; });
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void CoinShortage::OnDisable() {
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void CoinShortage::_onclickMusic() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
 }
 
 void CoinShortage::_OnclickRewardPlusCoin() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     ShowRewardAds(VariableSystem::currentLevel.Get(), {*this, &CoinShortage::Callback});
 }
 
@@ -71,7 +61,7 @@ void CoinShortage::Callback(bool istrue) {
         fly->parent = btn_Reward->node();
         fly->_amountCoin = coins;
     }
-    Cue(MusicState::AddCoin);
+    Music::Cue(MusicState::AddCoin);
     btn_Reward->interactable = false;
     btn_nothank->interactable = false;
     VariableSystem::PlusCoin(coins);
@@ -114,7 +104,7 @@ void ShopGem::SetTextGem() {
 }
 
 void ShopGem::_OnclickMusic() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
 }
 
 }  // namespace throng

@@ -24,10 +24,6 @@ constexpr int kFewestSteps = 70;
 constexpr int kMostSteps = 99;
 constexpr float kEndPause = 0.1f;
 
-void Cue(MusicState cue) {
-    if (auto music = Music::Instance()) music->CallbackSound(cue);
-}
-
 void PauseTicking() {
     if (auto music = Music::Instance()) music->audioSrc_SkinWheel->Pause();
 }
@@ -82,7 +78,7 @@ std::optional<int> SpinLucky::SectionAt(int degrees) const {
 }
 
 void SpinLucky::_onlick_spin() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     if (saved::indexDemAdsColor.Get() >= kFreeSpins) {
         ShowRewardAds(saved::currentLevel.Get(), {*this, &SpinLucky::Callback});
     } else if (isCoroutine) {
@@ -120,7 +116,7 @@ void SpinLucky::LockButtons(bool locked) {
 void SpinLucky::StartSpin() {
     if (auto home = PopupHome::instance) home->isRunLuckySpine = true;
     LockButtons(true);
-    Cue(MusicState::SkinWheel);
+    Music::Cue(MusicState::SkinWheel);
     StartRoutine(IESpin());
     log::Info("Spin");
 }
@@ -159,7 +155,7 @@ void SpinLucky::Land() {
     LockButtons(false);
     EventDispatcher::Instance().Dispatch(EventName::OnChangColor, *landed);
     PauseTicking();
-    Cue(MusicState::TransformColor);
+    Music::Cue(MusicState::TransformColor);
 }
 
 void SpinLucky::OnDisable() {

@@ -16,10 +16,6 @@ void Cue(MusicState cue) {
     if (auto music = Music::Instance(); music && VariableSystem::isSound.Get()) music->CallbackSound(cue);
 }
 
-void SetCamera(bool on) {
-    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
-}
-
 }  // namespace
 
 void ShowPush::ShowPushs() {
@@ -56,12 +52,12 @@ void PopupPushGame::OnEnable() {
         push->CreateIconPush(imgIconPush);
         txtNameGame->Set(push->nameGame);
     }
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupPushGame::OnDisable() {
     if (auto ui = UiManager::Instance()) ui->isUi = false;
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void PopupPushGame::_OnClickDownloadGame() {

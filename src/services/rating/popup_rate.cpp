@@ -32,10 +32,6 @@ bool SkinPopupIsUp(const UiManager& ui) {
     return (ui.Skin_Pu && ui.Skin_Pu->isPopupSkin) || (ui.PopupCongraSkin && ui.PopupCongraSkin->isPopupCongratulation);
 }
 
-void SetCamera(bool on) {
-    if (auto camera = CameraFollow::Instance()) camera->SetEnableCameraComponent(on);
-}
-
 }  // namespace
 
 // ---- The trigger.
@@ -82,18 +78,18 @@ void PopupRate::OnEnable() {
     ResetStars();
     if (auto ui = UiManager::Instance(); ui && ResultWithFrameIsUp(*ui)) ui->ShowFakeMrec();
     panel->SetLocalScale(Helpers::IsLongAssScreen() ? kTallScreenScale : 1);
-    SetCamera(false);
+    CameraFollow::SetCameraOn(false);
 }
 
 void PopupRate::OnDisable() {
     auto ui = UiManager::Instance();
-    if (!ui) return SetCamera(true);
+    if (!ui) return CameraFollow::SetCameraOn(true);
     ui->isUi = false;
     if (ResultWithFrameIsUp(*ui)) {
         if (SkinPopupIsUp(*ui)) return;
         ui->HideFakeMrec();
     }
-    SetCamera(true);
+    CameraFollow::SetCameraOn(true);
 }
 
 void PopupRate::btnclickStar(int index) {

@@ -22,10 +22,6 @@ namespace saved = VariableSystem;
 
 namespace {
 
-void Cue(MusicState cue) {
-    if (auto music = Music::Instance()) music->CallbackSound(cue);
-}
-
 void Vibrate() {
     if (auto haptics = Vibration::Instance()) haptics->CallbackVibration();
 }
@@ -156,7 +152,7 @@ void GemOffer::OnDisable() {
 }
 
 void GemOffer::_OnclickbtnRewardGem() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     Vibrate();
     AskBuildRewardAds({*this, &GemOffer::Callback});
 }
@@ -176,7 +172,7 @@ void GemOffer::Callback(bool earned) {
         fly->_amountCoin = whole;
         fly->Onclcick();
     }
-    Cue(MusicState::AddGem);
+    Music::Cue(MusicState::AddGem);
     if (forHero) {
         if (auto iap = IapBuild::Instance()) {
             iap->CheckDataCanvasIap();
@@ -192,7 +188,7 @@ void GemOffer::Callback(bool earned) {
 }
 
 void GemOffer::_Onclick_ShopNow() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     Vibrate();
     auto ui = UIBuildManager::Instance();
     if (!ui) return;
@@ -202,7 +198,7 @@ void GemOffer::_Onclick_ShopNow() {
 }
 
 void GemOffer::_OnlclickNothank() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
     After(0.1f, [this] {
         Vibrate();
         Dismiss();
@@ -235,7 +231,7 @@ void ShopGemBuild::SetTextGem() {
 }
 
 void ShopGemBuild::_OnclickMusic() {
-    Cue(MusicState::PopupButtonPress);
+    Music::Cue(MusicState::PopupButtonPress);
 }
 
 }  // namespace throng

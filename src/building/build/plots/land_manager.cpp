@@ -32,10 +32,6 @@ PopupBuildHome* Hud() {
     return ui ? ui->popup_buildhome.Get() : nullptr;
 }
 
-void Cue(MusicState cue) {
-    if (auto music = Music::Instance()) music->CallbackSound(cue);
-}
-
 void Vibrate() {
     if (auto haptics = Vibration::Instance()) haptics->CallbackVibration();
 }
@@ -174,7 +170,7 @@ void SpawnHomeCtr::OnlickOpenHome(int gems) {
     const Requirement& price = databuild->requirement;
     if (price.CostType == MyCostType::none && price.BuyWith == MyBuyWith::GEM &&
         gems >= static_cast<int>(price.CostWith)) {
-        Cue(MusicState::PopupButtonPress);
+        Music::Cue(MusicState::PopupButtonPress);
         Vibrate();
         saved::MinusGem(static_cast<uint64_t>(gems));
         Build();
@@ -317,7 +313,7 @@ void LandManager::_onclickDownLand() {
     DataBuildObject& plot = *spawnhome->databuild;
     if (Built()) {
         if (ShipTakesUnits() && TimeCtr && TimeCtr->indexUnit() >= 3) {
-            Cue(MusicState::PopupButtonPress);
+            Music::Cue(MusicState::PopupButtonPress);
             _OnclickSliderSpawnUnit();
         }
         return;
@@ -328,8 +324,8 @@ void LandManager::_onclickDownLand() {
     if (!HasGems(price)) {
         if (overUi) return;
         if (spawnhome->isWaitOpen) {
-            Cue(MusicState::PopupButtonPress);
-            Cue(MusicState::MenuEror);
+            Music::Cue(MusicState::PopupButtonPress);
+            Music::Cue(MusicState::MenuEror);
             if (auto ui = UIBuildManager::Instance()) {
                 ui->ValueGemReward = price * 0.5f;
                 ui->ShowNotGem();

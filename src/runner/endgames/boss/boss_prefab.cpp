@@ -8,6 +8,7 @@
 #include "engine/core/data.h"
 #include "engine/physics/physics.h"
 #include "runner/endgames/boss/boss.h"
+#include "runner/endgames/boss/fighter_clips.h"
 #include "runner/endgames/end_game_prefabs.h"
 #include "runner/road/catalogue.h"
 #include "runner/road/floor.h"
@@ -159,23 +160,8 @@ Prefab Castle(std::string name, Color stone, Color roof) {
 
 // ---- The boss.
 
-BossAnamationControl& AddClips(Node& model, const Rig& rig, Boss& boss, float attackCycle) {
-    auto& animator = model.Add<Animator>();
-    AddMotion(animator, rig, "Idle", 2.4f, motion::Idle).Looping();
-    AddMotion(animator, rig, "Run", 0.9f, motion::Walk).Looping().BlendIn(0.2f);
-    AddMotion(animator, rig, "Attack", attackCycle, motion::Strike)
-        .Looping()
-        .BlendIn(0.15f)
-        .At(attackCycle * motion::kStrikePhase, {boss, &Boss::AreaDamage});
-    AddMotion(animator, rig, "Die", 1.4f, motion::Die).BlendIn(0.1f);
-    AddMotion(animator, rig, "Dance", 0.8f, motion::Cheer).Looping().BlendIn(0.1f);
-    for (const char* clip : {"Run", "Attack", "Die", "Dance", "Idle"})
-        animator.AddTrigger(fmt::format("Trigger{}", clip), clip);
-
-    auto& control = model.Add<BossAnamationControl>();
-    control.bossAnimator = animator;
-    return control;
-}
+const FighterPace kBossPace{
+    .runSeconds = 0.9f, .run = motion::Walk, .runBlend = 0.2f, .attackBlend = 0.15f, .dieSeconds = 1.4f};
 
 void AddSlots(Boss& boss, const Rig& rig, const Figure& figure) {
     boss.chestSlot = rig.body->AddChild("ChestSlot", {0, figure.neck.y * 0.5f, 0.01f});
@@ -224,7 +210,8 @@ Boss& BuildBoss(Node& zone, const Data& tuning) {
     rig.body->Get<MeshRenderer>().WithShadow(0.45f, figure.hips.y);
     AddSlots(boss, rig, figure);
     boss.bossItemList = ArmourSets(figure.headRadius);
-    boss.bossAnamationControl = AddClips(model, rig, boss, tuning["attackCycle"].Float());
+    boss.bossAnamationControl =
+        AddFighterClips(model, rig, tuning["attackCycle"].Float(), {boss, &Boss::AreaDamage}, kBossPace);
 
     // Its right weapon strikes whoever it meets.
     Node& blade = boss.weaponRightSlot->AddChild("Blade", {0, 0, 0.35f});
