@@ -117,6 +117,7 @@ void Driver::Frames(int count) {
         http::WaitForAll();
         if (bot) bot->Play();
         engine->Frame(kFrame);
+        ++frames;
         if (const auto faults = TakeFaults(); !faults.empty()) Refuse("fault: {}", fmt::join(faults, "; "));
     }
 }

@@ -58,6 +58,8 @@ public:
     void UntilTappable(std::string_view name, double seconds = 10);
     /// Goes to the background, moves the wall clock and returns.
     void Away(double seconds);
+    /// Seconds of game time run since the driver was made, across restarts.
+    double Played() const { return frames * kFrame; }
 
     // ---- The finger. A frame each; two for a tap.
 
@@ -108,6 +110,7 @@ private:
     bool booted = false;
     bool online = true;
     int restarts = 0;
+    int64_t frames = 0;
     Vec2 finger{0};
 };
 

@@ -4,6 +4,7 @@
 
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/monkey.h"
 #include "playtest/shots.h"
 #include "playtest/sweep.h"
 
@@ -43,7 +44,23 @@ int main(int argc, char** argv) {
         ->needs(shotsFolder);
     shotsFolder->excludes(runs);
 
+    MonkeyOptions monkey;
+    std::string stage = "fresh";
+    auto* soak = commandLine
+                     .add_option("--monkey", monkey.seconds,
+                                 "Read no commands: tap, drag, go away and restart at random for so many game seconds")
+                     ->check(CLI::Range(1.0, 1e7));
+    commandLine.add_option("--from-stage", stage, "The monkey's save: fresh, mid-game, race or building")
+        ->check([](const std::string& name) { return MonkeyStageNamed(name) ? "" : "no such stage"; })
+        ->needs(soak);
+    shotsFolder->excludes(soak);
+
     return RunProgram(commandLine, argc, argv, [&] {
+        if (*soak) {
+            monkey.seed = options.seed;
+            monkey.stage = *MonkeyStageNamed(stage);
+            return RunMonkey(monkey, std::cout) ? 1 : 0;
+        }
         if (sweep.runs > 0) return Sweep(sweep, options.seed, std::cout) ? 0 : 1;
         if (!shots.folder.empty()) return TakeShots(shots, options, std::cout) ? 0 : 1;
         Driver driver(options);
