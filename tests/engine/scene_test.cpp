@@ -144,6 +144,8 @@ TEST_F(SceneTest, ALoadIsDeferredCanBeHeldAndEndsTheOldSceneFirst) {
         kept.does["create"] = [&] { scenes::KeepAcrossScenes(kept.node()); };
     });
     scenes::Register(1, [&](Node& scene) { Watch(scene.AddChild("new")); });
+    EXPECT_TRUE(scenes::IsRegistered(1));
+    EXPECT_FALSE(scenes::IsRegistered(2));
     scenes::Load(0);
     EXPECT_THAT(Heard(), IsEmpty());
     Frames(2);

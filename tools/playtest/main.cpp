@@ -5,6 +5,7 @@
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
+#include "playtest/shots.h"
 #include "playtest/sweep.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,17 @@ int main(int argc, char** argv) {
         ->needs(runs);
     commandLine.add_flag("--no-steering", sweep.noSteering, "The crowd runs straight on")->needs(runs);
 
+    ShotsOptions shots;
+    auto* shotsFolder =
+        commandLine.add_option("--shots", shots.folder, "Read no commands: shoot every screen into FOLDER");
+    commandLine.add_option("--language", shots.language, "Of the shots: a language's name, as \"German\"")
+        ->needs(shotsFolder);
+    commandLine.add_option("--only", shots.only, "Of the shots: just these screens")
+        ->delimiter(',')
+        ->check(CLI::IsMember(ShotNames()))
+        ->needs(shotsFolder);
+    shotsFolder->excludes(runs);
+
     MonkeyOptions monkey;
     std::string stage = "fresh";
     auto* soak = commandLine
@@ -41,6 +53,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("--from-stage", stage, "The monkey's save: fresh, mid-game, race or building")
         ->check([](const std::string& name) { return MonkeyStageNamed(name) ? "" : "no such stage"; })
         ->needs(soak);
+    shotsFolder->excludes(soak);
 
     return RunProgram(commandLine, argc, argv, [&] {
         if (*soak) {
@@ -49,6 +62,7 @@ int main(int argc, char** argv) {
             return RunMonkey(monkey, std::cout) ? 1 : 0;
         }
         if (sweep.runs > 0) return Sweep(sweep, options.seed, std::cout) ? 0 : 1;
+        if (!shots.folder.empty()) return TakeShots(shots, options, std::cout) ? 0 : 1;
         Driver driver(options);
         ServeCommands(driver, std::cin, std::cout);
         return 0;

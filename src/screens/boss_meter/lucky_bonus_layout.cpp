@@ -49,7 +49,8 @@ PopupLuckyBonus& BuildPopupLuckyBonus(Node& canvas) {
 
     auto prompt = kit::Label(card, "txtTapToStop", Term("TAP TO STOP!"), 44, 500).At(Anchor::Bottom, {0, 46});
     prompt.With<Pulse>(0.08f, 0.8f);
-    kit::Hand(card, "Hand").At(Anchor::BottomRight, {-40, -20});
+    // The fingertip taps the prompt's end, so that the hand below it stays on screen under the low card.
+    kit::Hand(card, "Hand").At(Anchor::BottomRight, {-60, 90});
 
     flicker.ParentSpawn = kit::Box(canvas, "ParentSpawn", {10, 10}).At({0, -20});
     return popup;

@@ -9,6 +9,9 @@ namespace throng {
 namespace {
 
 constexpr Vec2 kCardSize{620, 640};
+/// The fit box also holds the close button, which stands out past the card's corner: enlarged on a tall screen, the
+/// card is shrunk back until the button is on screen too.
+constexpr Vec2 kPanelSize = kCardSize + Vec2(80, 120);
 constexpr float kStarSize = 96;
 constexpr Color kRunnerBlue = Color::Hex(0x2F9BFF);
 
@@ -29,7 +32,7 @@ void AddStars(Node& card, PopupRate& popup) {
 PopupRate& BuildPopupRate(Node& canvas) {
     auto& popup = popups::Add<PopupRate>(canvas, "PopupRate");
     kit::Dimmer(popup.node(), "Dimmer");
-    popup.panel = kit::FitBox(kit::AdvertSafeArea(popup.node()), "panel", kCardSize + Vec2(0, 120));
+    popup.panel = kit::FitBox(kit::AdvertSafeArea(popup.node()), "panel", kPanelSize);
     auto card = kit::Dialog(*popup.panel, "Card", kCardSize, Term("RATE US"), Tone::Gold).At({0, -40}).With<PopIn>();
     kit::Rays(card, "Rays", 280).At(Anchor::Top, {0, -175});
     kit::Picture(card, "Runner", cast::SkinPortrait(1, kRunnerBlue), {190, 190})

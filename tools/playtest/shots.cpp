@@ -1,0 +1,383 @@
+#include "playtest/shots.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+
+#include "building/build/hud/ui_build_manager.h"
+#include "building/fight/fight_ui.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/prefs.h"
+#include "engine/ui/locale.h"
+#include "framework/cheat/cheat.h"
+#include "framework/loading/scene_index.h"
+#include "framework/saves/string_safe_access.h"
+#include "framework/saves/variable_system.h"
+#include "platform/advert_card.h"
+#include "pvp/leaderboard/popup_leaderboard.h"
+#include "pvp/match/multiplayer_manager.h"
+#include "pvp/profile/popup_messenger.h"
+#include "pvp/record/power_restorer.h"
+#include "pvp/record/user_multiplayer_data.h"
+#include "screens/results/result_popup.h"
+#include "screens/ui_manager.h"
+#include "services/store/iap_manager.h"
+
+namespace throng {
+namespace {
+
+namespace saved = VariableSystem;
+namespace keys = StringSafeAccess;
+
+/// The screen is not in the game: reported, not a failure.
+struct Absent : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Screen {
+    std::string_view name;
+    std::function<void()> save;          ///< Saved values, before the boot.
+    std::function<void(Driver&)> reach;  ///< From the home screen, or from the boot when `fromBoot`.
+    bool fromBoot = false;
+};
+
+UiManager& Ui() {
+    return *UiManager::Instance();
+}
+
+/// A popup of the main scene, shown over the home screen and given a moment to come in.
+Screen Popup(std::string_view name, std::function<void(UiManager&)> show, std::function<void()> save = {}) {
+    return {name, std::move(save), [show = std::move(show)](Driver& game) {
+                show(Ui());
+                game.Wait(1.5);
+            }};
+}
+
+/// As a result popup does when the skin progress completes: the next locked skin is the one on offer.
+void OfferSkin(UiManager& ui) {
+    ui.LockedSkins().front()->isSkin.Set(true);
+}
+
+std::function<void()> AtLevel(int level, int crowd = 1) {
+    return [=] {
+        saved::currentLevel.Set(level);
+        saved::index_Start_Player.Set(crowd);
+        saved::indexFirstBuildHomeStart.Set(1);
+        UserMultiplayerData::SetPlayerName("Nadia");
+    };
+}
+
+/// Plays the level by the bot's touch until the state, then a little more.
+std::function<void(Driver&)> PlayUntil(std::string_view state, double after) {
+    return [=](Driver& game) {
+        game.SetBot(true);
+        game.ClickWhenReady("Play");
+        game.Until(state, 180);
+        game.SetBot(false);  // so that the bot's taps leave the stage as it stands
+        game.Wait(after);
+    };
+}
+
+void OpenLobby(Driver& game) {
+    game.ClickWhenReady("pvpButton");
+    game.UntilTappable("lookingOpponentButton");
+    game.Wait(0.5);
+}
+
+/// From the lobby, through the search, to the state.
+std::function<void(Driver&)> RaceUntil(std::string_view state, double after) {
+    return [=](Driver& game) {
+        OpenLobby(game);
+        game.ClickWhenReady("lookingOpponentButton");
+        game.SetBot(true);
+        game.Until(state, 90);
+        game.Wait(after);
+    };
+}
+
+/// Over the race's lobby.
+Screen RacePopup(std::string_view name, std::function<void(UiManager&)> show) {
+    return {name, AtLevel(10), [show = std::move(show)](Driver& game) {
+                OpenLobby(game);
+                show(Ui());
+                game.Wait(1.5);
+            }};
+}
+
+/// Through the home screen's building button.
+void OpenIsland(Driver& game) {
+    if (!scenes::IsRegistered(kBuildScene)) throw Absent("the game has no building scene yet");
+    game.ClickWhenReady("btn_build");
+    game.UntilScene(kBuildScene);
+    game.Wait(1.5);
+}
+
+Screen IslandPopup(std::string_view name, void (UIBuildManager::*show)()) {
+    return {name, AtLevel(7), [show](Driver& game) {
+                OpenIsland(game);
+                (*UIBuildManager::Instance().*show)();
+                game.Wait(1.5);
+            }};
+}
+
+void OpenMap(Driver& game) {
+    Driver::LoadScene(kMapScene);
+    game.UntilScene(kMapScene);
+    game.Wait(1.5);
+}
+
+void OpenFight(Driver& game) {
+    Driver::LoadScene(kFightScene);
+    game.UntilScene(kFightScene);
+    game.Until("Idle", 5);
+    game.Wait(0.5);
+}
+
+Screen FightPopup(std::string_view name, void (fight::UIManager::*show)()) {
+    return {name, {}, [show](Driver& game) {
+                OpenFight(game);
+                (*fight::UIManager::Instance().*show)();
+                game.Wait(1.5);
+            }};
+}
+
+/// One of the store's four answers, as it switches them on.
+Screen PurchasePopup(std::string_view name, Handle<Node> IapManager::*result) {
+    return {name, {}, [result](Driver& game) {
+                (IapManager::Instance().Get()->*result)->SetActive(true);
+                game.Wait(1.5);
+            }};
+}
+
+std::vector<Screen> Screens() {
+    const auto mapTutorialSeen = [](int seen) { return [=] { prefs::SetInt(keys::PP_CHOSE_MAP_TUTORIAL, seen); }; };
+    return {
+        {"loading", {}, [](Driver& game) { game.Frames(3); }, true},
+        {"home-level-1", {}, [](Driver&) {}},
+        {"home-level-30", AtLevel(30), [](Driver&) {}},
+        {"run", AtLevel(1, 40),
+         [](Driver& game) {
+             game.ClickWhenReady("Play");
+             game.Wait(2.5);
+         }},
+        {"run-level-30", AtLevel(30, 60),
+         [](Driver& game) {
+             game.ClickWhenReady("Play");
+             game.Wait(4);
+         }},
+        {"endgame-stairs", AtLevel(1), PlayUntil("EngageStair", 1.5)},
+        {"endgame-treasure", AtLevel(1, 300), PlayUntil("WinGame2Tresure", 0.5)},
+        {"endgame-mine", AtLevel(2), PlayUntil("EngageMineShaft", 1)},
+        {"endgame-boss-meter", AtLevel(3, 40), PlayUntil("EngageBoss", 0.6)},
+        {"endgame-boss-fight", AtLevel(3, 40), PlayUntil("FightBoss", 1)},
+        {"endgame-pinball", AtLevel(5, 40), PlayUntil("ShootPinball", 1.5)},
+        {"result-after-stairs", AtLevel(1),
+         [](Driver& game) {
+             game.SetBot(true, false);
+             game.ClickWhenReady("Play");
+             const auto shown = [] { return Ui().LevelComplete_Pu->node().IsActive(); };
+             if (!game.RunUntil(shown, 180)) throw DriverError("the level's result never came");
+             game.Wait(1.5);
+         }},
+        {"settings",
+         {},
+         [](Driver& game) {
+             game.ClickWhenReady("btn_Setting");
+             game.Wait(1.5);
+         }},
+        {"developer-panel",
+         {},
+         [](Driver& game) {
+             for (Cheat* cheat : scenes::FindAll<Cheat>(true)) cheat->Panel_Cheat_Box->SetActive(true);
+             game.Wait(1);
+         }},
+        Popup("shop", [](UiManager& ui) { ui.ShowShop(); }),
+        Popup("skin-offer", [](UiManager& ui) { OfferSkin(ui), ui.ShowSkin(); }),
+        Popup("skin-congratulation", [](UiManager& ui) { OfferSkin(ui), ui.ShowCongraSkin(); }),
+        Popup("shortage-coins", [](UiManager& ui) { ui.ShowPopupNotCoins(); }),
+        Popup("shortage-coins-upgrade", [](UiManager& ui) { ui.ShowPopupNotCoinsUpdate(); }),
+        {"gem-shop", AtLevel(30),
+         [](Driver& game) {
+             game.ClickWhenReady("btn_ShopGems");
+             game.Wait(1.5);
+         }},
+        PurchasePopup("purchase-gems-success", &IapManager::Succees_BuyGem),
+        PurchasePopup("purchase-gems-fail", &IapManager::Error_BuyGem),
+        PurchasePopup("purchase-race-coins-success", &IapManager::Succees_BuyCoinPvP),
+        PurchasePopup("purchase-race-coins-fail", &IapManager::Error_BuyCoinPvP),
+        {"store-sheet",
+         {},
+         [](Driver& game) {
+             IapManager::Instance()->purchass2();
+             game.Wait(0.5);
+         }},
+        {"no-internet",
+         {},
+         [](Driver& game) {
+             game.SetNetwork(false);
+             Ui().ShowInternet();
+             game.Wait(1.5);
+         }},
+        Popup("result-level-complete", [](UiManager& ui) { ui.ShowLevelComplete(); }),
+        Popup("result-boss-defeat", [](UiManager& ui) { ui.ShowBossDefeat(); }),
+        Popup("result-pinball", [](UiManager& ui) { ui.ShowPopupPinball(); }),
+        Popup("result-pinball-good-luck", [](UiManager& ui) { ui.ShowPinGoodluck(); }),
+        Popup("tap-to-earn", [](UiManager& ui) { ui.HideHome(), ui.ShowTaptoEarn(); }),
+        Popup("level-fail", [](UiManager& ui) { ui.ShowLevelFail(); }),
+        Popup("boss-lose", [](UiManager& ui) { ui.ShowBossLose(); }),
+        Popup("gift", [](UiManager& ui) { ui.ShowBonusReward(); }),
+        Popup("rating", [](UiManager& ui) { ui.Showrate(); }),
+        Popup("push", [](UiManager& ui) { ui.ShowPush(); }),
+        Popup("advert-rectangle", [](UiManager& ui) { ui.ShowFakeMrec(); }),
+        {"advert-card", AtLevel(10),
+         [](Driver& game) {
+             OpenLobby(game);
+             PowerRestorer::SetPower(0);
+             Ui().ShowNotEnoughPower();
+             game.ClickWhenReady("watchAdsButton");
+             game.Wait(1);
+         }},
+        {"race-profile", [] { AtLevel(10)(), UserMultiplayerData::SetPlayerName(""); },
+         [](Driver& game) {
+             game.ClickWhenReady("pvpButton");
+             game.Wait(1.5);
+         }},
+        {"race-lobby", AtLevel(10), OpenLobby},
+        RacePopup("race-avatars", [](UiManager& ui) { ui.ShowChooseAvatar(); }),
+        RacePopup("race-countries", [](UiManager& ui) { ui.ShowChooseCountry(); }),
+        RacePopup("race-leaderboard", [](UiManager& ui) { ui.popupLeaderBoard->Show(); }),
+        RacePopup("race-message",
+                  [](UiManager& ui) { ui.popupMessenger->Show(std::string(PopupMessenger::kServerFault)); }),
+        {"race-search", AtLevel(10), RaceUntil("FindingOpponent", 0.5)},
+        {"race-ready", AtLevel(10), RaceUntil("ReadyToRun", 1)},
+        {"race-run", AtLevel(10), RaceUntil("Run", 4)},
+        {"race-battle", AtLevel(10), RaceUntil("FightOpponent", 1)},
+        RacePopup("race-win", [](UiManager& ui) { ui.ShowWinPvP(0); }),
+        RacePopup("race-draw", [](UiManager& ui) { ui.ShowDrawPvP(0); }),
+        RacePopup("race-lose", [](UiManager& ui) { ui.ShowLosePvP(0); }),
+        {"race-chest-opened", AtLevel(10),
+         [](Driver& game) {
+             OpenLobby(game);
+             Ui().ShowWinPvP(0);
+             game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 15);
+             game.Wait(1.5);
+         }},
+        {"race-promotion", AtLevel(10),
+         [](Driver& game) {
+             prefs::SetInt(keys::PP_PLAYER_MULTI_PVPPOINT, 120);
+             prefs::SetString(keys::PP_PLAYER_MULTI_PRE_LEAGUE, "Amateur");
+             MultiplayerManager::Instance()->userData->CheckPromotion();
+             game.Wait(1.5);
+         }},
+        RacePopup("race-shop", [](UiManager& ui) { ui.ShowShopPvP(); }),
+        RacePopup("race-coin-offer", [](UiManager& ui) { ui.ShowCoinIapPvP(); }),
+        RacePopup("race-shortage", [](UiManager& ui) { ui.ShowEnnoughCoinPvP(); }),
+        RacePopup("race-no-energy",
+                  [](UiManager& ui) {
+                      PowerRestorer::SetPower(0);
+                      ui.ShowNotEnoughPower();
+                  }),
+        {"building", AtLevel(7), OpenIsland},
+        IslandPopup("building-shop-hero", &UIBuildManager::ShowShopHero),
+        IslandPopup("building-shop-gems", &UIBuildManager::ShowShopGem),
+        IslandPopup("building-hero-offer", &UIBuildManager::ShowpopupOOpHero),
+        IslandPopup("building-shortage-gems", &UIBuildManager::ShowNotGem),
+        IslandPopup("building-shortage-gems-heroes", &UIBuildManager::ShowNotGemHeroes),
+        {"building-no-internet", AtLevel(7),
+         [](Driver& game) {
+             OpenIsland(game);
+             game.SetNetwork(false);
+             UIBuildManager::Instance()->ShowInternet();
+             game.Wait(1.5);
+         }},
+        {"map-tutorial", mapTutorialSeen(0), OpenMap},
+        {"map", mapTutorialSeen(1), OpenMap},
+        {"map-attack-notice", [=] { mapTutorialSeen(1)(), saved::isClickAttack.Set(false); },
+         [](Driver& game) {
+             OpenMap(game);
+             game.Click("Region0/.../attackImage");
+             game.Wait(0.3);
+         }},
+        {"map-reward",
+         [=] {
+             mapTutorialSeen(1)();
+             prefs::SetString(keys::PP_CURRENT_NATION, "CHINA");
+             prefs::SetInt(keys::PP_NATION_PROGESS, 10);
+         },
+         [](Driver& game) {
+             OpenMap(game);
+             game.UntilTappable("getButton");
+             game.Wait(0.5);
+         }},
+        {"fight-board", {}, OpenFight},
+        {"fight-run",
+         {},
+         [](Driver& game) {
+             OpenFight(game);
+             game.SetBot(true);
+             game.Until("Run", 20);
+             game.Wait(2);
+         }},
+        FightPopup("fight-tutorial", &fight::UIManager::UITutorialShow),
+        FightPopup("fight-next-attempt", &fight::UIManager::UINextAttempShow),
+        FightPopup("fight-win", &fight::UIManager::UIWinShow),
+        FightPopup("fight-lose", &fight::UIManager::UILoseShow),
+    };
+}
+
+bool Wanted(const ShotsOptions& shots, std::string_view name) {
+    return shots.only.empty() || std::ranges::find(shots.only, name) != shots.only.end();
+}
+
+}  // namespace
+
+std::vector<std::string> ShotNames() {
+    std::vector<std::string> names;
+    for (const Screen& screen : Screens()) names.emplace_back(screen.name);
+    return names;
+}
+
+bool TakeShots(const ShotsOptions& shots, const DriverOptions& options, std::ostream& report) {
+    std::filesystem::create_directories(shots.folder);
+    int taken = 0, absent = 0;
+    std::vector<std::string> failed;
+    for (const Screen& screen : Screens()) {
+        if (!Wanted(shots, screen.name)) continue;
+        try {
+            Driver game(options);
+            if (!shots.language.empty() && !locale::SetLanguage(shots.language)) {
+                throw DriverError(fmt::format("no language is called {}", shots.language));
+            }
+            if (screen.save) screen.save();
+            ads::SetPlaceholderMode(ads::PlaceholderMode::Manual);
+            game.Boot();
+            if (!screen.fromBoot) {
+                game.UntilScene(kMainScene);
+                game.Wait(1.2);
+            }
+            screen.reach(game);
+            game.SetBot(false);
+            const auto file = shots.folder / fmt::format("{}.png", screen.name);
+            game.Shot(file);
+            ++taken;
+            report << fmt::format("shot    {}", screen.name) << std::endl;
+            for (const std::string& path : Driver::Overflowing()) {
+                report << fmt::format("        overflows: {}", path) << std::endl;
+            }
+        } catch (const Absent& why) {
+            ++absent;
+            report << fmt::format("absent  {}: {}", screen.name, why.what()) << std::endl;
+        } catch (const std::exception& why) {
+            failed.emplace_back(screen.name);
+            report << fmt::format("FAILED  {}: {}", screen.name, why.what()) << std::endl;
+        }
+    }
+    report << fmt::format("{} shot, {} absent, {} failed{}{}\n", taken, absent, failed.size(),
+                          failed.empty() ? "" : ": ", fmt::join(failed, ", "));
+    return failed.empty();
+}
+
+}  // namespace throng
