@@ -63,10 +63,13 @@ PopupCoinIapPvP& BuildCoinOffer(Node& canvas) {
 
     auto gift = AddRow(card, "Gift", kit::Icon("gift"), 110, Term("Free gift"), -150);
     popup.txt_ValueReward = AddGain(gift);
-    popup.btnReward = kit::Button(gift, "btnReward", Term("FREE"), Tone::Green, {160, 96}, kit::Icon("video"))
+    // Too narrow for the video icon beside the word in every language: the icon sits on the corner.
+    popup.btnReward = kit::Button(gift, "btnReward", Term("FREE"), Tone::Green, {160, 96})
                           .At(Anchor::Right, {-96, 0})
                           .OnClick(popup, &PopupCoinIapPvP::_OnclickMusic)
                           .OnClick(popup, &PopupCoinIapPvP::_OnclickReward);
+    kit::Picture(kit::Face(popup.btnReward->node()).node(), "Video", kit::Icon("video"), {44, 44})
+        .At(Anchor::TopLeft, {6, -6});
     auto frame = kit::Patch(popup.btnReward->node(), "imgFrameTimeReward", {160, 96}, palette::kInk, 28);
     frame->takesTaps = true;
     auto& coolDown = popup.node().Add<CoolDown>();
