@@ -63,38 +63,6 @@ void MyItem::SetData(const nlohmann::json* entry) {
     txtRank->Set(locale::ToUpper(Term("RANK").Resolve() + ": " + (rank <= 0 ? "---" : std::to_string(rank))));
 }
 
-void MyItem::UpdateName(EventName, const std::any&) {
-    txtName->Set(UserMultiplayerData::PlayerName());
-}
-
-void MyItem::UpdateAvatar(EventName, const std::any&) {
-    avatarImage->sprite = Race().AvatarOf(UserMultiplayerData::AvatarID());
-}
-
-void MyItem::UpdateFlag(EventName, const std::any&) {
-    flagImage->sprite = Flag(UserMultiplayerData::CountryID());
-}
-
-void MyItem::OnEnable() {
-    auto& bus = EventDispatcher::Instance();
-    bus.AddListener(EventName::OnChangePlayerName, *this, &MyItem::UpdateName);
-    bus.AddListener(EventName::OnChangeAvatar, *this, &MyItem::UpdateAvatar);
-    bus.AddListener(EventName::OnChangeCountry, *this, &MyItem::UpdateFlag);
-}
-
-void MyItem::OnDisable() {
-    auto& bus = EventDispatcher::Instance();
-    bus.RemoveListener(EventName::OnChangePlayerName, *this, &MyItem::UpdateName);
-    bus.RemoveListener(EventName::OnChangeAvatar, *this, &MyItem::UpdateAvatar);
-    bus.RemoveListener(EventName::OnChangeCountry, *this, &MyItem::UpdateFlag);
-}
-
-void MyItem::OnStart() {
-    UpdateName({}, {});
-    UpdateAvatar({}, {});
-    UpdateFlag({}, {});
-}
-
 void PopupLeaderBoard::Show(std::any data, float delay, Action actionOnStart, Action actionOnClose) {
     PopupBase::Show(std::move(data), delay, std::move(actionOnStart), std::move(actionOnClose));
     leaderboardProfile->CheckShow();

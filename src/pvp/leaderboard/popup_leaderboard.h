@@ -10,6 +10,7 @@
 #include "engine/ui/controls.h"
 #include "framework/events/event_name.h"
 #include "framework/popups/popup_base.h"
+#include "pvp/profile/profile_follower.h"
 
 namespace throng {
 
@@ -27,20 +28,18 @@ public:
 };
 
 /// The player's own place. Its name, avatar and flag follow the stored profile, not the server.
-class MyItem : public Component {
+class MyItem : public ProfileFollower {
 public:
     Handle<ui::Text> txtRank, txtName, txtScore;
     Handle<ui::Image> avatarImage, flagImage;
 
     /// Hides the row when there is no entry.
     void SetData(const nlohmann::json* entry);
-    void UpdateName(EventName key, const std::any& data);
-    void UpdateAvatar(EventName key, const std::any& data);
-    void UpdateFlag(EventName key, const std::any& data);
 
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnStart() override;
+protected:
+    Handle<ui::Text> NameText() const override { return txtName; }
+    Handle<ui::Image> AvatarImage() const override { return avatarImage; }
+    Handle<ui::Image> FlagImage() const override { return flagImage; }
 };
 
 class PopupLeaderBoard : public PopupBase {

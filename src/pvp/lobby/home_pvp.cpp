@@ -146,39 +146,4 @@ void TopTitleSliderRank::OnEnable() {
     imgRankRight->sprite = Clamped(RankSprites, rank + 1);
 }
 
-// ---- Who the player is.
-
-void UIPlayerInfor::OnStart() {
-    ShowName();
-    ShowAvatar();
-    ShowCountry();
-}
-
-void UIPlayerInfor::OnEnable() {
-    auto& bus = EventDispatcher::Instance();
-    bus.AddListener(EventName::OnChangePlayerName, *this, &UIPlayerInfor::ShowName);
-    bus.AddListener(EventName::OnChangeAvatar, *this, &UIPlayerInfor::ShowAvatar);
-    bus.AddListener(EventName::OnChangeCountry, *this, &UIPlayerInfor::ShowCountry);
-}
-
-void UIPlayerInfor::OnDisable() {
-    auto& bus = EventDispatcher::Instance();
-    bus.RemoveListener(EventName::OnChangePlayerName, *this, &UIPlayerInfor::ShowName);
-    bus.RemoveListener(EventName::OnChangeAvatar, *this, &UIPlayerInfor::ShowAvatar);
-    bus.RemoveListener(EventName::OnChangeCountry, *this, &UIPlayerInfor::ShowCountry);
-}
-
-void UIPlayerInfor::ShowName(EventName, const std::any&) {
-    playerNameText->Set(UserMultiplayerData::PlayerName());
-}
-
-void UIPlayerInfor::ShowAvatar(EventName, const std::any&) {
-    playerAvatarImage->sprite = Clamped(MultiplayerManager::Instance()->avatarSprites, UserMultiplayerData::AvatarID());
-}
-
-void UIPlayerInfor::ShowCountry(EventName, const std::any&) {
-    playerCountryImage->sprite =
-        Clamped(MultiplayerManager::Instance()->flagsSprites, UserMultiplayerData::CountryID());
-}
-
 }  // namespace throng

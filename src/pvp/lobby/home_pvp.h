@@ -9,6 +9,7 @@
 #include "engine/ui/controls.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/popups/popup_base.h"
+#include "pvp/profile/profile_follower.h"
 
 namespace throng {
 
@@ -55,19 +56,15 @@ public:
 };
 
 /// The player's name, avatar and flag, kept up to date while shown.
-class UIPlayerInfor : public Component {
+class UIPlayerInfor : public ProfileFollower {
 public:
     Handle<ui::Text> playerNameText;
     Handle<ui::Image> playerAvatarImage, playerCountryImage;
 
-    void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void ShowName(EventName key = {}, const std::any& payload = {});
-    void ShowAvatar(EventName key = {}, const std::any& payload = {});
-    void ShowCountry(EventName key = {}, const std::any& payload = {});
+protected:
+    Handle<ui::Text> NameText() const override { return playerNameText; }
+    Handle<ui::Image> AvatarImage() const override { return playerAvatarImage; }
+    Handle<ui::Image> FlagImage() const override { return playerCountryImage; }
 };
 
 }  // namespace throng
