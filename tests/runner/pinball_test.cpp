@@ -146,10 +146,11 @@ TEST_F(Pinball, LimbsAndShardsGoAsTheHealthFalls_AndHitsAfterDeathAreHarmless) {
 }
 
 // A soak of the moments around the loading of the cannon: random taps, double taps and drags, on the table and off
-// it, with the bot's finger coming and going as a second finger. Afterwards a tap on the table must start the volley,
-// whatever fingers are still resting on the screen.
+// it, with a thumb that comes down and lifts at random beside them and the bot's finger coming and going. Afterwards a
+// tap on the table must start the volley, whatever fingers are still resting on the screen.
 TEST_F(Pinball, RandomTouchesAroundTheLoadingNeverHoldUpTheVolley) {
     constexpr uint64_t kSeeds = 30;
+    constexpr int kThumb = 7;
     VariableSystem::index_Start_Player.Set(25);
     for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
@@ -177,38 +178,47 @@ TEST_F(Pinball, RandomTouchesAroundTheLoadingNeverHoldUpTheVolley) {
         ASSERT_TRUE(game.RunUntil([&] { return probe::Crowd()->z > stageZ - 16; }, 90));
 
         bool bot = true;
+        std::optional<Vec2> thumb;
         const double started = game.Played();
         double loadedFor = 0;
         while (State() == GameState::Run || (State() == GameState::EngagePinball && loadedFor < 2)) {
             const double before = game.Played();
             const float roll = uniform(0, 100);
-            if (roll < 35) {
+            if (roll < 30) {
                 game.Tap(somewhere());
-            } else if (roll < 50) {
+            } else if (roll < 45) {
                 const Vec2 point = somewhere();
                 game.Tap(point);
                 game.Tap(point);
-            } else if (roll < 70) {
+            } else if (roll < 65) {
                 game.Drag(somewhere(), somewhere(), uniform(0.05f, 1.2f));
-            } else if (roll < 85) {
+            } else if (roll < 80) {
                 game.Wait(uniform(0.02f, 0.5f));
+            } else if (roll < 90) {
+                if (thumb) {
+                    input::FingerUp(kThumb, *std::exchange(thumb, std::nullopt));
+                } else {
+                    input::FingerDown(kThumb, *(thumb = Driver::Flip(somewhere())));
+                }
+                game.Frames();
             } else {
                 game.SetBot(bot = !bot);
             }
             if (Zone().cannonControl->availableToMove) loadedFor += game.Played() - before;
             ASSERT_LT(game.Played() - started, 60) << "the stage was never reached";
         }
-        if (State() != GameState::EngagePinball) continue;
-
-        // The player taps the middle of the table now and then; the bot, if on, goes on with its own finger.
-        const bool fired = game.RunUntil(
-            [&, frame = 0]() mutable {
-                if (++frame % 20 == 0) game.Tap(OnScreen({0, pinball::kBallHeight, pinball::kTableLength / 2}));
-                return State() != GameState::EngagePinball;
-            },
-            3);
-        EXPECT_TRUE(fired) << "the volley waits with " << input::Touches().size() << " finger(s) down, bot "
-                           << (bot ? "on" : "off");
+        if (State() == GameState::EngagePinball) {
+            // The player taps the middle of the table now and then; the bot, if on, goes on with its own finger.
+            const bool fired = game.RunUntil(
+                [&, frame = 0]() mutable {
+                    if (++frame % 20 == 0) game.Tap(OnScreen({0, pinball::kBallHeight, pinball::kTableLength / 2}));
+                    return State() != GameState::EngagePinball;
+                },
+                3);
+            EXPECT_TRUE(fired) << "the volley waits with " << input::Touches().size() << " finger(s) down, bot "
+                               << (bot ? "on" : "off");
+        }
+        if (thumb) input::FingerUp(kThumb, *thumb);
         game.SetBot(false);
     }
 }
