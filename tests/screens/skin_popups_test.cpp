@@ -97,6 +97,7 @@ TEST_F(SkinPopups, AGemPackTellsItsResult) {
     const std::string second =
         fmt::format("+{}", IapManager::Instance()->GemAmount(IapManager::Instance()->lst_GemIap2));
     EXPECT_EQ(Driver::TextOf("Pack2/Amount/Value"), second);
+    EXPECT_EQ(Driver::TextOf("Pack2/Buy/Face/Label"), store::PriceText("vr5m_gempack2")) << "the store's price";
 
     game.Click("Pack2/Buy");
     game.Wait(0.5);
