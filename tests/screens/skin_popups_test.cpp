@@ -91,8 +91,7 @@ TEST_F(SkinPopups, TheUpgradeShortagePaysOnceAndCloses) {
 }
 
 TEST_F(SkinPopups, AGemPackTellsItsResult) {
-    if (!IapManager::Instance()) ui().node().AddChild("IapManager").Add<IapManager>();  // Until the services place it.
-    ui().shopGem->Open();
+    game.Click("btn_ShopGems");
     game.Frames(2);
     const std::string second =
         fmt::format("+{}", IapManager::Instance()->GemAmount(IapManager::Instance()->lst_GemIap2));
