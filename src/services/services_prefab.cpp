@@ -62,6 +62,8 @@ void AddSecondNetwork(Node& services) {
     manager.loadingPopup = AddLoadingOverlay(services);
 }
 
+}  // namespace
+
 /// While a purchase runs nothing else may be tapped, or a second purchase or a scene change could lose a paid pack.
 Node& AddPurchaseOverlay(Node& scene) {
     auto canvas = AddScreenCanvas(scene, "PurchaseCanvas", kPurchaseOrder);
@@ -72,8 +74,6 @@ Node& AddPurchaseOverlay(Node& scene) {
     overlay.node().SetActive(false);
     return overlay;
 }
-
-}  // namespace
 
 void BuildServicePopups(Node& scene) {
     auto canvas = AddScreenCanvas(scene, "ServicesCanvas", kPopupOrder);

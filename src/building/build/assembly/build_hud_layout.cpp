@@ -18,6 +18,7 @@
 #include "screens/purchase/purchase_layout.h"
 #include "services/ads/popup_fake_mrec.h"
 #include "services/facade/wq_interface.h"
+#include "services/services_prefab.h"
 #include "services/store/iap_manager.h"
 #include "services/store/localize_price.h"
 
@@ -211,6 +212,7 @@ UIBuildManager& BuildHud(Node& scene, IslandParts& parts) {
     iap.Error_build = results.Error_BuyGem;
     // The main scene's store goes with it; the island sells its packs through one of its own.
     auto& store = scene.AddChild("IapManager").Add<IapManager>();
+    store.loadding = AddPurchaseOverlay(scene);
     store.refreshGems = [&hud] {
         hud.SetTextGem();
         hud.SetTextCoin();
