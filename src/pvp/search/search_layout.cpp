@@ -88,6 +88,7 @@ PopupFindingOppnent& BuildSearch(Node& canvas) {
         auto slot = kit::Patch(slots, "Slot" + std::to_string(i), {80, 80}, palette::kGold, 22);
         popup.imgBoosterTrapSPs.push_back(kit::Picture(slot, "Picture", {}, {62, 62}).Hidden());
     }
+    popups::Slide(popup, slots, popups::From::Bottom);
     popup.imgNotifical = kit::Patch(area, "imgNotifical", {460, 70}, palette::kRed, 35).At(Anchor::Top, {0, -660});
     kit::Label(*popup.imgNotifical, "Text", Term("TWO ITEMS AT MOST"), 30, 420);
     popup.imgNotifical->SetActive(false);
