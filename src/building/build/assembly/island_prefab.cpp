@@ -128,8 +128,9 @@ Prefab WalkerTemplate() {
                 body.WithShadow(0.3f);
                 body.node().SetLocalScale(1.25f);
                 auto& walk = node.Add<UnitMove>();
-                walk.frames = &books.run;
-                walk.body = body;
+                walk.currentMeshList = &books.run;
+                walk.meshFilter = body;
+                walk.rendererUnit = body;
             }};
 }
 
