@@ -211,7 +211,8 @@ UIBuildManager& BuildHud(Node& scene, IslandParts& parts) {
         hud.SetTextCoin();
     };
     iap.store = store;
-    ui.popupFakeMrec = BuildPopupFakeMrec(popupArea);
+    // Around the advert itself, which the safe area keeps clear of: so on the canvas, not in the area.
+    ui.popupFakeMrec = BuildPopupFakeMrec(popupsCanvas);
     BuildSceneLoader(scene);
     return ui;
 }
