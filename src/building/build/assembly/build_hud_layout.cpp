@@ -157,10 +157,12 @@ void AddTutorial(Node& scene, PopupBuildHome& hud, Node& area) {
     dim->takesTaps = false;  // Taps go on to the lifted plot and the ship.
     hud.img_Bg = dim.node();
     dim.Hidden();
-    hud.txt_Touch = TutorialLine(area, "txt_Touch", Term("Tap the glowing plot to build your first house"), -480);
+    // Below the plots that the first two steps point at, clear of the ship's load bar; the last just over the
+    // attack button that it asks for.
+    hud.txt_Touch = TutorialLine(area, "txt_Touch", Term("Tap the glowing plot to build your first house"), -1090);
     hud.txt_SpawnUnit =
-        TutorialLine(area, "txt_SpawnUnit", Term("Tap the house to send its builders to the ship"), -480);
-    hud.txt_Attack = TutorialLine(area, "txt_Attack", Term("The ship is full: attack!"), -480);
+        TutorialLine(area, "txt_SpawnUnit", Term("Tap the house to send its builders to the ship"), -1090);
+    hud.txt_Attack = TutorialLine(area, "txt_Attack", Term("The ship is full: attack!"), -870);
 }
 
 }  // namespace
