@@ -13,13 +13,16 @@
 #include "engine/render/visuals.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/locale.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/loading/scene_index.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
+#include "platform/settings.h"
 #include "playtest/fight_pilot.h"
 #include "playtest/probe.h"
+#include "services/ads/popup_fake_mrec.h"
 #include "support/play_test.h"
 
 namespace throng {
@@ -124,6 +127,54 @@ TEST_F(Fight, TwoLostAttemptsLoseAndAnAdvertBuysAFreshStart) {
     game.Wait(1);
     EXPECT_FALSE(Driver::Shows("UILose/.../btnRetry"));
     EXPECT_EQ(VariableSystem::IndexOpenRewardTrue.Get(), 1);
+}
+
+TEST_F(Fight, EachResultPopupBringsTheAdvertFrameAndTakesItAway) {
+    CurrentSettings().mediation.fill = {AdFormat::Rewarded, AdFormat::Rectangle};
+    ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
+    Open();
+    fight::UIManager& ui = *fight::UIManager::Instance();
+    const auto& card = ads::AdvertCard::Instance();
+    const auto framed = [&] { return card.ShowsRectangle() && ui.popupFakeMrec->IsShow(); };
+    const auto bare = [&] { return !card.ShowsRectangle() && !ui.popupFakeMrec->IsShow(); };
+    ASSERT_TRUE(bare());
+
+    ui.UILoseShow();
+    game.Wait(1);
+    EXPECT_TRUE(framed());
+    // The card makes room: all of it lies under the advert.
+    const float advertBottom = card.node().Find("AdvertCanvas/AdvertRectangle")->Get<ui::Rect>().ScreenArea().min.y;
+    int below = 0;
+    for (const auto& widget : ui::VisibleWidgets()) {
+        if (!widget.path.starts_with("FightCanvas/UILose/")) continue;
+        EXPECT_LT(widget.area.max.y, advertBottom) << widget.path;
+        ++below;
+    }
+    EXPECT_GE(below, 3);
+    ui.UILoseHide();
+    game.Wait(1);
+    EXPECT_TRUE(bare());
+
+    // A retry watched to its end closes the popup and the advert with it.
+    ui.UILoseShow();
+    game.ClickWhenReady("UILose/.../btnRetry", 4);
+    game.Until("Retry", 8);
+    game.Wait(1);
+    EXPECT_TRUE(bare());
+
+    ui.UIWinShow();
+    game.Wait(1);
+    EXPECT_TRUE(framed());
+    ui.UIWinHide();
+    game.Wait(1);
+    EXPECT_TRUE(bare());
+
+    // Leaving the scene with the win popup up takes the advert away too.
+    ui.UIWinShow();
+    game.Wait(1);
+    ASSERT_TRUE(card.ShowsRectangle());
+    Reload();
+    EXPECT_FALSE(card.ShowsRectangle());
 }
 
 TEST_F(Fight, ItsScreensFitInEveryLanguage) {

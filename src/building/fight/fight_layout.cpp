@@ -7,6 +7,7 @@
 #include "building/fight/fight_ui.h"
 #include "framework/popups/popup_layout.h"
 #include "screens/effects/move_coin.h"
+#include "services/ads/popup_fake_mrec.h"
 
 namespace throng::fight {
 namespace {
@@ -60,7 +61,8 @@ void BuildPrompts(Node& canvas, UIManager& manager) {
 UILose& BuildLose(Node& canvas) {
     auto& popup = popups::Add<UILose>(canvas, "UILose");
     popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
-    auto card = kit::Panel(popup.node(), "Card", {600, 640});
+    // The card gives way to the advert that the popup shows above it.
+    auto card = kit::Panel(kit::AdvertSafeArea(popup.node()), "Card", {600, 640});
     kit::Ribbon(card, Term("THE CASTLE HOLDS"), Tone::Red, 640).At(Anchor::Top, {0, 30});
     kit::Picture(card, "Skull", kit::Icon("skull"), {210, 210}).At({0, 50});
     auto retry = kit::Button(card, "btnRetry", Term("ATTACK AGAIN"), Tone::Green, {540, 116}, kit::Icon("video"))
@@ -144,6 +146,7 @@ UIManager& BuildFightUi(Node& scene, const Data& tuning) {
     BuildPrompts(canvas, manager);
     manager.uILose = BuildLose(canvas);
     manager.uIWin = BuildWin(canvas, tuning, fly);
+    manager.popupFakeMrec = BuildPopupFakeMrec(canvas);
     return manager;
 }
 

@@ -15,6 +15,10 @@
 #include "framework/events/event_name.h"
 #include "framework/popups/popup_base.h"
 
+namespace throng {
+class PopupFakeMrec;
+}
+
 namespace throng::fight {
 
 class TickAttacking : public Component {
@@ -178,6 +182,7 @@ public:
     Handle<Node> uINextAttempt;
     Handle<UIWin> uIWin;
     Handle<UILose> uILose;
+    Handle<PopupFakeMrec> popupFakeMrec;  ///< The medium-rectangle advert's frame, beside the result popups.
     Handle<ui::Text> txt_gem;
 
     void UITutorialShow() { uITutorial->SetActive(true); }
@@ -191,6 +196,8 @@ public:
     void UIWinHide() { uIWin->Hide(); }
     void UILoseShow() { uILose->Show(); }
     void UILoseHide() { uILose->Hide(); }
+    void UIMrecShow();
+    void UIMrecHide();
     /// The island loads 2.5 s later, whatever the index.
     void LoadChooseMap(int _index);
     void LoadSceen();
