@@ -10,6 +10,8 @@
 #include "building/fight/math_node.h"
 #include "building/fight/traps.h"
 #include "building/fight/troops.h"
+#include "building/map/map_tuning.h"
+#include "building/map/nation_manager.h"
 #include "engine/render/visuals.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
@@ -109,24 +111,40 @@ TEST_F(Fight, TheFirstFightIsWonByTouchAndPaysItsGems) {
     EXPECT_EQ(game.TextOf("UIFight/Gems/Value"), std::to_string(gems + 20));
 }
 
-TEST_F(Fight, TwoLostAttemptsLoseAndAnAdvertBuysAFreshStart) {
+TEST_F(Fight, TwoLostAttemptsLoseAndAnAdvertBuysAFreshStartAgainstTheSameDamage) {
     prefs::SetFloat(kCastleHealthKey, 100000);
     Open();
     ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
+    fight::Castle::Instance()->TakeDamage(40);
     game.SetBot(true);
     game.Until("ResetRound", 60);
     EXPECT_EQ(Manager().currentRoundNumber, 2);
     game.Until("Lose", 60);
     game.SetBot(false);
+    const float left = fight::Castle::Instance()->CurrentHealth();
+    EXPECT_LE(left, 100000 - 40);
     EXPECT_FALSE(Driver::Shows("UILose/.../btnRetry"));
     game.ClickWhenReady("UILose/.../btnRetry", 4);
     game.Until("Retry", 8);
     EXPECT_EQ(State(), FightState::Idle);
     EXPECT_EQ(Manager().currentRoundNumber, 1);
     EXPECT_EQ(Friendly(), 30);
+    EXPECT_FLOAT_EQ(fight::Castle::Instance()->CurrentHealth(), left) << "the retry fights the damaged castle";
     game.Wait(1);
     EXPECT_FALSE(Driver::Shows("UILose/.../btnRetry"));
     EXPECT_EQ(VariableSystem::IndexOpenRewardTrue.Get(), 1);
+
+    // Giving up leaves the damage too: the next fight finds the castle as it was left.
+    game.SetBot(true);
+    game.Until("Lose", 120);
+    game.SetBot(false);
+    const float afterRetry = fight::Castle::Instance()->CurrentHealth();
+    game.ClickWhenReady("UILose/.../btnExit", 4);
+    game.UntilScene(kBuildScene, 4);
+    Driver::LoadScene(kFightScene);
+    game.UntilScene(kFightScene);
+    game.Until("Idle", 2);
+    EXPECT_FLOAT_EQ(fight::Castle::Instance()->CurrentHealth(), afterRetry);
 }
 
 TEST_F(Fight, EachResultPopupBringsTheAdvertFrameAndTakesItAway) {
@@ -214,6 +232,14 @@ TEST_F(Fight, QuittingMidFightKeepsTheCastlesDamage) {
     game.Until("Idle", 2);
     EXPECT_FLOAT_EQ(fight::Castle::Instance()->CurrentHealth(), left);
     EXPECT_EQ(Manager().currentRoundNumber, 1);
+
+    // And the fight goes on from there, to its end.
+    DragBestPath();
+    EXPECT_EQ(State(), FightState::Run);
+    game.SetBot(true);
+    EXPECT_TRUE(game.RunUntil([] { return State() == FightState::Win || State() == FightState::Lose; }, 120));
+    game.SetBot(false);
+    EXPECT_LT(fight::Castle::Instance()->CurrentHealth(), left);
 }
 
 TEST_F(Fight, TheBoardGrowsThePathOneRowAtATime) {
@@ -410,6 +436,48 @@ TEST_F(Fight, EnemyCountsAndTrapsFollowTheFightLevel) {
     std::set<int> drawn;
     for (int draw = 0; draw < 60; ++draw) drawn.insert(traps.ChooseTrap(2));
     EXPECT_EQ(std::ssize(drawn), lastTrap + 1);
+}
+
+TEST_F(Fight, TenCastlesTakenFinishANationWhoseRewardPaysOnceAndOpensTheNext) {
+    ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
+    GoHome();
+    const auto progress = [] { return ChooseMap::NationManager::Instance()->CurrentRegion(); };
+    for (int region = 0; region < ChooseMap::kRegionsPerNation; ++region) {
+        VariableSystem::isClickAttack.Set(true);  // The ship has sailed.
+        Driver::LoadScene(kMapScene);
+        game.UntilScene(kMapScene);
+        ASSERT_EQ(progress(), region);
+        if (region == 0) game.ClickWhenReady("UITutotial/.../btnOk", 4);
+        game.ClickWhenReady(fmt::format("Region{}/.../attackImage", region), 5);
+        game.UntilScene(kFightScene);
+        game.SetBot(true);
+        for (int attempt = 0; attempt < 4 && State() != FightState::Win; ++attempt) {
+            game.RunUntil([] { return State() == FightState::Win || State() == FightState::Lose; }, 120);
+            if (State() == FightState::Lose) game.ClickWhenReady("UILose/.../btnRetry", 4), game.Until("Retry", 8);
+        }
+        game.SetBot(false);
+        ASSERT_EQ(State(), FightState::Win) << "region " << region;
+        game.ClickWhenReady("UIWin/.../btn_next", 6);
+        game.UntilScene(kBuildScene, 5);
+    }
+    EXPECT_EQ(VariableSystem::CurrentFightLevel.Get(), 10);
+
+    VariableSystem::isClickAttack.Set(true);
+    Driver::LoadScene(kMapScene);
+    game.UntilScene(kMapScene);
+    const uint64_t gems = VariableSystem::currentGem.Get();
+    game.UntilTappable("getButton", 4);
+    game.Wait(1);  // Until the popup has come to rest.
+    const Vec2 claim = game.Flip(game.Find("getButton").front().area.Center());
+    game.Tap(claim);
+    game.Tap(claim);
+    EXPECT_EQ(VariableSystem::currentGem.Get(), gems + ChooseMap::Tuning().rewards[0]);
+    EXPECT_EQ(ChooseMap::NationManager::Instance()->CurrentNationName(), NationName::EGYPT);
+    EXPECT_EQ(progress(), 0);
+    game.ClickWhenReady("btnContinue", 4);
+    game.ClickWhenReady("Region0/.../attackImage", 5);
+    game.UntilScene(kFightScene);
+    EXPECT_EQ(fight::CurrentCastleStyle(), CastleStyle::Egypt);
 }
 
 TEST_F(Fight, TheBotReachesAnEndAcrossLevelsAndHeroes) {
