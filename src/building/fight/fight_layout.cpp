@@ -96,25 +96,38 @@ UIWin& BuildWin(Node& canvas, const Data& tuning, MoveGem& fly) {
     auto reward = kit::Amount(card, "Reward", kit::Icon("gem"), "+0", 84, 420).At({0, -10});
     popup.txt_ValueGem = reward.node().Find("Value")->Get<ui::Text>();
 
-    // The running multiplier: three zones over a bar, a pointer riding it.
-    Node& bar = kit::Box(card, "RewardBonusSlider", {560, 70}).At({0, -140});
+    // The running multiplier: three zones in an ink frame, and a pointer under them that rides to and fro.
+    constexpr Vec2 kBarSize{560, 76};
+    constexpr float kFrame = 6, kGap = 4;
+    Node& bar = kit::Box(card, "RewardBonusSlider", kBarSize + Vec2(0, 64)).At({0, -150});
+    constexpr float kFrameY = 30, kPointerY = -28;  ///< From the box's centre; the pointer's tip meets the frame.
     auto& slider = bar.Add<RewardBonusSlider>();
-    auto pointer = kit::Bar(bar, "Slider", Tone::Grey, {560, 12}, 100).At(Anchor::Bottom, {0, -24});
-    slider.slider = *pointer;
-    auto zones = kit::Row(bar, "Zones", 0).Stretch();
+    auto frame =
+        kit::Picture(bar, "Frame", kit::PlateSprite(palette::kInk, 22), kBarSize + Vec2(2 * kFrame)).At({0, kFrameY});
     const Tone tones[] = {Tone::Blue, Tone::Gold, Tone::Violet};
+    float left = -kBarSize.x / 2;
     int i = 0;
     for (const Data& zone : tuning["zones"].Items(3)) {
         const float share = zone["share"].Float();
-        auto face = kit::Patch(zones, fmt::format("Zone{}", i), {560 * share / 100, 70}, kit::ColorOf(tones[i]), 16);
+        const float width = kBarSize.x * share / 100 - (i < 2 ? kGap : 0);
+        auto face = kit::Picture(frame, fmt::format("Zone{}", i), kit::FaceSprite(tones[i]), {width, kBarSize.y})
+                        .At({left + width / 2, 0});
         auto& bonus = face.node().Add<BonusZone>();
         bonus.value = zone["value"].Int();
-        bonus.bonusValueText = kit::Label(face, "txtValue", fmt::format("x{}", bonus.value), 40, 140);
+        bonus.bonusValueText = kit::Label(face, "txtValue", fmt::format("x{}", bonus.value), 40, width - 8).At({0, 2});
         bonus.Choosing(false);
         slider.bonusZones.emplace_back(bonus);
         slider.percent.push_back(share);
+        left += kBarSize.x * share / 100;
         ++i;
     }
+    // The slider is the track under the zones; its handle is the pointer, tip up at the zone it reads.
+    auto track = kit::Box(bar, "Slider", {kBarSize.x, 10}).At({0, kPointerY});
+    auto& pointer = track.node().Add<ui::Slider>();
+    pointer.maxValue = 100;
+    pointer.greysOut = false;
+    pointer.handle = kit::Picture(track, "Pointer", Sprite::Svg("results/pointer"), {52, 52}).rect();
+    slider.slider = pointer;
     bar.SetActive(false);
     popup.rewardBonusSlider = slider;
 

@@ -295,6 +295,9 @@ void LogoWin::OnEnable() {
 // ---- The backdrop.
 
 void BackYard::ChangeBackyard(CastleStyle style) {
+    for (size_t i = 0; i < sceneries.size(); ++i) {
+        if (sceneries[i]) sceneries[i]->SetActive(i == static_cast<size_t>(style));
+    }
     if (!meshRenderer) return;
     switch (style) {
         case CastleStyle::Asian: meshRenderer->material = asianMat; break;

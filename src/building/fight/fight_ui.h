@@ -4,6 +4,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <vector>
 
 #include "building/fight/fight_types.h"
@@ -157,11 +158,12 @@ private:
     bool rested = false;
 };
 
-/// The ground and hills behind the castle, coloured for the nation.
+/// The ground and hills behind the castle, coloured for the nation, and the plants of its land beside the road.
 class BackYard : public Component {
 public:
     Handle<MeshRenderer> meshRenderer;
     MaterialRef europeMat, asianMat, egyptMat, indiaMat, russiaMat;
+    std::array<Handle<Node>, 5> sceneries;  ///< By CastleStyle; the one of the style is shown.
 
     void ChangeBackyard(CastleStyle style);
     void OnEnable() override { ChangeBackyard(CurrentCastleStyle()); }
