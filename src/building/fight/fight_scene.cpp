@@ -146,7 +146,7 @@ Camera& BuildCamera(Node& scene) {
     Node& eye = scene.AddChild("MainCamera", kCameraAt);
     eye.LookAt(kCameraLooksAt);
     auto& camera = eye.Add<Camera>();
-    camera.fieldOfView = 58;
+    camera.fieldOfView = 63;
     auto& environment = scene.AddChild("Light").Add<Environment>();
     environment.fogStart = 70;
     environment.fogEnd = 200;
