@@ -65,7 +65,8 @@ constexpr std::pair<CastleStyle, NationName> kStyleNations[] = {{CastleStyle::As
                                                                 {CastleStyle::India, NationName::INDIA},
                                                                 {CastleStyle::Russia, NationName::RUSSIA}};
 
-/// Two rows of the land's trees beside the road, about 3 tall, with smaller plants in front of them.
+/// Two rows of the land's trees beside the road, about 3 tall, with its smaller plants in front of them. The plants
+/// of odd seeds are a land's trees, those of even seeds its bushes, rocks and flowers.
 Shape Planting(NationName nation) {
     const ChooseMap::NationLook& look = ChooseMap::LookOf(nation);
     Shape plants;
@@ -73,15 +74,18 @@ Shape Planting(NationName nation) {
         const float z = -6 + 4.0f * static_cast<float>(i);
         for (const float side : {-1.0f, 1.0f}) {
             const float x = side * (7.5f + static_cast<float>((i * 7) % 3));
-            const int seed = i + (side > 0 ? 1 : 0);
+            const int seed = 2 * (i + (side > 0 ? 1 : 0)) + 1;
             Shape tree = ChooseMap::Plant(nation, look, seed);
-            // Trees grow to 3 or so; wide things such as rocks and palms stop at 3 across.
+            // Trees grow to 3 or so; wide ones such as palms stop at 3 across.
             const Vec3 size = glm::max(tree.Extent().Size(), Vec3(0.1f));
             plants += tree.Scaled(std::min(3.2f / size.y, 3.2f / std::max(size.x, size.z)))
                           .Rotated({0, 37.0f * static_cast<float>(seed), 0})
                           .Moved({x, 0, z});
-            if (i % 3 == 0) {
-                plants += ChooseMap::Plant(nation, look, seed + 1).Scaled(1.6f).Moved({side * 6, 0, z + 1.5f});
+            if (i % 2 == 0) {
+                plants += ChooseMap::Plant(nation, look, seed - 1)
+                              .Scaled(1.6f)
+                              .Rotated({0, 53.0f * static_cast<float>(seed), 0})
+                              .Moved({side * 6, 0, z + 1.5f});
             }
         }
     }
