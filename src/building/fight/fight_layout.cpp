@@ -131,12 +131,15 @@ UIWin& BuildWin(Node& canvas, const Data& tuning, MoveGem& fly) {
     bar.SetActive(false);
     popup.rewardBonusSlider = slider;
 
-    auto advert = kit::Button(card, "btn_Reward", Term("GET"), Tone::Green, {460, 120}).At({0, -290});
-    kit::Picture(advert, "Video", kit::Icon("video"), {60, 60}).At(Anchor::Left, {56, 0});
+    // The advert's claim reads as one line: the advert's mark, the word, and the multiplied gems.
+    auto advert = kit::BlankButton(card, "btn_Reward", Tone::Green, {480, 120}).At({0, -290});
+    auto line = kit::Row(kit::Face(advert).node(), "Row", 14).At({0, 4});
+    kit::Picture(line, "Video", kit::Icon("video"), {60, 60});
+    kit::Label(line, "txtGet", Term("GET"), 44, 170);
     auto& ads = advert.node().Add<ButtonAdsWinReward>();
     ads.button = *advert;
     ads.rewardBonusSlider = slider;
-    ads.textReward = kit::Label(advert, "txtReward", "+0", 44, 200).At(Anchor::Right, {-110, 0});
+    ads.textReward = kit::Caption(kit::Amount(line, "txtReward", kit::Icon("gem"), "+0", 44, 190));
     advert.OnClick(ads, &ButtonAdsWinReward::_OnclickBtnNReward);
     advert.node().SetActive(false);
     popup.btn_Reward = *advert;
