@@ -372,7 +372,13 @@ std::vector<Screen> Screens() {
         FightPhase("fight-cannons", WithHeroes(2, 10), "Run", 3.5),
         FightPhase("fight-traps-and-walls", WithHeroes(3, 0), "Run", 2.8),
         FightPhase("fight-castle-attack", WithHeroes(2, 5), "UnitAttackCastle", 1.2),
-        FightPopup("fight-tutorial", &fight::UIManager::UITutorialShow),
+        // The hint comes by itself while the board waits, its hand tracing the best path.
+        {"fight-tutorial",
+         {},
+         [](Driver& game) {
+             OpenFight(game);
+             game.Wait(6.5);
+         }},
         FightPopup("fight-next-attempt", &fight::UIManager::UINextAttempShow),
         FightPopup("fight-win", &fight::UIManager::UIWinShow),
         FightPopup("fight-lose", &fight::UIManager::UILoseShow),
