@@ -499,5 +499,23 @@ TEST_F(Fight, TheBotReachesAnEndAcrossLevelsAndHeroes) {
     }
 }
 
+// Two hundred fights, about half a minute: run on demand with --gtest_also_run_disabled_tests.
+TEST_F(Fight, DISABLED_TwoHundredFightsAcrossLevelsAndLineUpsEachReachAnEnd) {
+    Open();
+    for (int i = 0; i < 200; ++i) {
+        const int knight = (i * 7) % 11, vader = (i * 5) % 11;
+        prefs::SetInt("isBuyKnight", knight > 0);
+        prefs::SetInt("levelHeroKnight", std::max(knight, 1));
+        prefs::SetInt("isBuyVader", vader > 0);
+        prefs::SetInt("levelHeroVader", std::max(vader, 1));
+        VariableSystem::CurrentFightLevel.Set((i * 13) % 70);
+        Reload();
+        game.SetBot(true);
+        const bool ended = game.RunUntil([] { return State() == FightState::Win || State() == FightState::Lose; }, 150);
+        game.SetBot(false);
+        EXPECT_TRUE(ended) << i << ": " << fight::NameOf(State());
+    }
+}
+
 }  // namespace
 }  // namespace throng
