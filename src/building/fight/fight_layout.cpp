@@ -29,6 +29,8 @@ MoveGem& BuildHud(Node& canvas, UIManager& manager, int attempts) {
     for (int i = 0; i < attempts; ++i) {
         auto box = kit::Patch(ticks, fmt::format("Tick{}", i), kTickSize, palette::kInk.WithAlpha(0.55f), 22);
         auto& tick = box.node().Add<TickAttacking>();
+        // An attempt still to come shows its swords faintly; the tick lights them up.
+        kit::Picture(box, "Slot", kit::Icon("swords"), {60, 60}).Colored(kWhite.WithAlpha(0.22f));
         auto mark = kit::Picture(box, "tickImg", kit::Icon("swords"), {60, 60});
         tick.tickImg = mark.node();
         fight.tickAttackings.emplace_back(tick);
