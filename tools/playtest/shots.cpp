@@ -405,7 +405,14 @@ std::vector<Screen> Screens() {
              game.Wait(6.5);
          }},
         FightPopup("fight-next-attempt", &fight::UIManager::UINextAttempShow),
-        FightPopup("fight-win", &fight::UIManager::UIWinShow),
+        {"fight-win",
+         {},
+         [](Driver& game) {  // won by the bot, so that the popup shows what the fight earned
+             OpenFight(game);
+             game.SetBot(true);
+             game.Until("Win", 120);
+             game.Wait(4);
+         }},
         FightPopup("fight-lose", &fight::UIManager::UILoseShow),
     };
 }
