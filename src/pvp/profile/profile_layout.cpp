@@ -94,7 +94,7 @@ Item& AddCell(Node& page, int index, Sprite picture, Vec2 pictureSize) {
 
 template <class Popup, class Item>
 Popup& BuildPicker(Node& canvas, std::string_view name, Words title, const std::vector<Sprite>& pictures,
-                   Vec2 pictureSize, const std::vector<std::string>* names) {
+                   Vec2 pictureSize, const std::vector<Words>* names) {
     auto& popup = popups::Add<Popup>(canvas, name);
     auto card = AddCard(popup, kPickerCard, std::move(title), Tone::Violet);
     auto pager = kit::Pager(card, "snap", kPage).At(Anchor::Top, {0, -390});
@@ -146,7 +146,7 @@ void BuildRaceScreens(Node& canvas, UiManager& ui) {
                                                                race::AvatarSprites(), {150, 150}, nullptr);
     avatars.btnApply->onClick.Add(avatars, &PopupChooseAvatar::CloseChooseAvatar);
     ui.chooseAvatar = avatars;
-    const std::vector<std::string> names = race::CountryNames();
+    const std::vector<Words> names = race::CountryNames();
     ui.chooseCountry = BuildPicker<PopupChooseCountry, ItemCountry>(canvas, "PopupChooseCountry", Term("COUNTRY"),
                                                                     race::FlagSprites(), {120, 90}, &names);
     ui.popupLeaderBoard = BuildLeaderboard(canvas, ui);
