@@ -1,5 +1,7 @@
 #include "platform/store.h"
 
+#include <map>
+
 #include "art/ui/kit.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -28,6 +30,18 @@ public:
 
     std::string productId;
 };
+
+/// What the store's listing calls each product: the sheet names it as a player reads it.
+Words TitleOf(const std::string& productId) {
+    static const std::map<std::string, Words, std::less<>> titles{
+        {"vr5m_gempack1", Term("Bucket of gems")},
+        {"vr5m_gempack2", Term("Mountain of gems")},
+        {"vr5m_pvppack1", Term("Bucket of PvP coins")},
+        {"vr5m_pvppack2", Term("Mountain of PvP coins")},
+    };
+    const auto found = titles.find(productId);
+    return found != titles.end() ? found->second : Words(productId);
+}
 
 struct Catalogue {
     std::map<std::string, std::string, std::less<>> prices = CurrentSettings().prices;
@@ -74,7 +88,7 @@ void Buy(const std::string& productId, Callback<bool> done) {
     }
     sheet.productId = productId;
     sheet.pending = std::move(done);
-    sheet.product->Set(productId);
+    sheet.product->Set(TitleOf(productId));
     const std::string price = PriceText(productId);
     sheet.price->Set(price.empty() ? Words(Term("No price")) : Words(price));
     sheet.root->SetActive(true);

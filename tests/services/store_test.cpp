@@ -25,6 +25,7 @@ TEST_F(Store, AGemPackIsGrantedAtTheStageOfTheSuccess) {
     EXPECT_TRUE(Waiting());
     game.Wait(0.2);
     EXPECT_TRUE(store::SheetIsOpen());
+    EXPECT_EQ(Driver::TextOf("StoreSheet/.../Product"), "Mountain of gems");
     EXPECT_EQ(Driver::TextOf("StoreSheet/.../Price"), "$2.99");
     VariableSystem::indexGemRewardHome.Set(4);
     game.Click("btnBuy");
