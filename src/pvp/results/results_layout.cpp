@@ -23,10 +23,11 @@ struct ResultLook {
     Tone tone;
 };
 
-/// The dimmed screen, the rays and the ribbon, which is added to `banners`; returns the content, which comes and goes
-/// with the popup.
+/// The dark ground, the rays and the ribbon, which is added to `banners`; returns the content, which comes and goes
+/// with the popup. The race's camera is off behind a result, so the ground is opaque: nothing of the lobby or of the
+/// road shows through.
 Node& AddFrame(PopupBase& popup, const ResultLook& look, std::vector<Handle<Node>>& banners) {
-    popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer", 0.65f));
+    popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer", 1));
     auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", {700, 1000});
     auto rays = kit::Rays(area, "Rays", 820, kit::ColorOf(look.tone).WithAlpha(0.4f)).At(Anchor::Top, {0, -120});
     rays.With<Spin>(Vec3(0, 0, 12));
