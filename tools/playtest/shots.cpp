@@ -17,6 +17,7 @@
 #include "framework/saves/string_safe_access.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
+#include "platform/settings.h"
 #include "pvp/leaderboard/popup_leaderboard.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "pvp/profile/popup_messenger.h"
@@ -231,7 +232,10 @@ std::vector<Screen> Screens() {
         Popup("gift", [](UiManager& ui) { ui.ShowBonusReward(); }),
         Popup("rating", [](UiManager& ui) { ui.Showrate(); }),
         Popup("push", [](UiManager& ui) { ui.ShowPush(); }),
-        Popup("advert-rectangle", [](UiManager& ui) { ui.ShowFakeMrec(); }),
+        // Out of the box only rewarded adverts fill; the rectangle's placeholder is drawn once the settings let it.
+        Popup(
+            "advert-rectangle", [](UiManager& ui) { ui.ShowFakeMrec(); },
+            [] { CurrentSettings().mediation.fill.insert(AdFormat::Rectangle); }),
         {"advert-card", AtLevel(10),
          [](Driver& game) {
              OpenLobby(game);
