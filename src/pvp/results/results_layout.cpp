@@ -14,6 +14,7 @@
 namespace throng {
 namespace {
 
+constexpr Vec2 kFrame{700, 1000};
 constexpr Vec2 kCard{620, 600};
 constexpr Vec2 kRow{540, 100};
 
@@ -21,6 +22,9 @@ struct ResultLook {
     std::string_view name;
     Words ribbon;
     Tone tone;
+    /// The frame keeps to the top of the screen, not its middle: the currency bar stands under the ribbon at a fixed
+    /// depth from the top, on a tall screen too.
+    bool keepsToTop = false;
 };
 
 /// The dark ground, the rays and the ribbon, which is added to `banners`; returns the content, which comes and goes
@@ -28,7 +32,10 @@ struct ResultLook {
 /// road shows through.
 Node& AddFrame(PopupBase& popup, const ResultLook& look, std::vector<Handle<Node>>& banners) {
     popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer", 1));
-    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", {700, 1000});
+    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", kFrame);
+    // Where a centred frame stands on a screen of the reference height.
+    constexpr float kTopMargin = (ui::kReferenceSize.y - kFrame.y) / 2;
+    if (look.keepsToTop) area.node().Parent()->Get<ui::Rect>().SetPivot({0.5f, 1}).At(Anchor::Top, {0, -kTopMargin});
     auto rays = kit::Rays(area, "Rays", 820, kit::ColorOf(look.tone).WithAlpha(0.4f)).At(Anchor::Top, {0, -120});
     rays.With<Spin>(Vec3(0, 0, 12));
     popups::Fade(popup, rays);
@@ -110,7 +117,7 @@ Popup& BuildBoardResult(Node& canvas, const ResultLook& look, Board& (*buildBoar
 PopupLosePvP& BuildLose(Node& canvas) {
     auto& popup = popups::Add<PopupLosePvP>(canvas, "PopupLosePvP");
     std::vector<Handle<Node>> banners;
-    Node& content = AddFrame(popup, {"PopupLosePvP", Term("YOU LOSE"), Tone::Red}, banners);
+    Node& content = AddFrame(popup, {"PopupLosePvP", Term("YOU LOSE"), Tone::Red, true}, banners);
     // Lower than the others: the currency bar stands under the ribbon after a loss.
     Node& card = AddCard(content, "titleyouLose", Tone::Red, -60);
     auto& title = card.Add<TitleYouLose>();
