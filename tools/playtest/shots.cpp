@@ -228,7 +228,13 @@ std::vector<Screen> Screens() {
         Popup("result-pinball-good-luck", [](UiManager& ui) { ui.ShowPinGoodluck(); }),
         Popup("tap-to-earn", [](UiManager& ui) { ui.HideHome(), ui.ShowTaptoEarn(); }),
         Popup("level-fail", [](UiManager& ui) { ui.ShowLevelFail(); }),
-        Popup("boss-lose", [](UiManager& ui) { ui.ShowBossLose(); }),
+        // Over the boss, which shows through it darkened.
+        {"boss-lose", AtLevel(3, 40),
+         [](Driver& game) {
+             PlayUntil("FightBoss", 0.5)(game);
+             Ui().ShowBossLose();
+             game.Wait(1.5);
+         }},
         Popup("gift", [](UiManager& ui) { ui.ShowBonusReward(); }),
         Popup("rating", [](UiManager& ui) { ui.Showrate(); }),
         Popup("push", [](UiManager& ui) { ui.ShowPush(); }),
