@@ -1,5 +1,6 @@
 #include "platform/store.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/locale.h"
 #include "framework/saves/variable_system.h"
 #include "services/facade/wq_interface.h"
 #include "services/store/iap_manager.h"
@@ -52,6 +53,15 @@ TEST_F(Store, ACancelledPackGrantsNothingAndNamesItsPack) {
     EXPECT_FALSE(VariableSystem::isIapMountain.Get());
     EXPECT_FALSE(Waiting());
     EXPECT_THAT(game.TakeLog(), Contains("Purchase Failed"));
+}
+
+TEST_F(Store, TheSheetSpeaksThePlayersLanguage) {
+    locale::SetLanguage("Japanese");
+    GoHome();
+    Packs().purchass2();
+    game.Wait(0.2);
+    EXPECT_EQ(Driver::TextOf("StoreSheet/.../Product"), "ジェムの山");
+    EXPECT_EQ(Driver::TextOf("StoreSheet/.../btnBuy/Face/Label"), "購入");
 }
 
 TEST_F(Store, EveryPurchaseGetsExactlyOneAnswer) {
