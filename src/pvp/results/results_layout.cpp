@@ -61,10 +61,13 @@ struct ScoreRow {
 };
 ScoreRow AddScoreRow(Node& card, std::string_view name, Words heading, float y, bool withAfter) {
     auto row = kit::Patch(card, name, kRow, palette::kInk.WithAlpha(0.35f), 24).At(Anchor::Top, {0, y});
-    kit::Label(row, "Heading", std::move(heading), 28, 220).At(Anchor::Left, {124, 18});
+    // A row with a value after the change has a note under its heading; one without stands alone on its line.
+    kit::Label(row, "Heading", std::move(heading), 28, 220).At(Anchor::Left, {124, withAfter ? 18.0f : 0.0f});
     ScoreRow r;
-    r.note = kit::Label(row, "Note", "", 26, 220).At(Anchor::Left, {124, -20}).Colored(palette::kPaper);
-    r.note->colorTags = true;
+    if (withAfter) {
+        r.note = kit::Label(row, "Note", "", 26, 220).At(Anchor::Left, {124, -20}).Colored(palette::kPaper);
+        r.note->colorTags = true;
+    }
     r.before = kit::Label(row, "Before", "", 36, 110).At(Anchor::Right, {withAfter ? -235.0f : -90.0f, 0});
     if (withAfter) {
         kit::Picture(row, "Arrow", kit::Icon("arrow_right"), {36, 36}).At(Anchor::Right, {-160, 0});
@@ -124,7 +127,7 @@ PopupLosePvP& BuildLose(Node& canvas) {
     ScoreRow score;
     AddRecordRows(card, title, score, false);
 
-    auto advert = kit::BlankButton(card, "btnNext", Tone::Green, {400, 116}).At(Anchor::Bottom, {0, 200});
+    auto advert = kit::BlankButton(card, "btnNext", Tone::Green, {400, 116}).At(Anchor::Bottom, {0, 188});
     Node& face = kit::Face(advert).node();
     kit::Picture(face, "Video", kit::Icon("video"), {64, 64}).At(Anchor::Left, {62, 4});
     auto amount = kit::Amount(face, "Reward", kit::Icon("pvp_coin"), "+1", 48, 220).At({30, 4});
