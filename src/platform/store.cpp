@@ -65,7 +65,7 @@ Sheet& TheSheet() {
     sheet.price = kit::Label(panel, "Price", "", 44, 560).At(Anchor::Top, {0, -320});
     kit::Prose(panel, "Notice", Term("test purchase, nothing is charged"), 30, {560, 70}).At(Anchor::Bottom, {0, 200});
     auto buttons = kit::Row(panel, "Buttons", 30).At(Anchor::Bottom, {0, 90});
-    kit::Button(buttons, "btnCancel", Term("Cancel"), Tone::Red, {250, 110}).OnClick(sheet, [&sheet] {
+    kit::Button(buttons, "btnCancel", Term("Cancel"), Tone::Blue, {250, 110}).OnClick(sheet, [&sheet] {
         sheet.Answer(false);
     });
     // "Buy" alone is a fragment of another sentence elsewhere.
