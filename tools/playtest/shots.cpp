@@ -272,6 +272,15 @@ std::vector<Screen> Screens() {
              game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 15);
              game.Wait(1.5);
          }},
+        {"race-win-record", AtLevel(10),
+         [](Driver& game) {
+             OpenLobby(game);
+             Ui().ShowWinPvP(0);
+             game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 15);
+             game.Wait(1);
+             game.ClickWhenReady("PopupWinPvP/.../BoardBestReward/btnNext", 5);
+             game.Wait(1.5);
+         }},
         {"race-promotion", AtLevel(10),
          [](Driver& game) {
              prefs::SetInt(keys::PP_PLAYER_MULTI_PVPPOINT, 120);
