@@ -24,6 +24,7 @@
 #include "playtest/shots.h"
 #include "pvp/record/user_multiplayer_data.h"
 #include "screens/skins/so_player.h"
+#include "ways_home.h"
 
 namespace throng {
 namespace {
@@ -102,39 +103,6 @@ std::optional<prefs::Value> Damaged(std::string_view key, const prefs::Value& as
             return std::nullopt;
     }
     return std::nullopt;
-}
-
-/// Takes the plain way out of every popup in turn until the home screen's play control can be tapped.
-bool ToHome(Driver& game) {
-    return game.RunUntil(
-        [&] {
-            for (const char* wayOut :
-                 {"btn_NextLevel", "btn_rewardFirst", "btn_Tryagin", "btn_Gotit", "btn_nothanks", "btn_nothank",
-                  "btn_Next", "AdvertCard/.../btnFinishAdvert", "PopupRate/.../btnLater", "PopupPushGame/.../btnClose",
-                  "CongratulationSkin/.../btnClose", "Box0/GiftBox"}) {
-                if (Driver::CanTap(wayOut)) {
-                    game.Click(wayOut);
-                    return false;
-                }
-            }
-            return Driver::CanTap("Play");
-        },
-        30);
-}
-
-/// Plays the level on the home screen with the bot until its result, and goes home again.
-void PlayALevel(Driver& game) {
-    game.ClickWhenReady("Play");
-    game.SetBot(true);
-    const bool ended = game.RunUntil(
-        [] {
-            const std::string state = probe::State().value_or("");
-            return state.starts_with("Win") || state.starts_with("Lose") || Driver::Shows("PopupBossLose");
-        },
-        150);
-    game.SetBot(false);
-    if (!ended) throw DriverError("the level came to no result; the state is " + probe::State().value_or("none"));
-    if (!ToHome(game)) throw DriverError("no way home after the level");
 }
 
 /// Starts at the loading screen, opens every scene in turn, comes back to the home screen and plays a level.

@@ -297,6 +297,16 @@ std::vector<Screen> Screens() {
                       ui.ShowNotEnoughPower();
                   }),
         {"building", AtLevel(7), OpenIsland},
+        {"building-sailing", AtLevel(7),
+         [](Driver& game) {
+             OpenIsland(game);
+             game.ClickWhenReady("Plot01");  // the tutorial's house
+             game.Wait(0.5);
+             game.ClickWhenReady("Plot01");  // its units to the ship
+             game.UntilTappable("popup_buildhome/btn_Attack", 10);
+             game.Click("popup_buildhome/btn_Attack");
+             game.Wait(1);
+         }},
         IslandPopup("building-shop-hero", &UIBuildManager::ShowShopHero),
         IslandPopup("building-shop-gems", &UIBuildManager::ShowShopGem),
         IslandPopup("building-hero-offer", &UIBuildManager::ShowpopupOOpHero),
