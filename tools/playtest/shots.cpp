@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "building/build/heroes/shop_hero.h"
 #include "building/build/hud/ui_build_manager.h"
 #include "building/fight/fight_ui.h"
 #include "engine/scene/scenes.h"
@@ -113,10 +114,11 @@ void OpenIsland(Driver& game) {
     game.Wait(1.5);
 }
 
-Screen IslandPopup(std::string_view name, void (UIBuildManager::*show)()) {
-    return {name, AtLevel(7), [show](Driver& game) {
+/// Over the island, with what its caller sets before it shows.
+Screen IslandPopup(std::string_view name, std::function<void(UIBuildManager&)> show) {
+    return {name, AtLevel(7), [show = std::move(show)](Driver& game) {
                 OpenIsland(game);
-                (*UIBuildManager::Instance().*show)();
+                show(*UIBuildManager::Instance());
                 game.Wait(1.5);
             }};
 }
@@ -305,13 +307,26 @@ std::vector<Screen> Screens() {
              game.ClickWhenReady("Plot01");  // its units to the ship
              game.UntilTappable("popup_buildhome/btn_Attack", 10);
              game.Click("popup_buildhome/btn_Attack");
-             game.Wait(1);
+             game.Wait(0.4);
          }},
-        IslandPopup("building-shop-hero", &UIBuildManager::ShowShopHero),
-        IslandPopup("building-shop-gems", &UIBuildManager::ShowShopGem),
-        IslandPopup("building-hero-offer", &UIBuildManager::ShowpopupOOpHero),
-        IslandPopup("building-shortage-gems", &UIBuildManager::ShowNotGem),
-        IslandPopup("building-shortage-gems-heroes", &UIBuildManager::ShowNotGemHeroes),
+        IslandPopup("building-shop-hero", [](UIBuildManager& ui) { ui.ShowShopHero(); }),
+        IslandPopup("building-shop-gems", [](UIBuildManager& ui) { ui.ShowShopGem(); }),
+        IslandPopup("building-hero-offer",
+                    [](UIBuildManager& ui) {  // a later hero tapped in the shop
+                        ui.ShowShopHero();
+                        ui.ShowpopupOOpHero();
+                        if (ShopHero::Instance) ShopHero::Instance->SetTextPopupOOPhero(1);
+                    }),
+        IslandPopup("building-shortage-gems",
+                    [](UIBuildManager& ui) {
+                        ui.ValueGemReward = 45 * 0.5f;  // half the price of the plot on offer
+                        ui.ShowNotGem();
+                    }),
+        IslandPopup("building-shortage-gems-heroes",
+                    [](UIBuildManager& ui) {
+                        ui.ValueGemRewardHeroes = 50;
+                        ui.ShowNotGemHeroes();
+                    }),
         {"building-no-internet", AtLevel(7),
          [](Driver& game) {
              OpenIsland(game);
