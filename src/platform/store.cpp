@@ -68,8 +68,7 @@ Sheet& TheSheet() {
     kit::Button(buttons, "btnCancel", Term("Cancel"), Tone::Blue, {250, 110}).OnClick(sheet, [&sheet] {
         sheet.Answer(false);
     });
-    // "Buy" alone is a fragment of another sentence elsewhere.
-    kit::Button(buttons, "btnBuy", Term("Buy (purchase sheet)"), Tone::Green, {250, 110}).OnClick(sheet, [&sheet] {
+    kit::Button(buttons, "btnBuy", Term("Buy"), Tone::Green, {250, 110}).OnClick(sheet, [&sheet] {
         sheet.Answer(true);
     });
     group.node().SetActive(false);
