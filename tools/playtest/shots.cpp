@@ -144,6 +144,37 @@ Screen FightPopup(std::string_view name, void (fight::UIManager::*show)()) {
             }};
 }
 
+/// A nation being conquered, four regions in, with the map's tutorial seen.
+std::function<void()> InNation(std::string_view nation) {
+    return [=] {
+        prefs::SetInt(keys::PP_CHOSE_MAP_TUTORIAL, 1);
+        prefs::SetString(keys::PP_CURRENT_NATION, nation);
+        prefs::SetInt(keys::PP_NATION_PROGESS, 4);
+    };
+}
+
+/// The knight and vader of these levels bought, and a castle that outlasts the bot's first attempt.
+std::function<void()> WithHeroes(int knight, int vader) {
+    return [=] {
+        for (const auto& [hero, level] : {std::pair{"Knight", knight}, {"Vader", vader}}) {
+            prefs::SetInt(fmt::format("isBuy{}", hero), level > 0);
+            prefs::SetInt(fmt::format("levelHero{}", hero), std::max(level, 1));
+        }
+        prefs::SetFloat(keys::PP_KEY_CASTLE_HEALTH, 300);
+    };
+}
+
+/// The fight played by the bot's touch until the state, then a little more.
+Screen FightPhase(std::string_view name, std::function<void()> save, std::string_view state, double after) {
+    return {name, std::move(save), [=](Driver& game) {
+                OpenFight(game);
+                game.SetBot(true);
+                game.Until(state, 60);
+                game.SetBot(false);
+                game.Wait(after);
+            }};
+}
+
 /// One of the store's four answers, as it switches them on.
 Screen PurchasePopup(std::string_view name, Handle<Node> IapManager::*result) {
     return {name, {}, [result](Driver& game) {
@@ -362,7 +393,36 @@ std::vector<Screen> Screens() {
              game.Until("Run", 20);
              game.Wait(2);
          }},
-        FightPopup("fight-tutorial", &fight::UIManager::UITutorialShow),
+        {"map-egypt", InNation("EGYPT"), OpenMap},
+        {"map-germany", InNation("GERMANY"), OpenMap},
+        {"map-india", InNation("INDIA"), OpenMap},
+        {"map-jav", InNation("JAV"), OpenMap},
+        {"map-russia", InNation("RUSSIA"), OpenMap},
+        {"map-usa", InNation("USA"), OpenMap},
+        {"map-present", [=] { InNation("GERMANY")(), prefs::SetInt(keys::PP_NATION_PROGESS, 0); }, OpenMap},
+        {"fight-castle-egypt", InNation("EGYPT"), OpenFight},
+        {"fight-castle-europe", InNation("GERMANY"), OpenFight},
+        {"fight-castle-india", InNation("INDIA"), OpenFight},
+        {"fight-castle-russia", InNation("RUSSIA"), OpenFight},
+        {"fight-drag",
+         {},
+         [](Driver& game) {
+             OpenFight(game);
+             game.SetBot(true);
+             game.Until("ChoosingNode", 10);
+             game.Frames(12);
+         }},
+        FightPhase("fight-melee", WithHeroes(0, 0), "UnitFight", 0.8),
+        FightPhase("fight-cannons", WithHeroes(2, 10), "Run", 3.5),
+        FightPhase("fight-traps-and-walls", WithHeroes(3, 0), "Run", 2.8),
+        FightPhase("fight-castle-attack", WithHeroes(2, 5), "UnitAttackCastle", 1.2),
+        // The hint comes by itself while the board waits, its hand tracing the best path.
+        {"fight-tutorial",
+         {},
+         [](Driver& game) {
+             OpenFight(game);
+             game.Wait(6.5);
+         }},
         FightPopup("fight-next-attempt", &fight::UIManager::UINextAttempShow),
         FightPopup("fight-win", &fight::UIManager::UIWinShow),
         FightPopup("fight-lose", &fight::UIManager::UILoseShow),
