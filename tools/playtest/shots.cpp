@@ -18,6 +18,7 @@
 #include "framework/saves/string_safe_access.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
+#include "platform/settings.h"
 #include "pvp/leaderboard/popup_leaderboard.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "pvp/profile/popup_messenger.h"
@@ -257,11 +258,20 @@ std::vector<Screen> Screens() {
         Popup("result-pinball-good-luck", [](UiManager& ui) { ui.ShowPinGoodluck(); }),
         Popup("tap-to-earn", [](UiManager& ui) { ui.HideHome(), ui.ShowTaptoEarn(); }),
         Popup("level-fail", [](UiManager& ui) { ui.ShowLevelFail(); }),
-        Popup("boss-lose", [](UiManager& ui) { ui.ShowBossLose(); }),
+        // Over the boss, which shows through it darkened.
+        {"boss-lose", AtLevel(3, 40),
+         [](Driver& game) {
+             PlayUntil("FightBoss", 0.5)(game);
+             Ui().ShowBossLose();
+             game.Wait(1.5);
+         }},
         Popup("gift", [](UiManager& ui) { ui.ShowBonusReward(); }),
         Popup("rating", [](UiManager& ui) { ui.Showrate(); }),
         Popup("push", [](UiManager& ui) { ui.ShowPush(); }),
-        Popup("advert-rectangle", [](UiManager& ui) { ui.ShowFakeMrec(); }),
+        // Out of the box only rewarded adverts fill; the rectangle's placeholder is drawn once the settings let it.
+        Popup(
+            "advert-rectangle", [](UiManager& ui) { ui.ShowFakeMrec(); },
+            [] { CurrentSettings().mediation.fill.insert(AdFormat::Rectangle); }),
         {"advert-card", AtLevel(10),
          [](Driver& game) {
              OpenLobby(game);
@@ -293,6 +303,15 @@ std::vector<Screen> Screens() {
              OpenLobby(game);
              Ui().ShowWinPvP(0);
              game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 15);
+             game.Wait(1.5);
+         }},
+        {"race-win-record", AtLevel(10),
+         [](Driver& game) {
+             OpenLobby(game);
+             Ui().ShowWinPvP(0);
+             game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 15);
+             game.Wait(1);
+             game.ClickWhenReady("PopupWinPvP/.../BoardBestReward/btnNext", 5);
              game.Wait(1.5);
          }},
         {"race-promotion", AtLevel(10),
