@@ -134,12 +134,13 @@ void AddButtons(Node& panel, ShopHero& shop, UIBuildManager& ui) {
 void AddLockedHero(Node& canvas, UIBuildManager& ui) {
     auto& popup = popups::Add<PopupOOPHero>(canvas, "PopupOOPHero");
     kit::Dimmer(popup.node(), "Dimmer");
-    auto dialog = kit::Dialog(popup.node(), "Dialog", {560, 560}, Term("LOCKED"), Tone::Red).With<PopIn>();
+    // Tall enough that a title wrapped over two lines keeps clear of both the portrait and the button.
+    auto dialog = kit::Dialog(popup.node(), "Dialog", {560, 620}, Term("LOCKED"), Tone::Red).With<PopIn>();
     popup.imgFrameCharacterLock =
-        kit::Picture(dialog, "imgFrameCharacterLock", HeroPortrait(0), {230, 230}).At({0, 70});
+        kit::Picture(dialog, "imgFrameCharacterLock", HeroPortrait(0), {220, 220}).At({0, 95});
     // Until a later hero's tap names the one to buy first, the first hero is the locked one.
     popup.txtTitle1 =
-        kit::Label(dialog, "txtTitle1", Term("Build the third house to unlock the first hero"), 38, 500).At({0, -100});
+        kit::Label(dialog, "txtTitle1", Term("Build the third house to unlock the first hero"), 38, 500).At({0, -95});
     popup.txtTitle1->colorTags = true;
     popup.txtTitle1->wraps = true;
     popup.txtTitle1->rect().SetSize({500, 100});
