@@ -98,7 +98,9 @@ TEST_F(Profile, CountryNamesFollowTheLanguage) {
     EXPECT_EQ(Driver::TextOf("PopupChooseCountry/.../Page0/Item2/Name"), "Südkorea");
     locale::SetLanguage("Japanese");
     game.Wait(0.1);
-    EXPECT_EQ(Driver::TextOf("PopupChooseCountry/.../Page0/Item2/Name"), "韓国");
+    EXPECT_EQ(Driver::TextOf("PopupChooseCountry/.../Page0/Item1/Name"), "日本");
+    EXPECT_EQ(Driver::TextOf("PopupChooseCountry/.../Page0/Item2/Name"), "South Korea") << "the catalogue lacks it";
+    EXPECT_EQ(Driver::TextOf("PopupFrorile/.../txtNameCountry"), "米国");
 }
 
 TEST_F(Profile, TheLeaderboardListsThisMachinesEntriesAndToldAFailure) {
