@@ -54,7 +54,8 @@ PopupFrorile& BuildProfile(Node& canvas) {
     auto country = kit::Patch(card, "Country", {500, 110}, palette::kLilac, 26).At(Anchor::Top, {0, -530});
     auto& flag = country.node().Add<ChooseFlag>();
     flag.imgFlagCountry = kit::Picture(country, "imgFlagCountry", {}, {104, 78}).At(Anchor::Left, {70, 0});
-    flag.txtNameCountry = kit::Prose(country, "txtNameCountry", "", 32, {250, 80}).At({-10, 0});
+    // Between the flag and the button, with a margin on each side; a long name wraps, then shrinks.
+    flag.txtNameCountry = kit::Prose(country, "txtNameCountry", "", 32, {256, 90}).At({12, 0});
     popup.chooseflag = flag;
     popup.btnChooseCountry =
         kit::IconButton(country, "btnChooseCountry", kit::Icon("flag"), Tone::Gold, 84).At(Anchor::Right, {-54, 0});
