@@ -96,7 +96,7 @@ std::vector<std::string_view> CatalogueFolders(std::string_view code) {
 }
 
 /// Each catalogue is read once, when a name from it is first shown in its language; one that is missing or damaged
-/// counts as empty. Shown names are resolved on any thread that lays out text.
+/// counts as empty. The cache is guarded so that resolving words stays as safe from any thread as it is for terms.
 std::string FromCatalogue(std::string_view domain, const std::string& original) {
     const std::string_view code = Current().code;
     if (code == kLanguages.front().code) return original;
