@@ -9,11 +9,14 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/locale.h"
+#include "framework/loading/scene_index.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 
@@ -50,6 +53,24 @@ private:
     Steady::time_point due = frameStart;
 };
 
+/// Notes in the log how long after launch the first picture, and the first of the main scene, were on the screen.
+class LaunchTimer {
+public:
+    void Shown() {
+        if (!std::exchange(shownFirst, true)) {
+            log::Info("First picture shown {:.2f} s after launch", device::SecondsSinceLaunch());
+        }
+        if (!shownMain && scenes::Current() == kMainScene) {
+            shownMain = true;
+            log::Info("Main scene shown {:.2f} s after launch", device::SecondsSinceLaunch());
+        }
+    }
+
+private:
+    bool shownFirst = false;
+    bool shownMain = false;
+};
+
 void Play(const LaunchOptions& options) {
     Engine engine(options.seed);
     options.settings.empty() ? LoadUserSettings() : LoadSettings(options.settings);
@@ -61,6 +82,7 @@ void Play(const LaunchOptions& options) {
     BootGame();
 
     FramePacer pacer;
+    LaunchTimer launch;
     while (!stopRequested) {
         const Display::Status status = display.PumpEvents();
         if (status.closed) break;
@@ -71,6 +93,7 @@ void Play(const LaunchOptions& options) {
         engine.Frame(seconds, [&] {
             display.Draw();
             display.Present();
+            launch.Shown();
         });
         pacer.WaitForNextFrame();
     }

@@ -86,6 +86,16 @@ struct Display::Impl {
         }
     }
 
+    /// A shader state a frame for each kind of picture, until all are met, from the frame after the first: the first
+    /// picture, the loading screen's, is wanted at once. Each frame clears or covers both.
+    void WarmUpShaders() {
+        if (!warmingUp || framesDrawn++ == 0) return;
+        warmingUp = canvases.WarmUpShaders(false);
+        target.Begin(size, quality::CurrentProfile(), true);
+        warmingUp = canvases.WarmUpShaders(true) || warmingUp;
+        BindScreen();
+    }
+
     void CopyBackingToWindow() const {
         const glm::ivec2 from = window.ScreenOrigin();
         const glm::ivec2 to = from + size;
@@ -102,6 +112,8 @@ struct Display::Impl {
     ui::CanvasPass canvases;
     std::optional<Backing> backing;
     glm::ivec2 size{0};  ///< Of the last frame drawn.
+    bool warmingUp = true;
+    int framesDrawn = 0;
 };
 
 Display::Display(Kind kind, std::string_view title) : impl(std::make_unique<Impl>(kind, title)) {}
@@ -116,6 +128,7 @@ DrawStats Display::Draw() {
     DrawStats stats;
     impl->BindScreen();
     impl->scene.BeginFrame();
+    impl->WarmUpShaders();
     Guarded([&] { impl->DrawLayers(impl->VisibleLayers(), stats); });
     impl->canvases.EndFrame();
     return stats;
