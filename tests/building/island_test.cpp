@@ -5,6 +5,8 @@
 #include "framework/loading/scene_index.h"
 #include "framework/saves/player_prefs.h"
 #include "framework/saves/variable_system.h"
+#include "framework/util/formatting_number.h"
+#include "platform/store.h"
 #include "support/play_test.h"
 
 namespace throng {
@@ -60,6 +62,21 @@ TEST_F(Island, TheTutorialBuildsAHouseSendsItsUnitsAndSails) {
     EXPECT_TRUE(Variabletest::isClickAttackBattle.Get()) << "plot taps wait while the ship sails";
     game.UntilScene(kMapScene);
     EXPECT_FALSE(Variabletest::isClickAttackBattle.Get());
+}
+
+TEST_F(Island, TheGemShopSellsAtTheStorePriceUnderACoverAndTheCounterFollows) {
+    Enter();
+    game.Click("btn_ShopGem");
+    game.Wait(1);
+    EXPECT_EQ(Driver::TextOf("Pack1/btnBuy/Face/Label"), store::PriceText("vr5m_gempack1"));
+    game.Click("Pack1/btnBuy");
+    EXPECT_TRUE(game.Shows("PurchaseCanvas/loadding/Caption")) << "nothing else is tapped while the store answers";
+    game.Wait(0.3);
+    game.Click("Sheet/Buttons/btnBuy");
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Shows("PurchaseCanvas/loadding/Caption"));
+    EXPECT_EQ(Driver::TextOf("PopupCurrencyInfor/Gem/Value"),
+              Formatting_Number::prettyCurrency(saved::currentGem.Get()));
 }
 
 TEST_F(Island, AnAttackLeftHalfwayBlocksNoPlotAfterARestart) {

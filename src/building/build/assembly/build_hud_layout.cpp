@@ -17,7 +17,10 @@
 #include "screens/effects/move_coin.h"
 #include "screens/purchase/purchase_layout.h"
 #include "services/ads/popup_fake_mrec.h"
+#include "services/facade/wq_interface.h"
+#include "services/services_prefab.h"
 #include "services/store/iap_manager.h"
+#include "services/store/localize_price.h"
 
 namespace throng::island {
 namespace {
@@ -138,15 +141,18 @@ void AddGemShop(Node& canvas, UIBuildManager& ui, IapBuild& iap) {
     auto dialog = kit::Dialog(shop.node(), "Dialog", {640, 720}, Term("GEM SHOP"), Tone::Violet).With<PopIn>();
     kit::CloseButton(dialog, "btnClose").OnClick(ui, &UIBuildManager::HideShopGem);
     const auto card = [&](std::string_view name, std::string_view picture, Words title, float y,
-                          Handle<ui::Text>& amount, void (IapBuild::*buy)()) {
+                          Handle<ui::Text>& amount, void (IapBuild::*buy)(), IAP_Product product) {
         auto well = kit::Patch(dialog, name, {560, 250}, kLilac, 26).At({0, y});
         kit::Picture(well, "Pack", Sprite::Svg(picture), {190, 190}).At(Anchor::Left, {110, 0});
         kit::Prose(well, "Title", std::move(title), 30, {300, 50}).At({90, 70});
         amount = kit::Label(well, "Amount", "+0", 56, 300).Colored(kViolet.Lighter(0.4f)).At({90, 10});
-        kit::Button(well, "btnBuy", Term("BUY"), Tone::Gold, {240, 90}).At({90, -70}).OnClick(iap, buy);
+        auto button = kit::Button(well, "btnBuy", "", Tone::Gold, {240, 90}).At({90, -70}).OnClick(iap, buy);
+        kit::Caption(button).node().Add<LocalizePrice>().idProduct = product;  // The store's price of the pack.
     };
-    card("Pack1", "packs/gem_bucket", Term("Bucket of gems"), 130, shop.txt_ValueGem1, &IapBuild::purchass1);
-    card("Pack2", "packs/gem_mountain", Term("Mountain of gems"), -150, shop.txt_ValueGem2, &IapBuild::purchass2);
+    card("Pack1", "packs/gem_bucket", Term("Bucket of gems"), 130, shop.txt_ValueGem1, &IapBuild::purchass1,
+         IAP_Product::vr5m_gempack1);
+    card("Pack2", "packs/gem_mountain", Term("Mountain of gems"), -150, shop.txt_ValueGem2, &IapBuild::purchass2,
+         IAP_Product::vr5m_gempack2);
     ui.shopgembuild = shop;
 }
 
@@ -206,6 +212,7 @@ UIBuildManager& BuildHud(Node& scene, IslandParts& parts) {
     iap.Error_build = results.Error_BuyGem;
     // The main scene's store goes with it; the island sells its packs through one of its own.
     auto& store = scene.AddChild("IapManager").Add<IapManager>();
+    store.loadding = AddPurchaseOverlay(scene);
     store.refreshGems = [&hud] {
         hud.SetTextGem();
         hud.SetTextCoin();
