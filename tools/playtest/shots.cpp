@@ -286,7 +286,7 @@ std::vector<Screen> Screens() {
              game.ClickWhenReady("Plot01");  // its units to the ship
              game.UntilTappable("popup_buildhome/btn_Attack", 10);
              game.Click("popup_buildhome/btn_Attack");
-             game.Wait(1);
+             game.Wait(0.4);
          }},
         IslandPopup("building-shop-hero", &UIBuildManager::ShowShopHero),
         IslandPopup("building-shop-gems", &UIBuildManager::ShowShopGem),
