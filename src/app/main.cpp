@@ -53,12 +53,13 @@ private:
     Steady::time_point due = frameStart;
 };
 
-/// Notes in the log how long after launch the first picture, and the first of the main scene, were on the screen.
+/// Notes in the log how long after launch the loading screen, and then the main scene, were first on the screen.
 class LaunchTimer {
 public:
     void Shown() {
-        if (!std::exchange(shownFirst, true)) {
-            log::Info("First picture shown {:.2f} s after launch", device::SecondsSinceLaunch());
+        if (!shownFirst && scenes::Current() == kLoadingScene) {
+            shownFirst = true;
+            log::Info("Loading screen shown {:.2f} s after launch", device::SecondsSinceLaunch());
         }
         if (!shownMain && scenes::Current() == kMainScene) {
             shownMain = true;

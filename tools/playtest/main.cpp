@@ -67,8 +67,8 @@ int main(int argc, char** argv) {
     commandLine.add_option("--units", speed.crowd, "Of the speed measure: the crowd it starts with")
         ->check(CLI::Range(1, 5000))
         ->needs(measure);
-    commandLine.add_option("--last-jump", speed.lastJump, "Of the speed measure: levels 20 to this are rebuilt")
-        ->check(CLI::Range(speed.firstJump, 100'000))
+    commandLine.add_option("--last-jump", speed.lastJump, "Of the speed measure: levels 1 to this are rebuilt")
+        ->check(CLI::Range(speed.memoryFrom, 100'000))
         ->needs(measure);
     for (auto* other : {runs, shotsFolder, soak}) measure->excludes(other);
 

@@ -155,22 +155,22 @@ void MeasureRebuilds(Driver& game, const SpeedOptions& speed, Report& report) {
     FrameTimes rebuilds;
     double firstResident = 0;
     std::string resident;
-    for (int level = speed.firstJump; level <= speed.lastJump; ++level) {
+    for (int level = 1; level <= speed.lastJump; ++level) {
         VariableSystem::currentLevel.Set(level);
         const auto start = Clock::now();
         GameManager::Instance()->ChangeState(GameState::Starting);
         game.Frames();  // Its starts run, and it is drawn.
         rebuilds.Add({Milliseconds(Clock::now() - start), fmt::format("level {}", level)});
         game.Frames(speed.framesPerJump - 1);
-        if (level == speed.firstJump) firstResident = device::ResidentMegabytes();
+        if (level == speed.memoryFrom) firstResident = device::ResidentMegabytes();
         if (level % kResidentEvery == 0) resident += fmt::format(" {}:{:.0f}", level, device::ResidentMegabytes());
     }
     const double lastResident = device::ResidentMegabytes();
     report.Line("level rebuilt, worst", rebuilds.Worst().ms, kRebuildLimit, "ms",
-                fmt::format("levels {} to {}, with its first frame; {}, the worst {}", speed.firstJump, speed.lastJump,
+                fmt::format("levels 1 to {}, with its first frame; {}, the worst {}", speed.lastJump,
                             rebuilds.Summary(), rebuilds.Worst().where));
     report.Line("memory growth", lastResident - firstResident, kGrowthLimit, "MB",
-                fmt::format("resident {:.0f} MB at level {}, {:.0f} MB at level {}", firstResident, speed.firstJump,
+                fmt::format("resident {:.0f} MB at level {}, {:.0f} MB at level {}", firstResident, speed.memoryFrom,
                             lastResident, speed.lastJump));
     report.Note("  resident, MB", resident);
 }

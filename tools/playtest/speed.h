@@ -10,10 +10,10 @@
 namespace throng {
 
 struct SpeedOptions {
-    int level = 12;      ///< The level played; a generated road, long and full.
-    int crowd = 300;     ///< Units at the start of it.
-    int firstJump = 20;  ///< The levels rebuilt one after another, for their time and their memory.
-    int lastJump = 200;
+    int level = 12;          ///< The level played; a generated road, long and full.
+    int crowd = 300;         ///< Units at the start of it.
+    int lastJump = 200;      ///< Levels 1 to this are rebuilt one after another, for their time and their memory.
+    int memoryFrom = 20;     ///< The memory held at the last level is compared with what it was at this one.
     double homeSeconds = 3;  ///< Of home frames measured.
     int framesPerJump = 3;   ///< Drawn after each rebuild, so that its meshes and pictures are made.
 };
