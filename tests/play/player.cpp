@@ -1,0 +1,209 @@
+#include "player.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+#include "building/build/core/build_values.h"
+#include "building/build/core/data_build_object.h"
+#include "building/map/nation_manager.h"
+#include "engine/scene/scenes.h"
+#include "framework/loading/scene_index.h"
+#include "framework/saves/player_prefs.h"
+#include "framework/saves/variable_system.h"
+#include "platform/advert_card.h"
+#include "playtest/probe.h"
+#include "pvp/record/user_multiplayer_data.h"
+
+namespace throng {
+namespace {
+
+namespace saved = VariableSystem;
+
+constexpr double kLongestLevel = 150;  ///< Seconds of game time.
+constexpr double kLongestFight = 90;
+constexpr int kSendable = 3;  ///< A plot sends from this many units.
+
+bool IsResult(std::string_view state) {
+    constexpr std::array kResults{
+        "WinGame1MineShaft", "WinGame2Stair", "WinGame2Tresure", "WinGame3Boss", "WinGame4Pinball",
+        "LoseGame4Pinball",  "Lose"};
+    return std::ranges::find(kResults, state) != kResults.end();
+}
+
+bool BossLost() {
+    return Driver::Shows("PopupBossLose/.../btn_Tryagin");
+}
+
+float Stock(const DataBuildObject& plot) {
+    return JRPlayerPrefs::GetFloat(PlotKey("indexUnit", plot.Name));
+}
+
+}  // namespace
+
+Player::Player() {
+    ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
+}
+
+Player::~Player() {
+    ads::SetPlaceholderMode(ads::PlaceholderMode::Manual);
+}
+
+bool Player::ToHome() {
+    return game.RunUntil(
+        [&] {
+            for (const char* wayOut :
+                 {"btn_NextLevel", "btn_rewardFirst", "btn_Tryagin", "btn_Gotit", "btn_nothanks", "btn_nothank",
+                  "btn_Next", "PopupRate/.../btnLater", "PopupPushGame/.../btnClose", "CongratulationSkin/.../btnClose",
+                  "Box0/GiftBox"}) {
+                if (Driver::CanTap(wayOut)) {
+                    game.Click(wayOut);
+                    return false;
+                }
+            }
+            return Driver::CanTap("Play");
+        },
+        20);
+}
+
+std::string Player::PlayOneLevel(bool steers) {
+    EXPECT_TRUE(ToHome()) << "no way home before the level; tappable: " << Tappable();
+    game.ClickWhenReady("Play");
+    game.SetBot(true, steers);
+    EXPECT_TRUE(game.RunUntil([] { return IsResult(probe::State().value_or("")) || BossLost(); }, kLongestLevel))
+        << "no result; the state is " << probe::State().value_or("none");
+    const std::string result = BossLost() ? "BossLose" : probe::State().value_or("");
+    game.SetBot(false);
+    EXPECT_TRUE(ToHome()) << "stuck after " << result << "; tappable: " << Tappable();
+    return result;
+}
+
+int Player::Spend() {
+    // The cheaper upgrade first, as a player who wants both keeps them level.
+    struct Upgrade {
+        const char* button;
+        const SavedNumber<int>* price;
+    };
+    std::array upgrades{Upgrade{"btn_UpdatePlayer", &saved::ValueCoinUpdatePlayer},
+                        Upgrade{"btn_UpdateBonusCoin", &saved::ValueCoinUpdateCoin}};
+    std::ranges::sort(upgrades, {}, [](const Upgrade& upgrade) { return upgrade.price->Get(); });
+    for (const auto& [button, price] : upgrades) {
+        if (Driver::CanTap(button) && saved::currentCoin.Get() >= static_cast<uint64_t>(price->Get())) {
+            game.Click(button);
+            game.Wait(0.6);
+        }
+    }
+
+    // A skin once the coins cover it with something to spare for the next upgrade.
+    constexpr uint64_t kKeptBack = 300;
+    if (saved::currentCoin.Get() < static_cast<uint64_t>(saved::ValueCoinBuySkin.Get()) + kKeptBack ||
+        !Driver::CanTap("btn_Skin")) {
+        return 0;
+    }
+    const int worn = saved::IDCurrentSkin.Get();
+    game.ClickWhenReady("btn_Skin");
+    game.Wait(1);
+    int bought = 0;
+    if (Driver::CanTap("btn_Buy")) {
+        game.Click("btn_Buy");
+        game.Wait(6);  // The roulette lights the cards, then stops on the new skin, which is worn at once.
+        bought = saved::IDCurrentSkin.Get() != worn ? 1 : 0;
+    }
+    game.ClickWhenReady("btn_Close");
+    game.Wait(1);
+    return bought;
+}
+
+void Player::Reopen(double away) {
+    game.Restart(away);
+    game.UntilScene(kMainScene);
+    game.Wait(1.2);
+}
+
+void Player::OpenIsland() {
+    ASSERT_TRUE(ToHome()) << Tappable();
+    game.ClickWhenReady("btn_build");
+    game.UntilScene(kBuildScene);
+    game.Wait(1);
+    // Offline after the first attack, or a no-internet popup left from before: it closes once online.
+    if (Driver::CanTap("btnAccept")) game.Click("btnAccept");
+}
+
+bool Player::FillShip() {
+    for (bool sent = true; sent && !saved::isClickAttack.Get();) {
+        sent = false;
+        const auto& plots = BuildPlotAssets();
+        for (const DataBuildObject& plot : plots) {
+            if (saved::isClickAttack.Get()) break;
+            if (!plot.Status() || Stock(plot) < kSendable || !Driver::CanTap("Plot" + plot.Name)) continue;
+            const int before = saved::LastindexBattleShip.Get();
+            game.Click("Plot" + plot.Name);
+            game.Wait(0.8);  // The camera may glide home after a send.
+            sent = sent || saved::LastindexBattleShip.Get() > before;
+        }
+        // Units reach the ship a walk after they leave it; the ship is full only on their arrival.
+        game.RunUntil([] { return saved::isClickAttack.Get(); }, 4);
+    }
+    return saved::isClickAttack.Get();
+}
+
+void Player::Sail() {
+    game.ClickWhenReady("popup_buildhome/btn_Attack");
+    game.UntilScene(kMapScene, 15);
+    game.Wait(1);
+}
+
+FightEnd Player::TakeRegion() {
+    if (Driver::Shows("UITutotial/.../btnOk")) game.ClickWhenReady("UITutotial/.../btnOk");
+    const int region = ChooseMap::NationManager::Instance()->CurrentRegion();
+    game.ClickWhenReady(fmt::format("Region{}/.../attackImage", region), 6);
+    game.UntilScene(kFightScene, 10);
+    game.Until("Idle", 10);
+    game.SetBot(true);
+    const bool ended = game.RunUntil(
+        [] {
+            const auto state = probe::State();
+            return state == "Win" || state == "Lose";
+        },
+        kLongestFight);
+    game.SetBot(false);
+    EXPECT_TRUE(ended) << "the fight stands in " << probe::State().value_or("none");
+    const FightEnd end = probe::State() == "Win" ? FightEnd::Won : FightEnd::Lost;
+    game.ClickWhenReady(end == FightEnd::Won ? "UIWin/.../btn_next" : "UILose/.../btnExit", 10);
+    game.UntilScene(kBuildScene, 15);
+    game.Wait(1);
+    return end;
+}
+
+void Player::IslandToHome() {
+    game.ClickWhenReady("popup_buildhome/btn_Back");
+    game.UntilScene(kMainScene);
+    game.Wait(1.2);
+}
+
+int Player::RaceToPromotion(int races) {
+    EXPECT_TRUE(ToHome()) << Tappable();
+    using Record = UserMultiplayerData;
+    const int promotions = saved::IndexRank.Get(), won = Record::WinMatch();
+    const auto played = [] { return Record::WinMatch() + Record::DrawMatch() + Record::LoseMatch(); };
+    const int first = played();
+    game.ClickWhenReady("pvpButton");
+    game.SetBot(true);  // Between races it presses the race's own buttons: search, name, chests, next.
+    game.RunUntil([&] { return saved::IndexRank.Get() > promotions || played() - first >= races; }, races * 200.0);
+    // Back in the lobby, with the promotion's popup claimed, before the bot starts another search.
+    game.RunUntil([] { return probe::State() == "StartingMulti" && Driver::CanTap("HomePvP/.../btnBack"); }, 120);
+    game.SetBot(false);
+    game.ClickWhenReady("HomePvP/.../btnBack");
+    EXPECT_TRUE(ToHome()) << Tappable();
+    return Record::WinMatch() - won;
+}
+
+std::string Player::Tappable() {
+    std::string paths;
+    for (const auto& widget : ui::VisibleWidgets()) {
+        if (widget.tappable) paths += widget.path + " ";
+    }
+    return paths;
+}
+
+}  // namespace throng

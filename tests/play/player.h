@@ -1,0 +1,55 @@
+// A player of the whole game, by touch alone, for the long journeys: the plain way out of every popup, a level from
+// the home screen, what a player buys between levels, the island from a full ship to a taken castle, and races. The
+// bot steers and drags; every menu button is pressed here, as a player presses it.
+#pragma once
+
+#include <string>
+
+#include "support/play_test.h"
+
+namespace throng {
+
+/// How a castle fight that the player went into came out.
+enum class FightEnd { Won, Lost };
+
+class Player : public PlayTest {
+protected:
+    Player();
+    ~Player() override;
+
+    // ---- The runner.
+
+    /// Takes the plain way out of every popup in turn until the home screen's play control can be tapped.
+    bool ToHome();
+    /// Plays the level on the home screen with the bot, then goes home again. The result it came to: a state's name,
+    /// or "BossLose".
+    std::string PlayOneLevel(bool steers = true);
+    /// Buys what a player would between levels: the two upgrades when the coins cover them, alternately, and a skin
+    /// from the shop once the coins cover it and a few hundred more. The skins bought.
+    int Spend();
+    /// Quits as closing the window does, and comes back after `away` seconds to the home screen.
+    void Reopen(double away = 0);
+
+    // ---- The island, the map and the castle.
+
+    /// From the home screen through its building button.
+    void OpenIsland();
+    /// Sends the units of every plot that has three or more, until the ship is full or none has. True if full.
+    bool FillShip();
+    /// Presses the attack and waits for the nations map.
+    void Sail();
+    /// From the map, through the waiting region's attack, the board and the castle, back to the island.
+    FightEnd TakeRegion();
+    /// The island's way back to the home screen.
+    void IslandToHome();
+
+    // ---- Races.
+
+    /// From the home screen, races with the bot until the league rises or `races` have been run; then home. The
+    /// races won.
+    int RaceToPromotion(int races);
+
+    static std::string Tappable();
+};
+
+}  // namespace throng
