@@ -116,6 +116,7 @@ int Player::Spend() {
 
 void Player::Reopen(double away) {
     game.Restart(away);
+    ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);  // Each run of the game starts with its own.
     game.UntilScene(kMainScene);
     game.Wait(1.2);
 }
@@ -127,6 +128,25 @@ void Player::OpenIsland() {
     game.Wait(1);
     // Offline after the first attack, or a no-internet popup left from before: it closes once online.
     if (Driver::CanTap("btnAccept")) game.Click("btnAccept");
+}
+
+int Player::BuyPlots() {
+    int bought = 0;
+    const auto& plots = BuildPlotAssets();
+    for (size_t i = 1; i < plots.size(); ++i) {
+        const DataBuildObject& plot = plots[i];
+        if (plot.Status()) continue;
+        // Only the next plot is on offer, and before the first attack only the tutorial's.
+        const bool offered = plots[i - 1].Status() && (i == 1 || UIBuildFlags::isFirstAttack.Get());
+        if (!offered || saved::currentGem.Get() < static_cast<uint64_t>(plot.requirement.CostWith)) break;
+        game.Wait(1.2);  // The camera glides to the plot on offer.
+        if (!Driver::CanTap("Plot" + plot.Name)) break;
+        game.Click("Plot" + plot.Name);
+        game.Wait(0.6);
+        if (!plot.Status()) break;
+        ++bought;
+    }
+    return bought;
 }
 
 bool Player::FillShip() {
@@ -154,10 +174,25 @@ void Player::Sail() {
 }
 
 FightEnd Player::TakeRegion() {
-    if (Driver::Shows("UITutotial/.../btnOk")) game.ClickWhenReady("UITutotial/.../btnOk");
-    const int region = ChooseMap::NationManager::Instance()->CurrentRegion();
-    game.ClickWhenReady(fmt::format("Region{}/.../attackImage", region), 6);
-    game.UntilScene(kFightScene, 10);
+    // The map's tutorial the first time, a finished nation's reward and the next nation's unlocking, then the attack.
+    const bool reached = game.RunUntil(
+        [&, frame = 0]() mutable {
+            if (scenes::Current() == kFightScene) return true;
+            if (++frame % 10 != 0) return false;  // Popups come in; a player looks before tapping.
+            const auto manager = ChooseMap::NationManager::Instance();
+            const std::string attack = fmt::format("Region{}/.../attackImage", manager ? manager->CurrentRegion() : 0);
+            for (const std::string& step :
+                 {std::string("UITutotial/.../btnOk"), std::string("getButton"), std::string("btnContinue"), attack}) {
+                if (Driver::CanTap(step)) {
+                    game.Click(step);
+                    break;
+                }
+            }
+            return false;
+        },
+        20);
+    EXPECT_TRUE(reached) << "no attack from the map; tappable: " << Tappable();
+    if (!reached) return FightEnd::Lost;
     game.Until("Idle", 10);
     game.SetBot(true);
     const bool ended = game.RunUntil(

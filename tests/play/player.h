@@ -34,6 +34,8 @@ protected:
 
     /// From the home screen through its building button.
     void OpenIsland();
+    /// Taps each plot on offer while the gems cover its price, in build order. The plots bought.
+    int BuyPlots();
     /// Sends the units of every plot that has three or more, until the ship is full or none has. True if full.
     bool FillShip();
     /// Presses the attack and waits for the nations map.
