@@ -14,10 +14,10 @@
 
 #include "building/build/core/build_values.h"
 #include "building/build/core/data_build_object.h"
-#include "building/map/nation_manager.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "framework/loading/scene_index.h"
+#include "framework/saves/string_safe_access.h"
 #include "framework/saves/variable_system.h"
 #include "player.h"
 #include "pvp/record/user_multiplayer_data.h"
@@ -28,7 +28,6 @@ namespace throng {
 namespace {
 
 namespace saved = VariableSystem;
-using ChooseMap::NationManager;
 
 constexpr int kTriesPerLevel = 4;  ///< More than this, and a level asks for luck rather than play.
 constexpr int kRegionsPerNation = 10;
@@ -45,6 +44,7 @@ struct Stretch {
 struct Diary {
     std::map<int, int> tries;  ///< By level.
     std::map<int, std::vector<std::string>> results;
+    std::map<int, std::array<uint64_t, 3>> balances;  ///< Coins, gems and the skin shop's price, once it is won.
     std::set<int> themes;
     std::set<std::string> endGames;
     int skins = 0, upgrades = 0, plots = 0, fightsWon = 0, fightsLost = 0, racesWon = 0, reopened = 0;
@@ -54,6 +54,10 @@ struct Diary {
         for (const auto& [level, all] : results) {
             out << "  level " << level << ": " << tries.at(level) << " tries:";
             for (const std::string& result : all) out << ' ' << result;
+            if (const auto found = balances.find(level); found != balances.end()) {
+                const auto& [coins, gems, skinPrice] = found->second;
+                out << "; then " << coins << " coins, " << gems << " gems, a skin at " << skinPrice;
+            }
             out << '\n';
         }
         out << "  themes " << themes.size() << ", end-games " << endGames.size() << ", skins bought " << skins
@@ -105,6 +109,8 @@ protected:
             if (HasFailure()) return;
             if (saved::currentLevel.Get() > level) {
                 diary.endGames.insert(result);
+                diary.balances[level] = {saved::currentCoin.Get(), saved::currentGem.Get(),
+                                         static_cast<uint64_t>(saved::ValueCoinBuySkin.Get())};
                 return;
             }
             EXPECT_FALSE(IsWin(result)) << "a win that passed nothing";
@@ -139,10 +145,10 @@ protected:
 
     void Record(FightEnd end) { ++(end == FightEnd::Won ? diary.fightsWon : diary.fightsLost); }
 
+    /// Read from the save, as the nations' manager comes only with the island's scenes.
     static bool NationTaken() {
-        const auto nations = NationManager::Instance();
-        return nations &&
-               (nations->CurrentNationName() != NationName::CHINA || nations->CurrentRegion() >= kRegionsPerNation);
+        const std::string nation = prefs::GetString(StringSafeAccess::PP_CURRENT_NATION, "CHINA");
+        return nation != "CHINA" || prefs::GetInt(StringSafeAccess::PP_NATION_PROGESS) >= kRegionsPerNation;
     }
 
     /// Closes the game, lets time pass, and finds every balance and step as it was.

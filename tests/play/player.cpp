@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <set>
 
 #include "building/build/core/build_values.h"
 #include "building/build/core/data_build_object.h"
@@ -14,6 +15,8 @@
 #include "platform/advert_card.h"
 #include "playtest/probe.h"
 #include "pvp/record/user_multiplayer_data.h"
+#include "screens/skins/skin_tuning.h"
+#include "screens/skins/so_player.h"
 
 namespace throng {
 namespace {
@@ -79,6 +82,10 @@ std::string Player::PlayOneLevel(bool steers) {
 }
 
 int Player::Spend() {
+    // Every few levels a look in the skin shop comes first, so that a skin is bought when the coins cover it.
+    constexpr int kLevelsBetweenLooks = 3;
+    const int skins = saved::currentLevel.Get() % kLevelsBetweenLooks == 0 ? BuySkin() : 0;
+
     // The cheaper upgrade first, as a player who wants both keeps them level.
     struct Upgrade {
         const char* button;
@@ -93,21 +100,39 @@ int Player::Spend() {
             game.Wait(0.6);
         }
     }
+    return skins;
+}
 
-    // A skin once the coins cover it with something to spare for the next upgrade.
-    constexpr uint64_t kKeptBack = 300;
-    if (saved::currentCoin.Get() < static_cast<uint64_t>(saved::ValueCoinBuySkin.Get()) + kKeptBack ||
-        !Driver::CanTap("btn_Skin")) {
-        return 0;
-    }
-    const int worn = saved::IDCurrentSkin.Get();
+int Player::BuySkin() {
+    if (!Driver::CanTap("btn_Skin")) return 0;
+    const auto owned = [] {
+        std::set<int> ids;
+        for (const SOPlayer& skin : SkinRecords()) {
+            if (skin.IsOwned()) ids.insert(skin.ID);
+        }
+        return ids;
+    };
+    const std::set<int> before = owned();
     game.ClickWhenReady("btn_Skin");
     game.Wait(1);
     int bought = 0;
+    // The button is live only when the coins cover the price that the shop shows; the shop's advert adds coins.
+    const uint64_t price = static_cast<uint64_t>(saved::ValueCoinBuySkin.Get());
+    if (!Driver::CanTap("btn_Buy") && Driver::CanTap("btn_Reward") &&
+        saved::currentCoin.Get() + static_cast<uint64_t>(SkinTuning::Get().advertCoins) >= price) {
+        game.Click("btn_Reward");
+        game.RunUntil([] { return Driver::CanTap("btn_Buy"); }, 8);
+    }
     if (Driver::CanTap("btn_Buy")) {
         game.Click("btn_Buy");
-        game.Wait(6);  // The roulette lights the cards, then stops on the new skin, which is worn at once.
-        bought = saved::IDCurrentSkin.Get() != worn ? 1 : 0;
+        game.Wait(6);  // The roulette lights the cards in turn before it stops on the new one.
+        for (int id : owned()) {
+            if (before.contains(id)) continue;
+            ++bought;
+            game.ClickWhenReady("Card" + std::to_string(id));
+            game.Wait(0.5);
+            EXPECT_EQ(saved::IDCurrentSkin.Get(), id) << "the new skin is worn";
+        }
     }
     game.ClickWhenReady("btn_Close");
     game.Wait(1);

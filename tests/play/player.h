@@ -24,9 +24,12 @@ protected:
     /// Plays the level on the home screen with the bot, then goes home again. The result it came to: a state's name,
     /// or "BossLose".
     std::string PlayOneLevel(bool steers = true);
-    /// Buys what a player would between levels: the two upgrades when the coins cover them, alternately, and a skin
-    /// from the shop once the coins cover it and a few hundred more. The skins bought.
+    /// Buys what a player would between levels: a skin every few levels if the coins cover it, then the upgrades
+    /// that the coins still cover. The skins bought.
     int Spend();
+    /// Opens the skin shop, buys a skin if the coins cover it (watching the shop's advert for coins when that makes up
+    /// the difference) and wears it, and closes the shop. The skins bought.
+    int BuySkin();
     /// Quits as closing the window does, and comes back after `away` seconds to the home screen.
     void Reopen(double away = 0);
 
