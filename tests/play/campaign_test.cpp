@@ -47,7 +47,8 @@ struct Diary {
     std::map<int, std::array<uint64_t, 3>> balances;  ///< Coins, gems and the skin shop's price, once it is won.
     std::set<int> themes;
     std::set<std::string> endGames;
-    int skins = 0, upgrades = 0, plots = 0, fightsWon = 0, fightsLost = 0, racesWon = 0, reopened = 0;
+    int skins = 0, upgrades = 0, plots = 0, visits = 0, sails = 0, fightsWon = 0, fightsLost = 0, racesWon = 0,
+        racesRun = 0, reopened = 0;
 
     void Print(std::ostream& out, double played) const {
         out << "campaign: " << played << " s of game time\n";
@@ -61,8 +62,9 @@ struct Diary {
             out << '\n';
         }
         out << "  themes " << themes.size() << ", end-games " << endGames.size() << ", skins bought " << skins
-            << ", upgrade levels " << upgrades << ", plots bought " << plots << ", castle fights " << fightsWon
-            << " won " << fightsLost << " lost, races won " << racesWon << ", reopened " << reopened << '\n';
+            << ", upgrade levels " << upgrades << ", plots bought " << plots << ", island visits " << visits << " with "
+            << sails << " sails, castle fights " << fightsWon << " won " << fightsLost << " lost, races won "
+            << racesWon << " of " << racesRun << ", reopened " << reopened << '\n';
     }
 };
 
@@ -92,7 +94,9 @@ protected:
             }
             if (stretch.race && next > 10 && saved::IndexRank.Get() == 0 && Driver::CanTap("pvpButton") &&
                 next % 3 == 0) {
+                const int before = RacesRun();
                 diary.racesWon += RaceToPromotion(6);
+                diary.racesRun += RacesRun() - before;
             }
             if (next % stretch.reopenEvery == 0) ReopenKeepsProgress(stretch.awayWhenClosed);
             if (HasFailure()) return;
@@ -133,14 +137,21 @@ protected:
     /// Between levels: buys what the gems cover, sends what the houses made, and attacks when the ship is full.
     void VisitIsland() {
         OpenIsland();
+        ++diary.visits;
         diary.plots += BuyPlots();
         if (FillShip()) {
+            ++diary.sails;
             Sail();
             Record(TakeRegion());
             diary.plots += BuyPlots();
             FillShip();  // What the houses hold goes toward the next attack.
         }
         IslandToHome();
+    }
+
+    static int RacesRun() {
+        using Record = UserMultiplayerData;
+        return Record::WinMatch() + Record::DrawMatch() + Record::LoseMatch();
     }
 
     void Record(FightEnd end) { ++(end == FightEnd::Won ? diary.fightsWon : diary.fightsLost); }
