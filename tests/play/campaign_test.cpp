@@ -4,7 +4,7 @@
 // the way, with everything kept.
 //
 // CI plays the first stretch, levels 1 to 12 with the island's tutorial. THRONG_CAMPAIGN=whole plays all of it,
-// levels 1 to 40, and prints what each level took.
+// levels 1 to 40, and prints what each level took; THRONG_CAMPAIGN_SEED picks the game's random seed (1 otherwise).
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -37,7 +37,8 @@ struct Stretch {
     int reopenEvery;        ///< Levels between closing the game and opening it again.
     double awayWhenClosed;  ///< Seconds the game stays closed.
     int islandEvery;        ///< Levels between visits to the island, once its tutorial is done.
-    bool takeANation, race;
+    bool takeANation;
+    int racesAtATime;  ///< From level 10 on, every third level, until a promotion; 0 for none.
 };
 
 /// What the player met: printed after the whole campaign, so that a stall shows where it is.
@@ -72,8 +73,16 @@ bool IsWin(std::string_view result) {
     return result.starts_with("WinGame");
 }
 
+DriverOptions Seeded() {
+    DriverOptions options;
+    if (const char* seed = std::getenv("THRONG_CAMPAIGN_SEED")) options.seed = std::strtoull(seed, nullptr, 10);
+    return options;
+}
+
 class Campaign : public Player {
 protected:
+    Campaign() : Player(Seeded()) {}
+
     /// Levels from the current one to `stretch.lastLevel`, with all that comes between them.
     void Play(const Stretch& stretch) {
         GoHome();
@@ -92,10 +101,10 @@ protected:
                        next % stretch.islandEvery == 0) {
                 VisitIsland();
             }
-            if (stretch.race && next > 10 && saved::IndexRank.Get() == 0 && Driver::CanTap("pvpButton") &&
+            if (stretch.racesAtATime > 0 && next > 10 && saved::IndexRank.Get() == 0 && Driver::CanTap("pvpButton") &&
                 next % 3 == 0) {
                 const int before = RacesRun();
-                diary.racesWon += RaceToPromotion(6);
+                diary.racesWon += RaceToPromotion(stretch.racesAtATime);
                 diary.racesRun += RacesRun() - before;
             }
             if (next % stretch.reopenEvery == 0) ReopenKeepsProgress(stretch.awayWhenClosed);
@@ -189,7 +198,7 @@ TEST_F(Campaign, TheFirstStretchFromAFreshSaveToLevelThirteen) {
           .awayWhenClosed = 600,
           .islandEvery = 3,
           .takeANation = false,
-          .race = false});
+          .racesAtATime = 1});
     EXPECT_EQ(saved::currentLevel.Get(), 13);
     EXPECT_THAT(diary.endGames,
                 testing::IsSupersetOf({"WinGame2Stair", "WinGame1MineShaft", "WinGame3Boss", "WinGame4Pinball"}));
@@ -197,7 +206,9 @@ TEST_F(Campaign, TheFirstStretchFromAFreshSaveToLevelThirteen) {
     EXPECT_GE(diary.upgrades, 3) << "the coins of a dozen levels buy upgrades";
     EXPECT_EQ(diary.fightsWon, 1) << "the island's tutorial took its castle";
     EXPECT_GE(diary.reopened, 2);
+    EXPECT_EQ(diary.racesRun, 1) << "the race opens at level 10, once the first house stands";
     for (const auto& [level, tries] : diary.tries) EXPECT_LE(tries, 2) << "level " << level << " is early";
+    EXPECT_THAT(overflowing, testing::IsEmpty());
     if (HasFailure()) diary.Print(std::cout, game.Played());
 }
 
@@ -209,7 +220,7 @@ TEST_F(Campaign, TheWholeCampaignToLevelFortyOne) {
           .awayWhenClosed = 2 * 3600,
           .islandEvery = 2,
           .takeANation = true,
-          .race = true});
+          .racesAtATime = 6});
     diary.Print(std::cout, game.Played());
     EXPECT_EQ(saved::currentLevel.Get(), 41);
     EXPECT_EQ(diary.themes.size(), static_cast<size_t>(WorldManager::kThemeCount));
@@ -217,6 +228,7 @@ TEST_F(Campaign, TheWholeCampaignToLevelFortyOne) {
     EXPECT_GE(diary.skins, 1);
     EXPECT_TRUE(NationTaken()) << "castle fights won: " << diary.fightsWon;
     EXPECT_GE(saved::IndexRank.Get(), 1) << "races won: " << diary.racesWon;
+    EXPECT_THAT(overflowing, testing::IsEmpty());
 }
 
 }  // namespace

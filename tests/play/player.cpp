@@ -44,7 +44,7 @@ float Stock(const DataBuildObject& plot) {
 
 }  // namespace
 
-Player::Player() {
+Player::Player(DriverOptions options) : PlayTest(std::move(options)) {
     ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
 }
 
@@ -71,12 +71,15 @@ bool Player::ToHome() {
 
 std::string Player::PlayOneLevel(bool steers) {
     EXPECT_TRUE(ToHome()) << "no way home before the level; tappable: " << Tappable();
+    LookAtTexts();
     game.ClickWhenReady("Play");
     game.SetBot(true, steers);
     EXPECT_TRUE(game.RunUntil([] { return IsResult(probe::State().value_or("")) || BossLost(); }, kLongestLevel))
         << "no result; the state is " << probe::State().value_or("none");
     const std::string result = BossLost() ? "BossLose" : probe::State().value_or("");
     game.SetBot(false);
+    game.Wait(1.5);  // The result's popup comes in.
+    LookAtTexts();
     EXPECT_TRUE(ToHome()) << "stuck after " << result << "; tappable: " << Tappable();
     return result;
 }
@@ -151,6 +154,7 @@ void Player::OpenIsland() {
     game.ClickWhenReady("btn_build");
     game.UntilScene(kBuildScene);
     game.Wait(1);
+    LookAtTexts();
     // Offline after the first attack, or a no-internet popup left from before: it closes once online.
     if (Driver::CanTap("btnAccept")) game.Click("btnAccept");
 }
@@ -219,6 +223,7 @@ FightEnd Player::TakeRegion() {
     EXPECT_TRUE(reached) << "no attack from the map; tappable: " << Tappable();
     if (!reached) return FightEnd::Lost;
     game.Until("Idle", 10);
+    LookAtTexts();
     game.SetBot(true);
     const bool ended = game.RunUntil(
         [] {
@@ -229,7 +234,10 @@ FightEnd Player::TakeRegion() {
     game.SetBot(false);
     EXPECT_TRUE(ended) << "the fight stands in " << probe::State().value_or("none");
     const FightEnd end = probe::State() == "Win" ? FightEnd::Won : FightEnd::Lost;
-    game.ClickWhenReady(end == FightEnd::Won ? "UIWin/.../btn_next" : "UILose/.../btnExit", 10);
+    const std::string wayOut = end == FightEnd::Won ? "UIWin/.../btn_next" : "UILose/.../btnExit";
+    game.UntilTappable(wayOut, 10);
+    LookAtTexts();
+    game.ClickWhenReady(wayOut, 10);
     game.UntilScene(kBuildScene, 15);
     game.Wait(1);
     return end;
@@ -256,6 +264,12 @@ int Player::RaceToPromotion(int races) {
     game.ClickWhenReady("HomePvP/.../btnBack");
     EXPECT_TRUE(ToHome()) << Tappable();
     return Record::WinMatch() - won;
+}
+
+void Player::LookAtTexts() {
+    for (const std::string& path : Driver::Overflowing()) {
+        overflowing.insert(fmt::format("{} in scene {}", path, scenes::Current()));
+    }
 }
 
 std::string Player::Tappable() {

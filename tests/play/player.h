@@ -3,6 +3,7 @@
 // bot steers and drags; every menu button is pressed here, as a player presses it.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "support/play_test.h"
@@ -14,7 +15,7 @@ enum class FightEnd { Won, Lost };
 
 class Player : public PlayTest {
 protected:
-    Player();
+    explicit Player(DriverOptions options = {});
     ~Player() override;
 
     // ---- The runner.
@@ -55,6 +56,10 @@ protected:
     int RaceToPromotion(int races);
 
     static std::string Tappable();
+    /// Notes the texts on screen that do not fit their boxes, as a player would see them cut.
+    void LookAtTexts();
+
+    std::set<std::string> overflowing;  ///< Every text path seen not fitting, with the screen it was on.
 };
 
 }  // namespace throng
