@@ -3,6 +3,7 @@
 #include "art/ui/kit.h"
 #include "framework/fitting/screen_fit.h"
 #include "platform/settings.h"
+#include "screens/effects/move_coin.h"
 #include "screens/ui_manager.h"
 #include "services/ads/app_open_ad_manager.h"
 #include "services/ads/popup_fake_mrec.h"
@@ -61,6 +62,8 @@ void AddSecondNetwork(Node& services) {
     manager.loadingPopup = AddLoadingOverlay(services);
 }
 
+}  // namespace
+
 /// While a purchase runs nothing else may be tapped, or a second purchase or a scene change could lose a paid pack.
 Node& AddPurchaseOverlay(Node& scene) {
     auto canvas = AddScreenCanvas(scene, "PurchaseCanvas", kPurchaseOrder);
@@ -72,8 +75,6 @@ Node& AddPurchaseOverlay(Node& scene) {
     return overlay;
 }
 
-}  // namespace
-
 void BuildServicePopups(Node& scene) {
     auto canvas = AddScreenCanvas(scene, "ServicesCanvas", kPopupOrder);
     auto& frame = BuildPopupFakeMrec(canvas);
@@ -84,6 +85,13 @@ void BuildServicePopups(Node& scene) {
     scene.AddChild("ShowAds").Add<ShowAds>();
     auto& packs = scene.AddChild("IapManager").Add<IapManager>();
     packs.loadding = AddPurchaseOverlay(scene);
+    // A bought pack is granted without a flight, so its counters are redrawn from the saved balance at once.
+    packs.refreshGems = [] {
+        if (auto gems = MoveGem::Instance()) gems->InitCoin();
+    };
+    packs.refreshCoinPvP = [] {
+        if (auto coins = MoveCoinPvP::Instance()) coins->InitCoin();
+    };
     const auto managers = scene.FindAll<UiManager>(true);
     if (managers.empty()) return;
     managers.front()->popupFakeMrec = frame;

@@ -11,5 +11,7 @@ void BuildServices(Node& scene);
 /// level-end triggers, on a canvas of their own over the screens. Build it after the UiManager, which is told where
 /// they are.
 void BuildServicePopups(Node& scene);
+/// The cover over everything while a store purchase runs, hidden; a scene that sells packs gives it to its IapManager.
+Node& AddPurchaseOverlay(Node& scene);
 
 }  // namespace throng

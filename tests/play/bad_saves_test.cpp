@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <iostream>
 #include <limits>
 #include <set>
 
@@ -20,8 +21,10 @@
 #include "framework/loading/scene_index.h"
 #include "playtest/driver.h"
 #include "playtest/probe.h"
+#include "playtest/shots.h"
 #include "pvp/record/user_multiplayer_data.h"
 #include "screens/skins/so_player.h"
+#include "ways_home.h"
 
 namespace throng {
 namespace {
@@ -100,39 +103,6 @@ std::optional<prefs::Value> Damaged(std::string_view key, const prefs::Value& as
             return std::nullopt;
     }
     return std::nullopt;
-}
-
-/// Takes the plain way out of every popup in turn until the home screen's play control can be tapped.
-bool ToHome(Driver& game) {
-    return game.RunUntil(
-        [&] {
-            for (const char* wayOut :
-                 {"btn_NextLevel", "btn_rewardFirst", "btn_Tryagin", "btn_Gotit", "btn_nothanks", "btn_nothank",
-                  "btn_Next", "PopupRate/.../btnLater", "PopupPushGame/.../btnClose", "CongratulationSkin/.../btnClose",
-                  "Box0/GiftBox"}) {
-                if (Driver::CanTap(wayOut)) {
-                    game.Click(wayOut);
-                    return false;
-                }
-            }
-            return Driver::CanTap("Play");
-        },
-        30);
-}
-
-/// Plays the level on the home screen with the bot until its result, and goes home again.
-void PlayALevel(Driver& game) {
-    game.ClickWhenReady("Play");
-    game.SetBot(true);
-    const bool ended = game.RunUntil(
-        [] {
-            const std::string state = probe::State().value_or("");
-            return state.starts_with("Win") || state.starts_with("Lose") || Driver::Shows("PopupBossLose");
-        },
-        150);
-    game.SetBot(false);
-    if (!ended) throw DriverError("the level came to no result; the state is " + probe::State().value_or("none"));
-    if (!ToHome(game)) throw DriverError("no way home after the level");
 }
 
 /// Starts at the loading screen, opens every scene in turn, comes back to the home screen and plays a level.
@@ -232,6 +202,77 @@ INSTANTIATE_TEST_SUITE_P(BadSaves, EveryKeyAtOnce,
                              return fmt::format("{}{}", std::get<0>(info.param) == Stage::Fresh ? "Fresh" : "FarOn",
                                                 NameOf(std::get<1>(info.param)));
                          });
+
+/// Every key read or written on the way to each screen that the shots reach, popups and their pages included.
+const Values& KeysOfEveryScreen() {
+    static const Values kKeys = [] {
+        Values keys;
+        for (const std::string& name : ShotNames()) {
+            try {
+                Driver game;
+                ReachScreen(name, game, [] { prefs::TraceReads(); });
+                for (const auto& [key, value] : prefs::Reads()) keys.try_emplace(key, value);
+                for (const auto& [key, value] : prefs::All()) keys.try_emplace(key, value);
+            } catch (const Absent&) {
+            }
+        }
+        return keys;
+    }();
+    return kKeys;
+}
+
+/// Reaches the screen with every surveyed key damaged, apart from those that the screen's own way sets. A damaged
+/// value may close the way (no energy left for a race, every skin unlocked, every region taken): then the home screen
+/// must still be reachable. A fault in the game, or no way home, is returned.
+std::string ScreenFault(const std::string& name, Damage damage) {
+    const Values& keys = KeysOfEveryScreen();  // before this run's driver: the survey runs drivers of its own
+    const auto fault = [&](std::string_view what) { return fmt::format("{} with {}: {}", name, NameOf(damage), what); };
+    try {
+        Driver game;
+        try {
+            ReachScreen(name, game, [&] {
+                const auto& own = prefs::All();
+                Values damaged;
+                for (const auto& [key, asRead] : keys) {
+                    if (own.contains(key)) continue;
+                    if (const auto value = Damaged(key, asRead, damage)) damaged.emplace(key, *value);
+                }
+                Write(damaged);
+            });
+        } catch (const Absent&) {
+        } catch (const DriverError& closed) {
+            if (std::string_view(closed.what()).starts_with("fault:")) throw;
+            std::cout << fault(closed.what()) << "; going home instead\n";
+            game.SetBot(false);
+            Driver::LoadScene(kMainScene);
+            game.UntilScene(kMainScene, 15);
+            if (!ToHome(game)) return fault("no way home; the state is " + probe::State().value_or("none"));
+        }
+    } catch (const std::exception& what) {
+        return fault(what.what());
+    }
+    return {};
+}
+
+// Popups read keys of their own (the race's shop and profile, the cooldowns of offers, the trap index...): each
+// screen is reached once on a save damaged in one way, the ways taken in turn.
+TEST(BadSaves, EveryScreenOpensOnADamagedSave) {
+    EXPECT_GT(KeysOfEveryScreen().size(), SavedKeys(Stage::Fresh).size());
+    std::vector<std::string> faults;
+    size_t turn = 0;
+    for (const std::string& name : ShotNames()) {
+        if (auto fault = ScreenFault(name, kEveryDamage[turn++ % std::size(kEveryDamage)]); !fault.empty()) {
+            faults.push_back(std::move(fault));
+        }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
+TEST(BadSaves, DISABLED_EveryScreenInEveryDamage) {
+    for (const std::string& name : ShotNames()) {
+        for (const Damage damage : kEveryDamage) EXPECT_EQ(ScreenFault(name, damage), "");
+    }
+}
 
 TEST(BadSaves, DISABLED_EachKeyInTurn) {
     for (const Stage stage : {Stage::Fresh, Stage::FarOn}) {

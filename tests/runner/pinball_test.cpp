@@ -1,4 +1,7 @@
-// The pinball stage, played by touch: the bot's win, a shot into a corner, a crowd of one, and the pinata's health.
+// The pinball stage, played by touch: the bot's win, a shot into a corner, a crowd of one, the pinata's health, and
+// random touches around the cannon's loading that must never leave the volley waiting.
+#include <random>
+
 #include "engine/audio/audio.h"
 #include "engine/render/visuals.h"
 #include "framework/saves/variable_system.h"
@@ -25,7 +28,7 @@ protected:
         VariableSystem::currentLevel.Set(kPinballLevel);
         GoHome();
         game.SetBot(true);
-        GameManager::Instance()->ChangeState(GameState::Run);  // TODO(runner): click Play.
+        game.Click("Play");
         if (onTheWay) onTheWay();
         game.Until("EngagePinball", 90);
         if (!botAims) game.SetBot(false);
@@ -35,6 +38,7 @@ protected:
         game.Wait(1.5);  // The camera settles.
     }
     PinballZone& Zone() { return *PinballZone::Instance(); }
+    static GameState State() { return GameManager::Instance()->State(); }
     Pinata& ThePinata() { return *Zone().pinata; }
     /// Where a point of the table is on the screen, for the driver's finger.
     static Vec2 OnScreen(Vec3 local) {
@@ -67,7 +71,7 @@ TEST_F(Pinball, TheBotBreaksThePinataWhichPaysThreeTimesItsHealth) {
     EXPECT_FALSE(game.Shows("SliderPinball/.../BallCount/Value"));
 }
 
-TEST_F(Pinball, OnlyATouchThatBeginsOnTheTableFires_AndAShotIntoACornerLoses) {
+TEST_F(Pinball, OnlyATouchThatBeginsOnTheTableFires_EvenBesideARestingThumb_AndAShotIntoACornerLoses) {
     RunToStage(false);
     UntilLoaded();
     const Node& target = *Zone().cannonControl->cannonTarget;
@@ -79,10 +83,15 @@ TEST_F(Pinball, OnlyATouchThatBeginsOnTheTableFires_AndAShotIntoACornerLoses) {
     EXPECT_NEAR(Zone().node().ToLocal(target.Position()).x, -2, 0.1f);
     game.Up();
 
+    // A thumb resting on the road does not keep the finger that comes down on the table from firing.
+    constexpr int kThumb = 7;
+    input::FingerDown(kThumb, Driver::Flip(OnScreen({0, 0, -4})));
+    game.Frames(2);
     game.Down(OnScreen({-pinball::kTableHalfWidth + 0.5f, pinball::kBallHeight, 1}));
     game.Frames(2);
     EXPECT_EQ(GameManager::Instance()->State(), GameState::ShootPinball);
     game.Up();
+    input::FingerUp(kThumb, Driver::Flip(OnScreen({0, 0, -4})));
     const float reward = UiManager::Instance()->Coinbonus;
     game.Until("LoseGame4Pinball", 20);
     EXPECT_GT(ThePinata().currentHealth, 0);
@@ -134,6 +143,84 @@ TEST_F(Pinball, LimbsAndShardsGoAsTheHealthFalls_AndHitsAfterDeathAreHarmless) {
     pinata.CalculateDamage(stranger);
     EXPECT_EQ(pinata.currentHealth, -20);
     game.Wait(3);
+}
+
+// A soak of the moments around the loading of the cannon: random taps, double taps and drags, on the table and off
+// it, with a thumb that comes down and lifts at random beside them and the bot's finger coming and going. Afterwards a
+// tap on the table must start the volley, whatever fingers are still resting on the screen.
+TEST_F(Pinball, RandomTouchesAroundTheLoadingNeverHoldUpTheVolley) {
+    constexpr uint64_t kSeeds = 30;
+    constexpr int kThumb = 7;
+    VariableSystem::index_Start_Player.Set(25);
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937_64 random(seed);
+        const auto uniform = [&](float from, float to) {
+            return std::uniform_real_distribution<float>(from, to)(random);
+        };
+        const auto somewhere = [&] {
+            if (uniform(0, 1) < 0.5f) return Vec2(uniform(0, screen::Size().x - 1), uniform(0, screen::Size().y - 1));
+            return OnScreen({uniform(-pinball::kTableHalfWidth, pinball::kTableHalfWidth), pinball::kBallHeight,
+                             uniform(0, pinball::kTableLength)});
+        };
+
+        if (seed == 1) {
+            VariableSystem::currentLevel.Set(kPinballLevel);
+            GoHome();
+        } else {
+            game.Restart();
+            game.UntilScene(1);
+            game.Wait(1.2);
+        }
+        game.SetBot(true);
+        game.Click("Play");
+        const float stageZ = Zone().node().Position().z;
+        ASSERT_TRUE(game.RunUntil([&] { return probe::Crowd()->z > stageZ - 16; }, 90));
+
+        bool bot = true;
+        std::optional<Vec2> thumb;
+        const double started = game.Played();
+        double loadedFor = 0;
+        while (State() == GameState::Run || (State() == GameState::EngagePinball && loadedFor < 2)) {
+            const double before = game.Played();
+            const float roll = uniform(0, 100);
+            if (roll < 30) {
+                game.Tap(somewhere());
+            } else if (roll < 45) {
+                const Vec2 point = somewhere();
+                game.Tap(point);
+                game.Tap(point);
+            } else if (roll < 65) {
+                game.Drag(somewhere(), somewhere(), uniform(0.05f, 1.2f));
+            } else if (roll < 80) {
+                game.Wait(uniform(0.02f, 0.5f));
+            } else if (roll < 90) {
+                if (thumb) {
+                    input::FingerUp(kThumb, *std::exchange(thumb, std::nullopt));
+                } else {
+                    input::FingerDown(kThumb, *(thumb = Driver::Flip(somewhere())));
+                }
+                game.Frames();
+            } else {
+                game.SetBot(bot = !bot);
+            }
+            if (Zone().cannonControl->availableToMove) loadedFor += game.Played() - before;
+            ASSERT_LT(game.Played() - started, 60) << "the stage was never reached";
+        }
+        if (State() == GameState::EngagePinball) {
+            // The player taps the middle of the table now and then; the bot, if on, goes on with its own finger.
+            const bool fired = game.RunUntil(
+                [&, frame = 0]() mutable {
+                    if (++frame % 20 == 0) game.Tap(OnScreen({0, pinball::kBallHeight, pinball::kTableLength / 2}));
+                    return State() != GameState::EngagePinball;
+                },
+                3);
+            EXPECT_TRUE(fired) << "the volley waits with " << input::Touches().size() << " finger(s) down, bot "
+                               << (bot ? "on" : "off");
+        }
+        if (thumb) input::FingerUp(kThumb, *thumb);
+        game.SetBot(false);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // each does, and that each has a way out, also with no advert ready and no network.
 #include "art/ui/kit.h"
 #include "framework/saves/variable_system.h"
+#include "framework/util/formatting_number.h"
 #include "platform/advert_card.h"
 #include "platform/store.h"
 #include "screens/offers/scroll_rect_no_drag.h"
@@ -90,12 +91,12 @@ TEST_F(SkinPopups, TheUpgradeShortagePaysOnceAndCloses) {
 }
 
 TEST_F(SkinPopups, AGemPackTellsItsResult) {
-    if (!IapManager::Instance()) ui().node().AddChild("IapManager").Add<IapManager>();  // Until the services place it.
-    ui().shopGem->Open();
+    game.Click("btn_ShopGems");
     game.Frames(2);
     const std::string second =
         fmt::format("+{}", IapManager::Instance()->GemAmount(IapManager::Instance()->lst_GemIap2));
     EXPECT_EQ(Driver::TextOf("Pack2/Amount/Value"), second);
+    EXPECT_EQ(Driver::TextOf("Pack2/Buy/Face/Label"), store::PriceText("vr5m_gempack2")) << "the store's price";
 
     game.Click("Pack2/Buy");
     game.Wait(0.5);
@@ -104,6 +105,8 @@ TEST_F(SkinPopups, AGemPackTellsItsResult) {
     EXPECT_TRUE(Driver::Shows("PurchasesuccessGem/.../txt_nameMount"));
     EXPECT_FALSE(Driver::Shows("PurchasesuccessGem/.../txt_nameBucket"));
     EXPECT_EQ(Driver::TextOf("PurchasesuccessGem/.../Value/Value"), second);
+    EXPECT_EQ(Driver::TextOf("PopupIngame/img_Gem/Value"), Formatting_Number::prettyCurrency(currentGem.Get()))
+        << "the counter follows the grant";
     game.Click("PurchasesuccessGem/.../btnOk");
     game.Frames(2);
     EXPECT_FALSE(Driver::Shows("PurchasesuccessGem/.../btnOk"));

@@ -1,6 +1,8 @@
 #include "platform/store.h"
 #include "engine/storage/prefs.h"
 #include "framework/saves/variable_system.h"
+#include "framework/util/formatting_number.h"
+#include "screens/currency/popup_ingame.h"
 #include "services/facade/wq_interface.h"
 #include "services/store/iap_manager.h"
 #include "support/play_test.h"
@@ -90,6 +92,8 @@ TEST_F(Store, APvPPackGrantsTheWholeCoinsOfItsOffer) {
     game.Wait(0.1);
     EXPECT_EQ(VariableSystem::currentCoinPvP.Get(), coins + 150);
     EXPECT_FALSE(VariableSystem::isIapCoinPvP.Get());
+    EXPECT_EQ(PopupIngame::instance->txt_CoinPvP->Shown(), Formatting_Number::prettyCurrency(coins + 150))
+        << "the counter follows the grant";
 }
 
 }  // namespace

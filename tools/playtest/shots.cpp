@@ -32,11 +32,6 @@ namespace {
 namespace saved = VariableSystem;
 namespace keys = StringSafeAccess;
 
-/// The screen is not in the game: reported, not a failure.
-struct Absent : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 struct Screen {
     std::string_view name;
     std::function<void()> save;          ///< Saved values, before the boot.
@@ -58,7 +53,9 @@ Screen Popup(std::string_view name, std::function<void(UiManager&)> show, std::f
 
 /// As a result popup does when the skin progress completes: the next locked skin is the one on offer.
 void OfferSkin(UiManager& ui) {
-    ui.LockedSkins().front()->isSkin.Set(true);
+    const auto locked = ui.LockedSkins();
+    if (locked.empty()) throw Absent("every skin is unlocked: there is none to offer");
+    locked.front()->isSkin.Set(true);
 }
 
 std::function<void()> AtLevel(int level, int crowd = 1) {
@@ -281,6 +278,16 @@ std::vector<Screen> Screens() {
                       ui.ShowNotEnoughPower();
                   }),
         {"building", AtLevel(7), OpenIsland},
+        {"building-sailing", AtLevel(7),
+         [](Driver& game) {
+             OpenIsland(game);
+             game.ClickWhenReady("Plot01");  // the tutorial's house
+             game.Wait(0.5);
+             game.ClickWhenReady("Plot01");  // its units to the ship
+             game.UntilTappable("popup_buildhome/btn_Attack", 10);
+             game.Click("popup_buildhome/btn_Attack");
+             game.Wait(0.4);
+         }},
         IslandPopup("building-shop-hero", &UIBuildManager::ShowShopHero),
         IslandPopup("building-shop-gems", &UIBuildManager::ShowShopGem),
         IslandPopup("building-hero-offer", &UIBuildManager::ShowpopupOOpHero),
@@ -332,7 +339,27 @@ bool Wanted(const ShotsOptions& shots, std::string_view name) {
     return shots.only.empty() || std::ranges::find(shots.only, name) != shots.only.end();
 }
 
+void Reach(const Screen& screen, Driver& game, const std::function<void()>& beforeBoot) {
+    if (screen.save) screen.save();
+    if (beforeBoot) beforeBoot();
+    ads::SetPlaceholderMode(ads::PlaceholderMode::Manual);
+    game.Boot();
+    if (!screen.fromBoot) {
+        game.UntilScene(kMainScene);
+        game.Wait(1.2);
+    }
+    screen.reach(game);
+    game.SetBot(false);
+}
+
 }  // namespace
+
+void ReachScreen(std::string_view name, Driver& game, const std::function<void()>& beforeBoot) {
+    for (const Screen& screen : Screens()) {
+        if (screen.name == name) return Reach(screen, game, beforeBoot);
+    }
+    throw DriverError(fmt::format("no screen is called {}", name));
+}
 
 std::vector<std::string> ShotNames() {
     std::vector<std::string> names;
@@ -351,15 +378,7 @@ bool TakeShots(const ShotsOptions& shots, const DriverOptions& options, std::ost
             if (!shots.language.empty() && !locale::SetLanguage(shots.language)) {
                 throw DriverError(fmt::format("no language is called {}", shots.language));
             }
-            if (screen.save) screen.save();
-            ads::SetPlaceholderMode(ads::PlaceholderMode::Manual);
-            game.Boot();
-            if (!screen.fromBoot) {
-                game.UntilScene(kMainScene);
-                game.Wait(1.2);
-            }
-            screen.reach(game);
-            game.SetBot(false);
+            Reach(screen, game, {});
             const auto file = shots.folder / fmt::format("{}.png", screen.name);
             game.Shot(file);
             ++taken;

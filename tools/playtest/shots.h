@@ -4,8 +4,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "playtest/driver.h"
@@ -18,8 +21,17 @@ struct ShotsOptions {
     std::vector<std::string> only;  ///< Just these screens; empty for all of them.
 };
 
+/// The screen is not in the game: reported, not a failure.
+struct Absent : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The names of all the screens, in the order they are shot.
 std::vector<std::string> ShotNames();
+
+/// Prepares the save for the named screen, lets `beforeBoot` change it further, boots and takes the way there. Throws
+/// Absent for a screen that the game lacks, and what else stopped the way.
+void ReachScreen(std::string_view name, Driver& game, const std::function<void()>& beforeBoot = {});
 
 /// Writes a line for each screen (shot, failed with why, or absent from the game), the texts that overflow, and a
 /// summary. False if a screen that the game has could not be shot.

@@ -1,5 +1,7 @@
 #include "building/map/nation_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/storage/prefs.h"
 #include "framework/saves/player_prefs.h"
@@ -20,8 +22,9 @@ NationName NationManager::CurrentNationName() const {
     return current ? current->nationName : NationName::NONE;
 }
 
+// A damaged save reads as the nearest region that exists, so that a win's step to the next one cannot overflow.
 int NationManager::CurrentRegion() const {
-    return prefs::GetInt(StringSafeAccess::PP_NATION_PROGESS, 0);
+    return std::clamp(prefs::GetInt(StringSafeAccess::PP_NATION_PROGESS, 0), 0, kRegionsPerNation);
 }
 
 void NationManager::SetCurrentRegion(int value) {

@@ -24,4 +24,7 @@ private:
     Tween ScaleTo(float scale) { return tween::Scale(node(), scale, 0.2f).SetEase(Ease::OutBack); }
 };
 
+/// Holds nothing; a developer hangs it on an object to mark it while trying settings out.
+class TestCompression : public Component {};
+
 }  // namespace throng

@@ -39,7 +39,7 @@ void SaveIf(bool wanted) {
 }  // namespace
 
 bool GetBool(std::string_view key, bool fallback) {
-    return prefs::GetInt(key, fallback) == 1;
+    return prefs::GetInt(key, fallback ? BOOL_TRUE_INT_VALUE : BOOL_FALSE_INT_VALUE) == BOOL_TRUE_INT_VALUE;
 }
 
 int GetInt(std::string_view key, int fallback) {
@@ -65,7 +65,7 @@ WallTime GetDateTime(std::string_view key, WallTime fallback) {
 }
 
 void SetBool(std::string_view key, bool value, bool isSaveImmediately) {
-    SetInt(key, value ? 1 : 0, isSaveImmediately);
+    SetInt(key, value ? BOOL_TRUE_INT_VALUE : BOOL_FALSE_INT_VALUE, isSaveImmediately);
 }
 
 void SetInt(std::string_view key, int value, bool isSaveImmediately) {
@@ -79,7 +79,7 @@ void SetFloat(std::string_view key, float value, bool isSaveImmediately) {
 }
 
 void SetDouble(std::string_view key, double value, bool isSaveImmediately) {
-    SetString(key, fmt::format("{:.17G}", value), isSaveImmediately);
+    SetString(key, fmt::format("{:.17G}", value), isSaveImmediately);  // DOUBLE_FORMAT_SPECIFIER
 }
 
 void SetString(std::string_view key, std::string_view value, bool isSaveImmediately) {

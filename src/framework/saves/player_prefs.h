@@ -16,15 +16,23 @@ namespace CustomPlayerPrefs {
 
 /// The first moment of the year 1.
 inline constexpr WallTime DEFAULT_DATE_TIME{std::chrono::sys_days(std::chrono::year(1) / 1 / 1)};
+inline constexpr int DEFAULT_INT_VALUE = 0;
+inline constexpr float DEFAULT_FLOAT_VALUE = 0;
+inline constexpr double DEFAULT_DOUBLE_VALUE = 0;
+inline constexpr std::string_view DEFAULT_STRING;
+inline constexpr int BOOL_TRUE_INT_VALUE = 1;
+inline constexpr int BOOL_FALSE_INT_VALUE = 0;
+/// A double's text: 17 significant digits, scientific only below 1e-4 or from 1e17.
+inline constexpr std::string_view DOUBLE_FORMAT_SPECIFIER = "G17";
 
 /// Stored as 1 or 0; only 1 reads as true.
 bool GetBool(std::string_view key, bool fallback = false);
-int GetInt(std::string_view key, int fallback = 0);
+int GetInt(std::string_view key, int fallback = DEFAULT_INT_VALUE);
 /// Never infinite or not a number.
-float GetFloat(std::string_view key, float fallback = 0);
-/// Stored as text with 17 significant digits.
-double GetDouble(std::string_view key, double fallback = 0);
-std::string GetString(std::string_view key, std::string_view fallback = {});
+float GetFloat(std::string_view key, float fallback = DEFAULT_FLOAT_VALUE);
+/// Stored as text in the DOUBLE_FORMAT_SPECIFIER form.
+double GetDouble(std::string_view key, double fallback = DEFAULT_DOUBLE_VALUE);
+std::string GetString(std::string_view key, std::string_view fallback = DEFAULT_STRING);
 /// Stored as the signed decimal text of its UTC ticks (100 ns since the year 1) with bit 63 set.
 WallTime GetDateTime(std::string_view key, WallTime fallback = DEFAULT_DATE_TIME);
 

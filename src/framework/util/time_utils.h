@@ -20,6 +20,32 @@ double Convert(double time, TimeType type, TimeType convertType);
 /// Of the current year in UTC.
 int DayOnYear();
 
+// Convert from one unit, by the unit's name.
+inline double TimeYearConvert(double time, TimeType to) {
+    return Convert(time, TimeType::Year, to);
+}
+inline double TimeMonthConvert(double time, TimeType to) {
+    return Convert(time, TimeType::Month, to);
+}
+inline double TimeWeekConvert(double time, TimeType to) {
+    return Convert(time, TimeType::Week, to);
+}
+inline double TimeDayConvert(double time, TimeType to) {
+    return Convert(time, TimeType::Day, to);
+}
+inline double TimeHoursConvert(double time, TimeType to) {
+    return Convert(time, TimeType::Hours, to);
+}
+inline double TimeMinutesConvert(double time, TimeType to) {
+    return Convert(time, TimeType::Minutes, to);
+}
+inline double TimeSecondsConvert(double time, TimeType to) {
+    return Convert(time, TimeType::Seconds, to);
+}
+inline double TimeMinisecondsConvert(double time, TimeType to) {
+    return Convert(time, TimeType::Miniseconds, to);
+}
+
 /// "2d 05h" from a day up, otherwise "00:04:59". Never below zero.
 std::string ToDDHHMMSS(std::chrono::duration<double> timeSpan);
 std::string FormatToDateTime(double seconds);

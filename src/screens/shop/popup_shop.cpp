@@ -220,6 +220,11 @@ void PopupShop::OnPanelCentered(int page, int /*previous*/) {
     OnSnapEnd(page);
 }
 
+void PopupShop::SetIndexPage(int page) {
+    indexPage = page;
+    log::Info("Shop Index Page: {}", page);
+}
+
 void PopupShop::OnSnapEnd(int page) {
     blockImage->SetActive(false);
     log::Info("{}", page + 1);

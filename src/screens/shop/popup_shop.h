@@ -28,6 +28,7 @@ public:
     bool isTime = false;
     bool isBuy = false;     ///< A roulette has been started, ever.
     bool ischoose1 = true;  ///< Page 1 was the last page refreshed: the price shown is page 1's.
+    int indexPage = 1;      ///< Only SetIndexPage writes it; nothing reads it.
 
     Handle<ui::Text> txt_ValueCOinbuy;
     Handle<ui::Button> btn_Buy, btn_left, btn_right, btn_Close, btn_Reward;
@@ -44,6 +45,9 @@ public:
     static int PricePage2();
     /// The roulette runs: from a paid Buy to the unlock of its last step.
     bool IsRolling() const { return rollingPage >= 0; }
+    /// 1, 2 or 3: the centred page.
+    int IndexPage() const { return CenteredPage() + 1; }
+    void SetIndexPage(int page);
 
     void CheckShop_1() { ShowLooks(lst_ChooseCharacter1); }
     void CheckShop_2();

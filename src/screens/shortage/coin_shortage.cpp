@@ -16,7 +16,6 @@
 #include "services/store/iap_manager.h"
 
 namespace throng {
-namespace {}  // namespace
 
 void CoinShortage::Open() {
     PopupBaseT::Open();

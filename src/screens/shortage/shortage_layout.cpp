@@ -12,7 +12,9 @@
 #include "screens/shortage/shortage_layout.h"
 #include "screens/skins/skin_tuning.h"
 #include "screens/ui_manager.h"
+#include "services/facade/wq_interface.h"
 #include "services/store/iap_manager.h"
+#include "services/store/localize_price.h"
 
 namespace throng {
 namespace {
@@ -50,13 +52,14 @@ struct GemPack {
     kit::Piece<ui::Button> buy;
 };
 
-/// One pack of the gem shop: its picture, its name, what it holds, and a button to the store.
-GemPack AddGemPack(Node& row, std::string_view name, std::string_view picture, Words title) {
+/// One pack of the gem shop: its picture, its name, what it holds, and a button to the store with the store's price.
+GemPack AddGemPack(Node& row, std::string_view name, std::string_view picture, Words title, IAP_Product product) {
     const auto pack = kit::Patch(row, name, {250, 420}, palette::kLilac, 28);
     kit::Picture(pack, "Picture", Sprite::Svg(picture), {150, 150}).At(Anchor::Top, {0, -90});
     kit::Prose(pack, "Name", std::move(title), 28, {230, 64}).At({0, 10});
     const auto amount = kit::Amount(pack, "Amount", kit::Icon("gem"), "+0", 38, 230).At({0, -52});
-    const auto buy = kit::Button(pack, "Buy", Term("BUY"), Tone::Gold, {210, 96}).At(Anchor::Bottom, {0, 60});
+    const auto buy = kit::Button(pack, "Buy", "", Tone::Gold, {210, 96}).At(Anchor::Bottom, {0, 60});
+    kit::Caption(buy).node().Add<LocalizePrice>().idProduct = product;
     return {kit::Caption(amount.node()), buy};
 }
 
@@ -74,8 +77,10 @@ void BuildShortagePopups(Node& canvas, UiManager& ui, PurchaseResultsLink& resul
     const auto area = kit::FitBox(kit::AdvertSafeArea(gems.node()), "panel", {620, 740});
     const auto dialog = kit::Dialog(area, "Dialog", {620, 640}, Term("GEMS"), Tone::Violet).With<PopIn>();
     const auto row = kit::Row(dialog, "Packs", 40).At({0, -40});
-    const GemPack bucket = AddGemPack(row, "Pack1", "packs/gem_bucket", Term("Bucket of gems"));
-    const GemPack mountain = AddGemPack(row, "Pack2", "packs/gem_mountain", Term("Mountain of gems"));
+    const GemPack bucket =
+        AddGemPack(row, "Pack1", "packs/gem_bucket", Term("Bucket of gems"), IAP_Product::vr5m_gempack1);
+    const GemPack mountain =
+        AddGemPack(row, "Pack2", "packs/gem_mountain", Term("Mountain of gems"), IAP_Product::vr5m_gempack2);
     gems.txt_ValueGem1 = bucket.amount;
     gems.txt_ValueGem2 = mountain.amount;
     const auto buy = [&results](void (IapManager::*pack)()) {

@@ -17,7 +17,10 @@
 #include "screens/effects/move_coin.h"
 #include "screens/purchase/purchase_layout.h"
 #include "services/ads/popup_fake_mrec.h"
+#include "services/facade/wq_interface.h"
+#include "services/services_prefab.h"
 #include "services/store/iap_manager.h"
+#include "services/store/localize_price.h"
 
 namespace throng::island {
 namespace {
@@ -28,8 +31,8 @@ constexpr Vec2 kCounterSize{210, 60};
 constexpr float kSideButton = 104;
 
 /// A line of the tutorial on a dark pill, over the backdrop.
-Handle<Node> TutorialLine(Node& parent, std::string_view name, Words words, float y) {
-    auto pill = kit::Patch(parent, name, {620, 110}, kInk.WithAlpha(0.82f), 40).At(Anchor::Top, {0, y});
+Handle<Node> TutorialLine(Node& parent, std::string_view name, Words words, Anchor anchor, float y) {
+    auto pill = kit::Patch(parent, name, {620, 110}, kInk.WithAlpha(0.82f), 40).At(anchor, {0, y});
     kit::Label(pill, "Text", std::move(words), 40, 580).Wrapped();
     pill.With<Bob>(Vec3{0, 6, 0}, 1.8f);
     pill.Hidden();
@@ -70,7 +73,7 @@ void AddSideButtons(Node& area, PopupBuildHome& hud) {
 
     // The hint of the tutorial's way back, which nothing shows yet.
     hud.img_Hand = kit::Hand(area, "img_Hand").At(Anchor::TopLeft, {120, -90}).Hidden().node();
-    hud.img_Tutorial_Back = TutorialLine(area, "img_Tutorial_Back", Term("Back to the run"), -420);
+    hud.img_Tutorial_Back = TutorialLine(area, "img_Tutorial_Back", Term("Back to the run"), Anchor::Top, -420);
 }
 
 void AddBuildButton(Node& area, PopupBuildHome& hud) {
@@ -138,15 +141,18 @@ void AddGemShop(Node& canvas, UIBuildManager& ui, IapBuild& iap) {
     auto dialog = kit::Dialog(shop.node(), "Dialog", {640, 720}, Term("GEM SHOP"), Tone::Violet).With<PopIn>();
     kit::CloseButton(dialog, "btnClose").OnClick(ui, &UIBuildManager::HideShopGem);
     const auto card = [&](std::string_view name, std::string_view picture, Words title, float y,
-                          Handle<ui::Text>& amount, void (IapBuild::*buy)()) {
+                          Handle<ui::Text>& amount, void (IapBuild::*buy)(), IAP_Product product) {
         auto well = kit::Patch(dialog, name, {560, 250}, kLilac, 26).At({0, y});
         kit::Picture(well, "Pack", Sprite::Svg(picture), {190, 190}).At(Anchor::Left, {110, 0});
         kit::Prose(well, "Title", std::move(title), 30, {300, 50}).At({90, 70});
         amount = kit::Label(well, "Amount", "+0", 56, 300).Colored(kViolet.Lighter(0.4f)).At({90, 10});
-        kit::Button(well, "btnBuy", Term("BUY"), Tone::Gold, {240, 90}).At({90, -70}).OnClick(iap, buy);
+        auto button = kit::Button(well, "btnBuy", "", Tone::Gold, {240, 90}).At({90, -70}).OnClick(iap, buy);
+        kit::Caption(button).node().Add<LocalizePrice>().idProduct = product;  // The store's price of the pack.
     };
-    card("Pack1", "packs/gem_bucket", Term("Bucket of gems"), 130, shop.txt_ValueGem1, &IapBuild::purchass1);
-    card("Pack2", "packs/gem_mountain", Term("Mountain of gems"), -150, shop.txt_ValueGem2, &IapBuild::purchass2);
+    card("Pack1", "packs/gem_bucket", Term("Bucket of gems"), 130, shop.txt_ValueGem1, &IapBuild::purchass1,
+         IAP_Product::vr5m_gempack1);
+    card("Pack2", "packs/gem_mountain", Term("Mountain of gems"), -150, shop.txt_ValueGem2, &IapBuild::purchass2,
+         IAP_Product::vr5m_gempack2);
     ui.shopgembuild = shop;
 }
 
@@ -157,10 +163,13 @@ void AddTutorial(Node& scene, PopupBuildHome& hud, Node& area) {
     dim->takesTaps = false;  // Taps go on to the lifted plot and the ship.
     hud.img_Bg = dim.node();
     dim.Hidden();
-    hud.txt_Touch = TutorialLine(area, "txt_Touch", Term("Tap the glowing plot to build your first house"), -480);
-    hud.txt_SpawnUnit =
-        TutorialLine(area, "txt_SpawnUnit", Term("Tap the house to send its builders to the ship"), -480);
-    hud.txt_Attack = TutorialLine(area, "txt_Attack", Term("The ship is full: attack!"), -480);
+    // Below the plots that the first two steps point at, clear of the ship's load bar; the last just over the
+    // attack button that it asks for.
+    hud.txt_Touch =
+        TutorialLine(area, "txt_Touch", Term("Tap the glowing plot to build your first house"), Anchor::Bottom, 190);
+    hud.txt_SpawnUnit = TutorialLine(area, "txt_SpawnUnit", Term("Tap the house to send its builders to the ship"),
+                                     Anchor::Bottom, 190);
+    hud.txt_Attack = TutorialLine(area, "txt_Attack", Term("The ship is full: attack!"), Anchor::Bottom, 410);
 }
 
 }  // namespace
@@ -206,12 +215,14 @@ UIBuildManager& BuildHud(Node& scene, IslandParts& parts) {
     iap.Error_build = results.Error_BuyGem;
     // The main scene's store goes with it; the island sells its packs through one of its own.
     auto& store = scene.AddChild("IapManager").Add<IapManager>();
+    store.loadding = AddPurchaseOverlay(scene);
     store.refreshGems = [&hud] {
         hud.SetTextGem();
         hud.SetTextCoin();
     };
     iap.store = store;
-    ui.popupFakeMrec = BuildPopupFakeMrec(popupArea);
+    // Around the advert itself, which the safe area keeps clear of: so on the canvas, not in the area.
+    ui.popupFakeMrec = BuildPopupFakeMrec(popupsCanvas);
     BuildSceneLoader(scene);
     return ui;
 }

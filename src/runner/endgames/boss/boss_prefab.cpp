@@ -7,6 +7,7 @@
 #include "art/ui/kit.h"
 #include "engine/core/data.h"
 #include "engine/physics/physics.h"
+#include "runner/crowd/crowd_parts.h"
 #include "runner/endgames/boss/boss.h"
 #include "runner/endgames/boss/fighter_clips.h"
 #include "runner/endgames/end_game_prefabs.h"
@@ -176,6 +177,7 @@ void AddSlots(Boss& boss, const Rig& rig, const Figure& figure) {
 void AddHud(Boss& boss, Node& root, float height) {
     auto canvas = kit::WorldCanvas(root, "Canvas", {0, height + 0.9f, 0}, {360, 70});
     canvas.node().SetLocalEuler({0, 180, 0});
+    canvas.node().Add<SliderBoss>();
     boss.sliderBoss = kit::Bar(canvas, "sliderBoss", Tone::Red, {340, 48});
 
     Node& fight = root.AddChild("fxFight", {0, 0.2f, -1.2f});

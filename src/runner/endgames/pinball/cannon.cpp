@@ -63,11 +63,11 @@ void Cannon::OnFrame() {
 
 void CannonControl::OnFrame() {
     if (!availableToMove) return;
-    const std::optional<Touch> first = input::FirstTouch();
-    if (!first) return;
+    const std::optional<Touch> aiming = AimingTouch();
+    if (!aiming) return;
     if (!cam) cam = Camera::Main();
     if (!cam) return;
-    touch = *first;
+    touch = *aiming;
     ray = cam->ScreenPointToRay(touch.position);
     hit = physics::Raycast(ray, MaskOf(kPinballAimLayer));
     if (!hit || (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Moved)) return;
@@ -77,6 +77,17 @@ void CannonControl::OnFrame() {
     if (touch.phase == TouchPhase::Began && GameManager::Instance()->State() != GameState::ShootPinball) {
         GameManager::Instance()->ChangeState(GameState::ShootPinball);
     }
+}
+
+std::optional<Touch> CannonControl::AimingTouch() {
+    const std::span<const Touch> touches = input::Touches();
+    if (touches.empty()) return std::nullopt;
+    const auto began = std::ranges::find(touches.rbegin(), touches.rend(), TouchPhase::Began, &Touch::phase);
+    if (began != touches.rend()) aimingFinger = began->finger;
+    const auto held = std::ranges::find(touches, aimingFinger, &Touch::finger);
+    if (held != touches.end()) return *held;
+    aimingFinger = touches.front().finger;
+    return touches.front();
 }
 
 // ---- A ball.

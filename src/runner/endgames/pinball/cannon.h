@@ -38,7 +38,9 @@ private:
     void FireOne();
 };
 
-/// Turns the first finger on the aim surface into the cannon's target; its first touch there starts the volley.
+/// Turns a finger on the aim surface into the cannon's target; the first touch that begins there starts the volley.
+/// The first finger down aims, but one that comes down while another rests elsewhere takes the aim over: a thumb left
+/// on the glass must not keep the volley waiting.
 class CannonControl : public Component {
 public:
     Handle<Node> cannonTarget;
@@ -54,6 +56,12 @@ public:
 
     void OnStart() override { cam = Camera::Main(); }
     void OnFrame() override;
+
+private:
+    /// The touch that aims in this frame, if any finger is down.
+    std::optional<Touch> AimingTouch();
+
+    int aimingFinger = -1;
 };
 
 /// One ball. It carries the crowd's colour, hurts what it hits and is gone on its eighth contact.
