@@ -17,6 +17,7 @@
 #include "pvp/record/user_multiplayer_data.h"
 #include "screens/skins/skin_tuning.h"
 #include "screens/skins/so_player.h"
+#include "ways_home.h"
 
 namespace throng {
 namespace {
@@ -53,20 +54,7 @@ Player::~Player() {
 }
 
 bool Player::ToHome() {
-    return game.RunUntil(
-        [&] {
-            for (const char* wayOut :
-                 {"btn_NextLevel", "btn_rewardFirst", "btn_Tryagin", "btn_Gotit", "btn_nothanks", "btn_nothank",
-                  "btn_Next", "PopupRate/.../btnLater", "PopupPushGame/.../btnClose", "CongratulationSkin/.../btnClose",
-                  "Box0/GiftBox"}) {
-                if (Driver::CanTap(wayOut)) {
-                    game.Click(wayOut);
-                    return false;
-                }
-            }
-            return Driver::CanTap("Play");
-        },
-        20);
+    return throng::ToHome(game);
 }
 
 std::string Player::PlayOneLevel(bool steers) {
