@@ -62,11 +62,14 @@ TEST_F(BuildingJourney, FromLevelSevenTheTutorialTakesACastleAndComesBackToTheIs
 
     SCOPED_TRACE("the castle");
     const uint64_t before = saved::currentGem.Get();
-    EXPECT_EQ(TakeRegion(), FightEnd::Won) << "the first castle falls to the best path with no hero";
+    ASSERT_EQ(FightRegion(), FightEnd::Won) << "the first castle falls to the best path with no hero";
+    EXPECT_EQ(saved::currentGem.Get(), before) << "the gems wait to be collected";
+    const std::string shown = Driver::TextOf("UIWin/.../Reward/Value");
+    LeaveFight(FightEnd::Won);
     EXPECT_EQ(scenes::Current(), kBuildScene) << "collecting leads back to the island";
     EXPECT_EQ(saved::IndexWinFight.Get(), 1);
     EXPECT_EQ(saved::IndexWin.Get(), 1) << "the ship's next target";
-    EXPECT_GT(saved::currentGem.Get(), before) << "the castle's gems";
+    EXPECT_EQ(std::to_string(saved::currentGem.Get() - before), shown) << "the gems that the popup promised";
     EXPECT_EQ(Driver::TextOf("popup_buildhome/.../Gem/Value"), std::to_string(saved::currentGem.Get()));
     EXPECT_EQ(ChooseMap::NationManager::Instance()->CurrentRegion(), 1) << "the next region waits";
     EXPECT_FALSE(saved::isClickAttack.Get());

@@ -35,6 +35,11 @@ bool IsResult(std::string_view state) {
     return std::ranges::find(kResults, state) != kResults.end();
 }
 
+/// The plain way out of a fight's result: collect the win's gems, or decline the advert's fresh start.
+std::string WayOut(FightEnd end) {
+    return end == FightEnd::Won ? "UIWin/.../btn_next" : "UILose/.../btnExit";
+}
+
 bool BossLost() {
     return Driver::Shows("PopupBossLose/.../btn_Tryagin");
 }
@@ -191,6 +196,12 @@ void Player::Sail() {
 }
 
 FightEnd Player::TakeRegion() {
+    const FightEnd end = FightRegion();
+    LeaveFight(end);
+    return end;
+}
+
+FightEnd Player::FightRegion() {
     // The map's tutorial the first time, a finished nation's reward and the next nation's unlocking, then the attack.
     const bool reached = game.RunUntil(
         [&, frame = 0]() mutable {
@@ -222,13 +233,15 @@ FightEnd Player::TakeRegion() {
     game.SetBot(false);
     EXPECT_TRUE(ended) << "the fight stands in " << probe::State().value_or("none");
     const FightEnd end = probe::State() == "Win" ? FightEnd::Won : FightEnd::Lost;
-    const std::string wayOut = end == FightEnd::Won ? "UIWin/.../btn_next" : "UILose/.../btnExit";
-    game.UntilTappable(wayOut, 10);
+    game.UntilTappable(WayOut(end), 10);
     LookAtTexts();
-    game.ClickWhenReady(wayOut, 10);
+    return end;
+}
+
+void Player::LeaveFight(FightEnd end) {
+    game.ClickWhenReady(WayOut(end), 10);
     game.UntilScene(kBuildScene, 15);
     game.Wait(1);
-    return end;
 }
 
 void Player::IslandToHome() {

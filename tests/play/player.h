@@ -46,6 +46,10 @@ protected:
     void Sail();
     /// From the map, through the waiting region's attack, the board and the castle, back to the island.
     FightEnd TakeRegion();
+    /// From the map to the fight's result, its popup showing.
+    FightEnd FightRegion();
+    /// The result popup's plain way out, back to the island.
+    void LeaveFight(FightEnd end);
     /// The island's way back to the home screen.
     void IslandToHome();
 
