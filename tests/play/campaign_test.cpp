@@ -90,9 +90,9 @@ protected:
             SCOPED_TRACE(testing::Message() << "level " << level);
             WinLevel(level);
             if (HasFailure()) return;
-            const int before = saved::LevelBonusPlayer.Get() + saved::LevelBonusCoin.Get();
+            const int upgrades = saved::LevelBonusPlayer.Get() + saved::LevelBonusCoin.Get();
             diary.skins += Spend();
-            diary.upgrades += saved::LevelBonusPlayer.Get() + saved::LevelBonusCoin.Get() - before;
+            diary.upgrades += saved::LevelBonusPlayer.Get() + saved::LevelBonusCoin.Get() - upgrades;
 
             const int next = saved::currentLevel.Get();
             if (!UIBuildFlags::isFirstAttack.Get() && Driver::CanTap("btn_build")) {
@@ -103,9 +103,9 @@ protected:
             }
             if (stretch.racesAtATime > 0 && next > 10 && saved::IndexRank.Get() == 0 && Driver::CanTap("pvpButton") &&
                 next % 3 == 0) {
-                const int before = RacesRun();
+                const int run = RacesRun();
                 diary.racesWon += RaceToPromotion(stretch.racesAtATime);
-                diary.racesRun += RacesRun() - before;
+                diary.racesRun += RacesRun() - run;
             }
             if (next % stretch.reopenEvery == 0) ReopenKeepsProgress(stretch.awayWhenClosed);
             if (HasFailure()) return;
@@ -138,7 +138,7 @@ protected:
         diary.plots += BuyPlots();
         ASSERT_TRUE(FillShip()) << "the tutorial's house fills the ship";
         Sail();
-        Record(TakeRegion());
+        Note(TakeRegion());
         IslandToHome();
         EXPECT_TRUE(UIBuildFlags::isFirstAttack.Get());
     }
@@ -151,7 +151,7 @@ protected:
         if (FillShip()) {
             ++diary.sails;
             Sail();
-            Record(TakeRegion());
+            Note(TakeRegion());
             diary.plots += BuyPlots();
             FillShip();  // What the houses hold goes toward the next attack.
         }
@@ -163,7 +163,7 @@ protected:
         return Record::WinMatch() + Record::DrawMatch() + Record::LoseMatch();
     }
 
-    void Record(FightEnd end) { ++(end == FightEnd::Won ? diary.fightsWon : diary.fightsLost); }
+    void Note(FightEnd end) { ++(end == FightEnd::Won ? diary.fightsWon : diary.fightsLost); }
 
     /// Read from the save, as the nations' manager comes only with the island's scenes.
     static bool NationTaken() {
