@@ -1,5 +1,7 @@
 #include "platform/store.h"
 
+#include <map>
+
 #include "art/ui/kit.h"
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -29,6 +31,18 @@ public:
     std::string productId;
 };
 
+/// What the store's listing calls each product: the sheet names it as a player reads it.
+Words TitleOf(const std::string& productId) {
+    static const std::map<std::string, Words, std::less<>> titles{
+        {"vr5m_gempack1", Term("Bucket of gems")},
+        {"vr5m_gempack2", Term("Mountain of gems")},
+        {"vr5m_pvppack1", Term("Bucket of PvP coins")},
+        {"vr5m_pvppack2", Term("Mountain of PvP coins")},
+    };
+    const auto found = titles.find(productId);
+    return found != titles.end() ? found->second : Words(productId);
+}
+
 struct Catalogue {
     std::map<std::string, std::string, std::less<>> prices = CurrentSettings().prices;
     Handle<Sheet> sheet;
@@ -51,7 +65,7 @@ Sheet& TheSheet() {
     sheet.price = kit::Label(panel, "Price", "", 44, 560).At(Anchor::Top, {0, -320});
     kit::Prose(panel, "Notice", Term("test purchase, nothing is charged"), 30, {560, 70}).At(Anchor::Bottom, {0, 200});
     auto buttons = kit::Row(panel, "Buttons", 30).At(Anchor::Bottom, {0, 90});
-    kit::Button(buttons, "btnCancel", Term("Cancel"), Tone::Red, {250, 110}).OnClick(sheet, [&sheet] {
+    kit::Button(buttons, "btnCancel", Term("Cancel"), Tone::Blue, {250, 110}).OnClick(sheet, [&sheet] {
         sheet.Answer(false);
     });
     kit::Button(buttons, "btnBuy", Term("Buy"), Tone::Green, {250, 110}).OnClick(sheet, [&sheet] {
@@ -74,7 +88,7 @@ void Buy(const std::string& productId, Callback<bool> done) {
     }
     sheet.productId = productId;
     sheet.pending = std::move(done);
-    sheet.product->Set(productId);
+    sheet.product->Set(TitleOf(productId));
     const std::string price = PriceText(productId);
     sheet.price->Set(price.empty() ? Words(Term("No price")) : Words(price));
     sheet.root->SetActive(true);

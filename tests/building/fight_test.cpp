@@ -10,16 +10,21 @@
 #include "building/fight/math_node.h"
 #include "building/fight/traps.h"
 #include "building/fight/troops.h"
+#include "building/map/map_tuning.h"
+#include "building/map/nation_manager.h"
 #include "engine/render/visuals.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/locale.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/loading/scene_index.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
+#include "platform/settings.h"
 #include "playtest/fight_pilot.h"
 #include "playtest/probe.h"
+#include "services/ads/popup_fake_mrec.h"
 #include "support/play_test.h"
 
 namespace throng {
@@ -106,24 +111,88 @@ TEST_F(Fight, TheFirstFightIsWonByTouchAndPaysItsGems) {
     EXPECT_EQ(game.TextOf("UIFight/Gems/Value"), std::to_string(gems + 20));
 }
 
-TEST_F(Fight, TwoLostAttemptsLoseAndAnAdvertBuysAFreshStart) {
+TEST_F(Fight, TwoLostAttemptsLoseAndAnAdvertBuysAFreshStartAgainstTheSameDamage) {
     prefs::SetFloat(kCastleHealthKey, 100000);
     Open();
     ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
+    fight::Castle::Instance()->TakeDamage(40);
     game.SetBot(true);
     game.Until("ResetRound", 60);
     EXPECT_EQ(Manager().currentRoundNumber, 2);
     game.Until("Lose", 60);
     game.SetBot(false);
+    const float left = fight::Castle::Instance()->CurrentHealth();
+    EXPECT_LE(left, 100000 - 40);
     EXPECT_FALSE(Driver::Shows("UILose/.../btnRetry"));
     game.ClickWhenReady("UILose/.../btnRetry", 4);
     game.Until("Retry", 8);
     EXPECT_EQ(State(), FightState::Idle);
     EXPECT_EQ(Manager().currentRoundNumber, 1);
     EXPECT_EQ(Friendly(), 30);
+    EXPECT_FLOAT_EQ(fight::Castle::Instance()->CurrentHealth(), left) << "the retry fights the damaged castle";
     game.Wait(1);
     EXPECT_FALSE(Driver::Shows("UILose/.../btnRetry"));
     EXPECT_EQ(VariableSystem::IndexOpenRewardTrue.Get(), 1);
+
+    // Giving up leaves the damage too: the next fight finds the castle as it was left.
+    game.SetBot(true);
+    game.Until("Lose", 120);
+    game.SetBot(false);
+    const float afterRetry = fight::Castle::Instance()->CurrentHealth();
+    game.ClickWhenReady("UILose/.../btnExit", 4);
+    game.UntilScene(kBuildScene, 4);
+    Driver::LoadScene(kFightScene);
+    game.UntilScene(kFightScene);
+    game.Until("Idle", 2);
+    EXPECT_FLOAT_EQ(fight::Castle::Instance()->CurrentHealth(), afterRetry);
+}
+
+TEST_F(Fight, EachResultPopupBringsTheAdvertFrameAndTakesItAway) {
+    CurrentSettings().mediation.fill = {AdFormat::Rewarded, AdFormat::Rectangle};
+    ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
+    Open();
+    fight::UIManager& ui = *fight::UIManager::Instance();
+    const auto& card = ads::AdvertCard::Instance();
+    const auto framed = [&] { return card.ShowsRectangle() && ui.popupFakeMrec->IsShow(); };
+    const auto bare = [&] { return !card.ShowsRectangle() && !ui.popupFakeMrec->IsShow(); };
+    ASSERT_TRUE(bare());
+
+    ui.UILoseShow();
+    game.Wait(1);
+    EXPECT_TRUE(framed());
+    // The card makes room: all of it lies under the advert.
+    const float advertBottom = card.node().Find("AdvertCanvas/AdvertRectangle")->Get<ui::Rect>().ScreenArea().min.y;
+    int below = 0;
+    for (const auto& widget : ui::VisibleWidgets()) {
+        if (!widget.path.starts_with("FightCanvas/UILose/")) continue;
+        EXPECT_LT(widget.area.max.y, advertBottom) << widget.path;
+        ++below;
+    }
+    EXPECT_GE(below, 3);
+    ui.UILoseHide();
+    game.Wait(1);
+    EXPECT_TRUE(bare());
+
+    // A retry watched to its end closes the popup and the advert with it.
+    ui.UILoseShow();
+    game.ClickWhenReady("UILose/.../btnRetry", 4);
+    game.Until("Retry", 8);
+    game.Wait(1);
+    EXPECT_TRUE(bare());
+
+    ui.UIWinShow();
+    game.Wait(1);
+    EXPECT_TRUE(framed());
+    ui.UIWinHide();
+    game.Wait(1);
+    EXPECT_TRUE(bare());
+
+    // Leaving the scene with the win popup up takes the advert away too.
+    ui.UIWinShow();
+    game.Wait(1);
+    ASSERT_TRUE(card.ShowsRectangle());
+    Reload();
+    EXPECT_FALSE(card.ShowsRectangle());
 }
 
 TEST_F(Fight, ItsScreensFitInEveryLanguage) {
@@ -163,6 +232,14 @@ TEST_F(Fight, QuittingMidFightKeepsTheCastlesDamage) {
     game.Until("Idle", 2);
     EXPECT_FLOAT_EQ(fight::Castle::Instance()->CurrentHealth(), left);
     EXPECT_EQ(Manager().currentRoundNumber, 1);
+
+    // And the fight goes on from there, to its end.
+    DragBestPath();
+    EXPECT_EQ(State(), FightState::Run);
+    game.SetBot(true);
+    EXPECT_TRUE(game.RunUntil([] { return State() == FightState::Win || State() == FightState::Lose; }, 120));
+    game.SetBot(false);
+    EXPECT_LT(fight::Castle::Instance()->CurrentHealth(), left);
 }
 
 TEST_F(Fight, TheBoardGrowsThePathOneRowAtATime) {
@@ -361,6 +438,48 @@ TEST_F(Fight, EnemyCountsAndTrapsFollowTheFightLevel) {
     EXPECT_EQ(std::ssize(drawn), lastTrap + 1);
 }
 
+TEST_F(Fight, TenCastlesTakenFinishANationWhoseRewardPaysOnceAndOpensTheNext) {
+    ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
+    GoHome();
+    const auto progress = [] { return ChooseMap::NationManager::Instance()->CurrentRegion(); };
+    for (int region = 0; region < ChooseMap::kRegionsPerNation; ++region) {
+        VariableSystem::isClickAttack.Set(true);  // The ship has sailed.
+        Driver::LoadScene(kMapScene);
+        game.UntilScene(kMapScene);
+        ASSERT_EQ(progress(), region);
+        if (region == 0) game.ClickWhenReady("UITutotial/.../btnOk", 4);
+        game.ClickWhenReady(fmt::format("Region{}/.../attackImage", region), 5);
+        game.UntilScene(kFightScene);
+        game.SetBot(true);
+        for (int attempt = 0; attempt < 4 && State() != FightState::Win; ++attempt) {
+            game.RunUntil([] { return State() == FightState::Win || State() == FightState::Lose; }, 120);
+            if (State() == FightState::Lose) game.ClickWhenReady("UILose/.../btnRetry", 4), game.Until("Retry", 8);
+        }
+        game.SetBot(false);
+        ASSERT_EQ(State(), FightState::Win) << "region " << region;
+        game.ClickWhenReady("UIWin/.../btn_next", 6);
+        game.UntilScene(kBuildScene, 5);
+    }
+    EXPECT_EQ(VariableSystem::CurrentFightLevel.Get(), 10);
+
+    VariableSystem::isClickAttack.Set(true);
+    Driver::LoadScene(kMapScene);
+    game.UntilScene(kMapScene);
+    const uint64_t gems = VariableSystem::currentGem.Get();
+    game.UntilTappable("getButton", 4);
+    game.Wait(1);  // Until the popup has come to rest.
+    const Vec2 claim = game.Flip(game.Find("getButton").front().area.Center());
+    game.Tap(claim);
+    game.Tap(claim);
+    EXPECT_EQ(VariableSystem::currentGem.Get(), gems + ChooseMap::Tuning().rewards[0]);
+    EXPECT_EQ(ChooseMap::NationManager::Instance()->CurrentNationName(), NationName::EGYPT);
+    EXPECT_EQ(progress(), 0);
+    game.ClickWhenReady("btnContinue", 4);
+    game.ClickWhenReady("Region0/.../attackImage", 5);
+    game.UntilScene(kFightScene);
+    EXPECT_EQ(fight::CurrentCastleStyle(), CastleStyle::Egypt);
+}
+
 TEST_F(Fight, TheBotReachesAnEndAcrossLevelsAndHeroes) {
     struct Case {
         int knight, vader, level;
@@ -377,6 +496,24 @@ TEST_F(Fight, TheBotReachesAnEndAcrossLevelsAndHeroes) {
         const bool ended = game.RunUntil([] { return State() == FightState::Win || State() == FightState::Lose; }, 120);
         game.SetBot(false);
         EXPECT_TRUE(ended) << c.knight << " " << c.vader << " " << c.level << ": " << fight::NameOf(State());
+    }
+}
+
+// Two hundred fights, about half a minute: run on demand with --gtest_also_run_disabled_tests.
+TEST_F(Fight, DISABLED_TwoHundredFightsAcrossLevelsAndLineUpsEachReachAnEnd) {
+    Open();
+    for (int i = 0; i < 200; ++i) {
+        const int knight = (i * 7) % 11, vader = (i * 5) % 11;
+        prefs::SetInt("isBuyKnight", knight > 0);
+        prefs::SetInt("levelHeroKnight", std::max(knight, 1));
+        prefs::SetInt("isBuyVader", vader > 0);
+        prefs::SetInt("levelHeroVader", std::max(vader, 1));
+        VariableSystem::CurrentFightLevel.Set((i * 13) % 70);
+        Reload();
+        game.SetBot(true);
+        const bool ended = game.RunUntil([] { return State() == FightState::Win || State() == FightState::Lose; }, 150);
+        game.SetBot(false);
+        EXPECT_TRUE(ended) << i << ": " << fight::NameOf(State());
     }
 }
 

@@ -1,7 +1,11 @@
 // The island, played by touch from the home screen: the build tutorial, the send to the ship, the attack.
 #include "building/build/core/build_values.h"
 #include "building/build/core/data_build_object.h"
+#include "building/build/heroes/heroes_build_manager.h"
+#include "building/build/heroes/shop_hero.h"
+#include "building/build/hud/ui_build_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/locale.h"
 #include "framework/loading/scene_index.h"
 #include "framework/saves/player_prefs.h"
 #include "framework/saves/variable_system.h"
@@ -62,6 +66,48 @@ TEST_F(Island, TheTutorialBuildsAHouseSendsItsUnitsAndSails) {
     EXPECT_TRUE(Variabletest::isClickAttackBattle.Get()) << "plot taps wait while the ship sails";
     game.UntilScene(kMapScene);
     EXPECT_FALSE(Variabletest::isClickAttackBattle.Get());
+}
+
+TEST_F(Island, EachHerosSkillLineReadsWellAtEveryLevel) {
+    Enter();
+    UIBuildManager::Instance()->ShowShopHero();
+    game.Wait(0.5);
+    struct Case {
+        int hero, upgrades;
+        const char* language;
+        const char* line;
+    };
+    // At level 1 (as an unbought hero shows it too), and after upgrades up to level 10.
+    for (const Case& c : {Case{kHeroKnight, 0, "English", "- Extra soldiers in every wave of the castle fight: 1"},
+                          {kHeroKnight, 9, "English", "- Extra soldiers in every wave of the castle fight: 10"},
+                          {kHeroWarrior, 0, "English", "- House filling time is cut by 10%"},
+                          {kHeroWarrior, 9, "English", "- House filling time is cut by 55%"},
+                          {kHeroVader, 0, "English", "- Cannons at his side in the castle fight: 1"},
+                          {kHeroVader, 9, "English", "- Cannons at his side in the castle fight: 3"},
+                          {kHeroCaptain, 0, "English", "- The ship sails with 5% fewer units"},
+                          {kHeroCaptain, 9, "English", "- The ship sails with 41% fewer units"},
+                          {kHeroWarrior, 9, "German (Germany)", "- Die Füllzeit der Häuser sinkt um 55%"},
+                          {kHeroVader, 4, "German (Germany)", "- Kanonen an seiner Seite im Burgkampf: 2"},
+                          {kHeroCaptain, 0, "German (Germany)", "- Das Schiff segelt mit 5% weniger Einheiten"}}) {
+        SCOPED_TRACE(c.line);
+        ASSERT_TRUE(locale::SetLanguage(c.language));
+        const DataHeroesBuildObject& hero = HeroesBuildManager::Instance()->lst_HeroesScrObject[c.hero];
+        hero.isUnLock(true);
+        hero.isBuy(true);
+        Variabletest::indexChooseHerosShop.Set(c.hero);
+        for (int i = 0; i < c.upgrades; ++i) ShopHero::Instance->CallbackUpgrade(true);
+        ShopHero::Instance->SetDataShopHero(c.hero);
+        std::string line = ShopHero::Instance->txtDescribeSkill->Shown();
+        line.erase(line.find_last_not_of(' ') + 1);  // The value is followed by a space, and then by nothing.
+        EXPECT_EQ(line, c.line);
+        EXPECT_EQ(ShopHero::Instance->txtValuelvSkill->Shown(), fmt::format("{}/10", 1 + c.upgrades));
+        EXPECT_FALSE(ShopHero::Instance->txtDescribeSkill->Overflows());
+        // Back to level 1 for the next case.
+        for (const char* key : {"levelHero", "NumberindexUpgrade", "ValueSkill", "isUpgradeGem"}) {
+            prefs::DeleteKey(std::string(key) + hero.heroesName);
+        }
+    }
+    locale::SetLanguage("English");
 }
 
 TEST_F(Island, TheGemShopSellsAtTheStorePriceUnderACoverAndTheCounterFollows) {

@@ -48,7 +48,8 @@ TEST_F(Locale, EveryTermIsTranslatedIntoEveryLanguage) {
     for (const auto& file : fs::directory_iterator(assets / "locale")) {
         const auto table = nlohmann::json::parse(ReadFile(file), nullptr, true, true);
         for (const auto& [term, texts] : table.items()) {
-            known.insert(term);
+            // Two files with one term would show whichever loads first, in both their screens.
+            EXPECT_TRUE(known.insert(term).second) << file.path().filename() << " repeats \"" << term << '"';
             const std::string english = texts.value("en", term);
             for (const auto& language : locale::Languages().subspan(1)) {
                 const std::string text = texts.value(std::string(language.code), "");

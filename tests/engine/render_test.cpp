@@ -175,6 +175,32 @@ TEST_F(Drawing, AScreenCanvasBetweenTwoCamerasShadesTheFirstAndNotTheSecond) {
     EXPECT_THAT(Seen({3, 0, 20}), LooksLike(Lerp(kRed, kBlack, 0.5f)));
 }
 
+TEST_F(Drawing, AShadeBuiltHiddenWithItsSceneDrawsOnceShownBetweenTheCameras) {
+    Show({0, 0, 2}, Flat(kRed));
+    Show({0, 0, 20}, Flat(kGreen)).node().layer = 3;
+    camera.layers = MaskOf(0);
+    // Built as a scene is: under an inactive root, with the shade hidden until a tutorial asks for it.
+    Node& scene = Draft("Scene");
+    Camera& overlay = scene.AddChild("Overlay").Add<Camera>();
+    overlay.layers = MaskOf(3);
+    overlay.order = 60;
+    overlay.drawsSky = false;
+    Node& shade = scene.AddChild("Shade");
+    shade.Add<ui::Rect>();
+    shade.Add<ui::Canvas>(ui::Canvas::Space::Screen, 50);
+    Node& veil = shade.AddChild("Veil");
+    veil.Add<ui::Rect>().Stretch();
+    veil.Add<ui::Image>(Sprite(), kBlack.WithAlpha(0.5f));
+    veil.SetActive(false);
+    scene.SetActive(true);
+    Frames(3);
+    EXPECT_THAT(Seen({3, 0, 20}), LooksLike(kRed));
+    veil.SetActive(true);
+    Frames();
+    EXPECT_THAT(Seen({0, 0, 20}), LooksLike(kGreen));
+    EXPECT_THAT(Seen({3, 0, 20}), LooksLike(Lerp(kRed, kBlack, 0.5f)));
+}
+
 TEST_F(Drawing, AMeshThatReplacesADeadOneIsNotMistakenForIt) {
     MeshRenderer& shown = Show({0, 0, 10}, Flat(kRed));
     for (const float halfSize : {3.0f, 1.0f, 3.0f}) {

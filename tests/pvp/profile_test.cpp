@@ -2,6 +2,7 @@
 
 #include "engine/net/http.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/locale.h"
 #include "platform/leaderboard.h"
 #include "pvp/leaderboard/popup_leaderboard.h"
 #include "pvp/profile/leaderboard_wire.h"
@@ -84,6 +85,20 @@ TEST_F(Profile, APickerTicksOnlyTheChosenItemAndStartsOnItsPage) {
     Ui().chooseAvatar->Show();
     game.Wait(1);
     EXPECT_EQ(Ui().chooseAvatar->snap->CenteredPage(), 1);
+}
+
+TEST_F(Profile, CountryNamesFollowTheLanguage) {
+    locale::SetLanguage("German");
+    GoHome();
+    Ui().ShowFrorile();
+    game.Wait(1);
+    EXPECT_EQ(Driver::TextOf("PopupFrorile/.../txtNameCountry"), "Vereinigte Staaten") << "the default country";
+    game.Click("btnChooseCountry");
+    game.Wait(1);
+    EXPECT_EQ(Driver::TextOf("PopupChooseCountry/.../Page0/Item2/Name"), "Südkorea");
+    locale::SetLanguage("Japanese");
+    game.Wait(0.1);
+    EXPECT_EQ(Driver::TextOf("PopupChooseCountry/.../Page0/Item2/Name"), "韓国");
 }
 
 TEST_F(Profile, TheLeaderboardListsThisMachinesEntriesAndToldAFailure) {

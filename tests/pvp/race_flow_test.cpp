@@ -2,6 +2,7 @@
 #include "pvp/match/multiplayer_manager.h"
 #include "pvp/race/popup_ready_to_run.h"
 #include "pvp/record/user_multiplayer_data.h"
+#include "pvp/search/popup_finding_oppnent.h"
 #include "runner/crowd/hero_group.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
@@ -67,10 +68,16 @@ TEST_F(RaceFlow, PicksAreTakenFromTheStockAndTheirTrapsAreThrownByTouch) {
     EXPECT_EQ(race.lst_EnumTrap,
               (std::vector{MultiplayerManager::TrapTier::tier1, MultiplayerManager::TrapTier::tier5}));
     EXPECT_TRUE(race.lst_ItemFindingAll.empty());
+    const auto& slots = UiManager::Instance()->popupFindingOppnent->imgBoosterTrapSPs;
+    const auto slotShown = [&](int i) { return slots[i]->node().IsActive(); };
+    EXPECT_TRUE(slotShown(0) && slotShown(1)) << "each pick shows its picture in a slot";
+    EXPECT_EQ(slots[1]->sprite, BoosterTrapCatalogue()[10].sprite);
     game.Click("Row1/Item10/btnClick");  // unpicked: given back
     game.Wait(0.2);
     EXPECT_EQ(BoosterTrapCatalogue()[10].IndexNumberTrap(), 3);
     EXPECT_EQ(race.lst_EnumTrap.size(), 1u);
+    EXPECT_TRUE(slotShown(0));
+    EXPECT_FALSE(slotShown(1));
 
     game.Until("ReadyToRun", 15);
     game.Wait(0.5);

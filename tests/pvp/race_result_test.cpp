@@ -5,6 +5,7 @@
 #include "framework/saves/string_safe_access.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
+#include "platform/settings.h"
 #include "playtest/probe.h"
 #include "pvp/lobby/home_pvp.h"
 #include "pvp/lobby/popup_not_enough_power.h"
@@ -328,6 +329,24 @@ TEST_F(RaceResult, TheLobbyAndItsPopupsFitInEveryLanguage) {
         ui.HideLosePvP();
         game.Wait(1);
     }
+}
+
+TEST_F(RaceResult, AfterALossTheCurrencyBarStandsUnderTheRibbonUnlessARectangleAdvertTakesThePlace) {
+    OpenLobby();
+    UiManager& ui = *UiManager::Instance();
+    /// The bar's lower edge, in pixels from the top; the screen is of the reference size.
+    const auto barBottom = [] { return Driver::Flip(Driver::Find("PopupIngame/img_Energy/Value").front().area.min).y; };
+    ui.ShowLosePvP(0);
+    game.Wait(1.5);
+    EXPECT_GT(barBottom(), Driver::Flip(Driver::Find("PopupLosePvP/.../Ribbon/Title").front().area.min).y);
+    ui.HideLosePvP();
+    game.Wait(1);
+
+    CurrentSettings().mediation.fill.insert(AdFormat::Rectangle);
+    ui.ShowLosePvP(0);
+    game.Wait(1.5);
+    ASSERT_TRUE(ads::AdvertCard::Instance().ShowsRectangle());
+    EXPECT_LT(barBottom(), ads::kRectangleTop) << "above the advert, not behind it";
 }
 
 TEST_F(RaceResult, TheBotFinishesRacesByTouchFromTheLobby) {

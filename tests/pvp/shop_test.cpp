@@ -156,7 +156,8 @@ TEST_F(Shop, AShortBalanceOffersCoinsForAnAdvertOrLeadsToTheOffer) {
 TEST_F(Shop, TheOffersGiftStaysLockedAcrossARestartUntilItsCooldownEnds) {
     ads::SetPlaceholderMode(ads::PlaceholderMode::Earn);
     GoHome();
-    Ui().CoinIapPvP->timecooldowncoiniap->timeCoolDown = 600;
+    const double period = Ui().CoinIapPvP->timecooldowncoiniap->timeCoolDown;
+    ASSERT_GE(period, 60) << "the gift waits minutes, not a blink";
     Ui().ShowCoinIapPvP();
     game.Wait(1);
     EXPECT_EQ(Driver::TextOf("PopupCoinIapPvP/.../Pack2/Gain/Value"), "100");
@@ -165,7 +166,7 @@ TEST_F(Shop, TheOffersGiftStaysLockedAcrossARestartUntilItsCooldownEnds) {
     EXPECT_TRUE(game.RunUntil([] { return VariableSystem::currentCoinPvP.Get() == 1; }, 5));
     EXPECT_FALSE(Driver::CanTap("btnReward"));
 
-    game.Restart(300);
+    game.Restart(period / 2);
     game.UntilScene(1);
     game.Wait(1);
     Ui().ShowCoinIapPvP();
@@ -173,7 +174,7 @@ TEST_F(Shop, TheOffersGiftStaysLockedAcrossARestartUntilItsCooldownEnds) {
     EXPECT_FALSE(Driver::CanTap("btnReward")) << "half the cooldown has passed";
     EXPECT_TRUE(Driver::Shows("imgFrameTimeReward/txtTime"));
 
-    game.Restart(400);
+    game.Restart(period * 0.7);
     game.UntilScene(1);
     game.Wait(1);
     Ui().ShowCoinIapPvP();

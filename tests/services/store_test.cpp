@@ -1,5 +1,6 @@
 #include "platform/store.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/locale.h"
 #include "framework/saves/variable_system.h"
 #include "framework/util/formatting_number.h"
 #include "screens/currency/popup_ingame.h"
@@ -27,6 +28,7 @@ TEST_F(Store, AGemPackIsGrantedAtTheStageOfTheSuccess) {
     EXPECT_TRUE(Waiting());
     game.Wait(0.2);
     EXPECT_TRUE(store::SheetIsOpen());
+    EXPECT_EQ(Driver::TextOf("StoreSheet/.../Product"), "Mountain of gems");
     EXPECT_EQ(Driver::TextOf("StoreSheet/.../Price"), "$2.99");
     VariableSystem::indexGemRewardHome.Set(4);
     game.Click("btnBuy");
@@ -53,6 +55,15 @@ TEST_F(Store, ACancelledPackGrantsNothingAndNamesItsPack) {
     EXPECT_FALSE(VariableSystem::isIapMountain.Get());
     EXPECT_FALSE(Waiting());
     EXPECT_THAT(game.TakeLog(), Contains("Purchase Failed"));
+}
+
+TEST_F(Store, TheSheetSpeaksThePlayersLanguage) {
+    locale::SetLanguage("Japanese");
+    GoHome();
+    Packs().purchass2();
+    game.Wait(0.2);
+    EXPECT_EQ(Driver::TextOf("StoreSheet/.../Product"), "ジェムの山");
+    EXPECT_EQ(Driver::TextOf("StoreSheet/.../btnBuy/Face/Label"), "購入");
 }
 
 TEST_F(Store, EveryPurchaseGetsExactlyOneAnswer) {

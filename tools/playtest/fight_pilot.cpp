@@ -62,11 +62,17 @@ bool PlayFight(std::string_view state, Finger& finger) {
     if (!manager) return false;
     static Drag drag;
     static int waited = 0;
-    if (state != "Idle" && state != "ChoosingNode") {
+    // A drag belongs to one fight and one look at its board: a new fight, or a board that waits again after the
+    // finger was lifted or the bot was stopped mid-drag, is planned afresh.
+    static Handle<fight::FightManager> fought;
+    static int idleAfterLift = 0;
+    const bool stale = fought.Get() != manager.Get() || (drag.lifted && ++idleAfterLift > kFramesBeforeDrag);
+    if (stale || (state != "Idle" && state != "ChoosingNode")) {
         finger.Lift();
         drag = {};
-        waited = 0;
-        return true;
+        waited = idleAfterLift = 0;
+        fought = manager;
+        if (!stale) return true;
     }
     if (drag.lifted || ++waited < kFramesBeforeDrag) return true;
     if (drag.points.empty()) {

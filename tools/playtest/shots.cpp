@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "building/build/heroes/shop_hero.h"
 #include "building/build/hud/ui_build_manager.h"
 #include "building/fight/fight_ui.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +18,7 @@
 #include "framework/saves/string_safe_access.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
+#include "platform/settings.h"
 #include "pvp/leaderboard/popup_leaderboard.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "pvp/profile/popup_messenger.h"
@@ -112,10 +114,11 @@ void OpenIsland(Driver& game) {
     game.Wait(1.5);
 }
 
-Screen IslandPopup(std::string_view name, void (UIBuildManager::*show)()) {
-    return {name, AtLevel(7), [show](Driver& game) {
+/// Over the island, with what its caller sets before it shows.
+Screen IslandPopup(std::string_view name, std::function<void(UIBuildManager&)> show) {
+    return {name, AtLevel(7), [show = std::move(show)](Driver& game) {
                 OpenIsland(game);
-                (*UIBuildManager::Instance().*show)();
+                show(*UIBuildManager::Instance());
                 game.Wait(1.5);
             }};
 }
@@ -138,6 +141,37 @@ Screen FightPopup(std::string_view name, void (fight::UIManager::*show)()) {
                 OpenFight(game);
                 (*fight::UIManager::Instance().*show)();
                 game.Wait(1.5);
+            }};
+}
+
+/// A nation being conquered, four regions in, with the map's tutorial seen.
+std::function<void()> InNation(std::string_view nation) {
+    return [=] {
+        prefs::SetInt(keys::PP_CHOSE_MAP_TUTORIAL, 1);
+        prefs::SetString(keys::PP_CURRENT_NATION, nation);
+        prefs::SetInt(keys::PP_NATION_PROGESS, 4);
+    };
+}
+
+/// The knight and vader of these levels bought, and a castle that outlasts the bot's first attempt.
+std::function<void()> WithHeroes(int knight, int vader) {
+    return [=] {
+        for (const auto& [hero, level] : {std::pair{"Knight", knight}, {"Vader", vader}}) {
+            prefs::SetInt(fmt::format("isBuy{}", hero), level > 0);
+            prefs::SetInt(fmt::format("levelHero{}", hero), std::max(level, 1));
+        }
+        prefs::SetFloat(keys::PP_KEY_CASTLE_HEALTH, 300);
+    };
+}
+
+/// The fight played by the bot's touch until the state, then a little more.
+Screen FightPhase(std::string_view name, std::function<void()> save, std::string_view state, double after) {
+    return {name, std::move(save), [=](Driver& game) {
+                OpenFight(game);
+                game.SetBot(true);
+                game.Until(state, 60);
+                game.SetBot(false);
+                game.Wait(after);
             }};
 }
 
@@ -224,11 +258,20 @@ std::vector<Screen> Screens() {
         Popup("result-pinball-good-luck", [](UiManager& ui) { ui.ShowPinGoodluck(); }),
         Popup("tap-to-earn", [](UiManager& ui) { ui.HideHome(), ui.ShowTaptoEarn(); }),
         Popup("level-fail", [](UiManager& ui) { ui.ShowLevelFail(); }),
-        Popup("boss-lose", [](UiManager& ui) { ui.ShowBossLose(); }),
+        // Over the boss, which shows through it darkened.
+        {"boss-lose", AtLevel(3, 40),
+         [](Driver& game) {
+             PlayUntil("FightBoss", 0.5)(game);
+             Ui().ShowBossLose();
+             game.Wait(1.5);
+         }},
         Popup("gift", [](UiManager& ui) { ui.ShowBonusReward(); }),
         Popup("rating", [](UiManager& ui) { ui.Showrate(); }),
         Popup("push", [](UiManager& ui) { ui.ShowPush(); }),
-        Popup("advert-rectangle", [](UiManager& ui) { ui.ShowFakeMrec(); }),
+        // Out of the box only rewarded adverts fill; the rectangle's placeholder is drawn once the settings let it.
+        Popup(
+            "advert-rectangle", [](UiManager& ui) { ui.ShowFakeMrec(); },
+            [] { CurrentSettings().mediation.fill.insert(AdFormat::Rectangle); }),
         {"advert-card", AtLevel(10),
          [](Driver& game) {
              OpenLobby(game);
@@ -262,6 +305,15 @@ std::vector<Screen> Screens() {
              game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 15);
              game.Wait(1.5);
          }},
+        {"race-win-record", AtLevel(10),
+         [](Driver& game) {
+             OpenLobby(game);
+             Ui().ShowWinPvP(0);
+             game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 15);
+             game.Wait(1);
+             game.ClickWhenReady("PopupWinPvP/.../BoardBestReward/btnNext", 5);
+             game.Wait(1.5);
+         }},
         {"race-promotion", AtLevel(10),
          [](Driver& game) {
              prefs::SetInt(keys::PP_PLAYER_MULTI_PVPPOINT, 120);
@@ -286,13 +338,26 @@ std::vector<Screen> Screens() {
              game.ClickWhenReady("Plot01");  // its units to the ship
              game.UntilTappable("popup_buildhome/btn_Attack", 10);
              game.Click("popup_buildhome/btn_Attack");
-             game.Wait(1);
+             game.Wait(0.4);
          }},
-        IslandPopup("building-shop-hero", &UIBuildManager::ShowShopHero),
-        IslandPopup("building-shop-gems", &UIBuildManager::ShowShopGem),
-        IslandPopup("building-hero-offer", &UIBuildManager::ShowpopupOOpHero),
-        IslandPopup("building-shortage-gems", &UIBuildManager::ShowNotGem),
-        IslandPopup("building-shortage-gems-heroes", &UIBuildManager::ShowNotGemHeroes),
+        IslandPopup("building-shop-hero", [](UIBuildManager& ui) { ui.ShowShopHero(); }),
+        IslandPopup("building-shop-gems", [](UIBuildManager& ui) { ui.ShowShopGem(); }),
+        IslandPopup("building-hero-offer",
+                    [](UIBuildManager& ui) {  // a later hero tapped in the shop
+                        ui.ShowShopHero();
+                        ui.ShowpopupOOpHero();
+                        if (ShopHero::Instance) ShopHero::Instance->SetTextPopupOOPhero(1);
+                    }),
+        IslandPopup("building-shortage-gems",
+                    [](UIBuildManager& ui) {
+                        ui.ValueGemReward = 45 * 0.5f;  // half the price of the plot on offer
+                        ui.ShowNotGem();
+                    }),
+        IslandPopup("building-shortage-gems-heroes",
+                    [](UIBuildManager& ui) {
+                        ui.ValueGemRewardHeroes = 50;
+                        ui.ShowNotGemHeroes();
+                    }),
         {"building-no-internet", AtLevel(7),
          [](Driver& game) {
              OpenIsland(game);
@@ -328,9 +393,45 @@ std::vector<Screen> Screens() {
              game.Until("Run", 20);
              game.Wait(2);
          }},
-        FightPopup("fight-tutorial", &fight::UIManager::UITutorialShow),
+        {"map-egypt", InNation("EGYPT"), OpenMap},
+        {"map-germany", InNation("GERMANY"), OpenMap},
+        {"map-india", InNation("INDIA"), OpenMap},
+        {"map-jav", InNation("JAV"), OpenMap},
+        {"map-russia", InNation("RUSSIA"), OpenMap},
+        {"map-usa", InNation("USA"), OpenMap},
+        {"map-present", [=] { InNation("GERMANY")(), prefs::SetInt(keys::PP_NATION_PROGESS, 0); }, OpenMap},
+        {"fight-castle-egypt", InNation("EGYPT"), OpenFight},
+        {"fight-castle-europe", InNation("GERMANY"), OpenFight},
+        {"fight-castle-india", InNation("INDIA"), OpenFight},
+        {"fight-castle-russia", InNation("RUSSIA"), OpenFight},
+        {"fight-drag",
+         {},
+         [](Driver& game) {
+             OpenFight(game);
+             game.SetBot(true);
+             game.Until("ChoosingNode", 10);
+             game.Frames(12);
+         }},
+        FightPhase("fight-melee", WithHeroes(0, 0), "UnitFight", 0.8),
+        FightPhase("fight-cannons", WithHeroes(2, 10), "Run", 3.5),
+        FightPhase("fight-traps-and-walls", WithHeroes(3, 0), "Run", 2.8),
+        FightPhase("fight-castle-attack", WithHeroes(2, 5), "UnitAttackCastle", 1.2),
+        // The hint comes by itself while the board waits, its hand tracing the best path.
+        {"fight-tutorial",
+         {},
+         [](Driver& game) {
+             OpenFight(game);
+             game.Wait(6.5);
+         }},
         FightPopup("fight-next-attempt", &fight::UIManager::UINextAttempShow),
-        FightPopup("fight-win", &fight::UIManager::UIWinShow),
+        {"fight-win",
+         {},
+         [](Driver& game) {  // won by the bot, so that the popup shows what the fight earned
+             OpenFight(game);
+             game.SetBot(true);
+             game.Until("Win", 120);
+             game.Wait(4);
+         }},
         FightPopup("fight-lose", &fight::UIManager::UILoseShow),
     };
 }

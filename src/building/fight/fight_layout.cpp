@@ -7,6 +7,7 @@
 #include "building/fight/fight_ui.h"
 #include "framework/popups/popup_layout.h"
 #include "screens/effects/move_coin.h"
+#include "services/ads/popup_fake_mrec.h"
 
 namespace throng::fight {
 namespace {
@@ -28,6 +29,8 @@ MoveGem& BuildHud(Node& canvas, UIManager& manager, int attempts) {
     for (int i = 0; i < attempts; ++i) {
         auto box = kit::Patch(ticks, fmt::format("Tick{}", i), kTickSize, palette::kInk.WithAlpha(0.55f), 22);
         auto& tick = box.node().Add<TickAttacking>();
+        // An attempt still to come shows its swords faintly; the tick lights them up.
+        kit::Picture(box, "Slot", kit::Icon("swords"), {60, 60}).Colored(kWhite.WithAlpha(0.22f));
         auto mark = kit::Picture(box, "tickImg", kit::Icon("swords"), {60, 60});
         tick.tickImg = mark.node();
         fight.tickAttackings.emplace_back(tick);
@@ -60,7 +63,8 @@ void BuildPrompts(Node& canvas, UIManager& manager) {
 UILose& BuildLose(Node& canvas) {
     auto& popup = popups::Add<UILose>(canvas, "UILose");
     popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
-    auto card = kit::Panel(popup.node(), "Card", {600, 640});
+    // The card gives way to the advert that the popup shows above it.
+    auto card = kit::Panel(kit::AdvertSafeArea(popup.node()), "Card", {600, 640});
     kit::Ribbon(card, Term("THE CASTLE HOLDS"), Tone::Red, 640).At(Anchor::Top, {0, 30});
     kit::Picture(card, "Skull", kit::Icon("skull"), {210, 210}).At({0, 50});
     auto retry = kit::Button(card, "btnRetry", Term("ATTACK AGAIN"), Tone::Green, {540, 116}, kit::Icon("video"))
@@ -94,34 +98,50 @@ UIWin& BuildWin(Node& canvas, const Data& tuning, MoveGem& fly) {
     auto reward = kit::Amount(card, "Reward", kit::Icon("gem"), "+0", 84, 420).At({0, -10});
     popup.txt_ValueGem = reward.node().Find("Value")->Get<ui::Text>();
 
-    // The running multiplier: three zones over a bar, a pointer riding it.
-    Node& bar = kit::Box(card, "RewardBonusSlider", {560, 70}).At({0, -140});
+    // The running multiplier: three zones in an ink frame, and a pointer under them that rides to and fro.
+    constexpr Vec2 kBarSize{560, 76};
+    constexpr float kFrame = 6, kGap = 4;
+    Node& bar = kit::Box(card, "RewardBonusSlider", kBarSize + Vec2(0, 64)).At({0, -150});
+    constexpr float kFrameY = 30, kPointerY = -28;  ///< From the box's centre; the pointer's tip meets the frame.
     auto& slider = bar.Add<RewardBonusSlider>();
-    auto pointer = kit::Bar(bar, "Slider", Tone::Grey, {560, 12}, 100).At(Anchor::Bottom, {0, -24});
-    slider.slider = *pointer;
-    auto zones = kit::Row(bar, "Zones", 0).Stretch();
+    auto frame =
+        kit::Picture(bar, "Frame", kit::PlateSprite(palette::kInk, 22), kBarSize + Vec2(2 * kFrame)).At({0, kFrameY});
     const Tone tones[] = {Tone::Blue, Tone::Gold, Tone::Violet};
+    float left = -kBarSize.x / 2;
     int i = 0;
     for (const Data& zone : tuning["zones"].Items(3)) {
         const float share = zone["share"].Float();
-        auto face = kit::Patch(zones, fmt::format("Zone{}", i), {560 * share / 100, 70}, kit::ColorOf(tones[i]), 16);
+        const float width = kBarSize.x * share / 100 - (i < 2 ? kGap : 0);
+        auto face = kit::Picture(frame, fmt::format("Zone{}", i), kit::FaceSprite(tones[i]), {width, kBarSize.y})
+                        .At({left + width / 2, 0});
         auto& bonus = face.node().Add<BonusZone>();
         bonus.value = zone["value"].Int();
-        bonus.bonusValueText = kit::Label(face, "txtValue", fmt::format("x{}", bonus.value), 40, 140);
+        bonus.bonusValueText = kit::Label(face, "txtValue", fmt::format("x{}", bonus.value), 40, width - 8).At({0, 2});
         bonus.Choosing(false);
         slider.bonusZones.emplace_back(bonus);
         slider.percent.push_back(share);
+        left += kBarSize.x * share / 100;
         ++i;
     }
+    // The slider is the track under the zones; its handle is the pointer, tip up at the zone it reads.
+    auto track = kit::Box(bar, "Slider", {kBarSize.x, 10}).At({0, kPointerY});
+    auto& pointer = track.node().Add<ui::Slider>();
+    pointer.maxValue = 100;
+    pointer.greysOut = false;
+    pointer.handle = kit::Picture(track, "Pointer", Sprite::Svg("results/pointer"), {52, 52}).rect();
+    slider.slider = pointer;
     bar.SetActive(false);
     popup.rewardBonusSlider = slider;
 
-    auto advert = kit::Button(card, "btn_Reward", Term("GET"), Tone::Green, {460, 120}).At({0, -290});
-    kit::Picture(advert, "Video", kit::Icon("video"), {60, 60}).At(Anchor::Left, {56, 0});
+    // The advert's claim reads as one line: the advert's mark, the word, and the multiplied gems.
+    auto advert = kit::BlankButton(card, "btn_Reward", Tone::Green, {480, 120}).At({0, -290});
+    auto line = kit::Row(kit::Face(advert).node(), "Row", 14).At({0, 4});
+    kit::Picture(line, "Video", kit::Icon("video"), {60, 60});
+    kit::Label(line, "txtGet", Term("GET"), 44, 170);
     auto& ads = advert.node().Add<ButtonAdsWinReward>();
     ads.button = *advert;
     ads.rewardBonusSlider = slider;
-    ads.textReward = kit::Label(advert, "txtReward", "+0", 44, 200).At(Anchor::Right, {-110, 0});
+    ads.textReward = kit::Caption(kit::Amount(line, "txtReward", kit::Icon("gem"), "+0", 44, 190));
     advert.OnClick(ads, &ButtonAdsWinReward::_OnclickBtnNReward);
     advert.node().SetActive(false);
     popup.btn_Reward = *advert;
@@ -144,6 +164,7 @@ UIManager& BuildFightUi(Node& scene, const Data& tuning) {
     BuildPrompts(canvas, manager);
     manager.uILose = BuildLose(canvas);
     manager.uIWin = BuildWin(canvas, tuning, fly);
+    manager.popupFakeMrec = BuildPopupFakeMrec(canvas);
     return manager;
 }
 

@@ -17,6 +17,8 @@
 #include "building/fight/math_node.h"
 #include "building/fight/traps.h"
 #include "building/fight/troops.h"
+#include "building/map/map_tuning.h"
+#include "building/map/nation_art.h"
 #include "building/map/nation_manager.h"
 #include "engine/core/random.h"
 #include "engine/render/visuals.h"
@@ -55,6 +57,40 @@ MaterialRef Grass(Color color) {
 }
 
 // ---- The field.
+
+/// The nation whose plants dress the field of each building tradition, in the order of CastleStyle.
+constexpr std::pair<CastleStyle, NationName> kStyleNations[] = {{CastleStyle::Asian, NationName::CHINA},
+                                                                {CastleStyle::Egypt, NationName::EGYPT},
+                                                                {CastleStyle::Europe, NationName::GERMANY},
+                                                                {CastleStyle::India, NationName::INDIA},
+                                                                {CastleStyle::Russia, NationName::RUSSIA}};
+
+/// Two rows of the land's trees beside the road, about 3 tall, with its smaller plants in front of them. The plants
+/// of odd seeds are a land's trees, those of even seeds its bushes, rocks and flowers.
+Shape Planting(NationName nation) {
+    const ChooseMap::NationLook& look = ChooseMap::LookOf(nation);
+    Shape plants;
+    for (int i = 0; i < 14; ++i) {
+        const float z = -6 + 4.0f * static_cast<float>(i);
+        for (const float side : {-1.0f, 1.0f}) {
+            const float x = side * (7.5f + static_cast<float>((i * 7) % 3));
+            const int seed = 2 * (i + (side > 0 ? 1 : 0)) + 1;
+            Shape tree = ChooseMap::Plant(nation, look, seed);
+            // Trees grow to 3 or so; wide ones such as palms stop at 3 across.
+            const Vec3 size = glm::max(tree.Extent().Size(), Vec3(0.1f));
+            plants += tree.Scaled(std::min(3.2f / size.y, 3.2f / std::max(size.x, size.z)))
+                          .Rotated({0, 37.0f * static_cast<float>(seed), 0})
+                          .Moved({x, 0, z});
+            if (i % 2 == 0) {
+                plants += ChooseMap::Plant(nation, look, seed - 1)
+                              .Scaled(1.6f)
+                              .Rotated({0, 53.0f * static_cast<float>(seed), 0})
+                              .Moved({side * 6, 0, z + 1.5f});
+            }
+        }
+    }
+    return plants;
+}
 
 void BuildGround(Node& scene) {
     Node& ground = scene.AddChild("BackYard");
@@ -97,30 +133,24 @@ void BuildGround(Node& scene) {
             }),
         {}, kPaving);
 
+    // Each tradition's own plants line the field, as on its nation's map.
     static const MaterialRef kTrees = NewMaterial({.gloss = 0.1f});
-    mesh::Show(
-        scene, "Trees",
-        mesh::Cached("fight trees",
-                     [] {
-                         Shape trees;
-                         for (int i = 0; i < 14; ++i) {
-                             const float z = -6 + 4.0f * static_cast<float>(i);
-                             for (const float side : {-1.0f, 1.0f}) {
-                                 const float x = side * (7.5f + static_cast<float>((i * 7) % 3));
-                                 trees += (i % 2 ? props::Pine() : props::RoundTree()).Scaled(1.4f).Moved({x, 0, z});
-                                 if (i % 3 == 0) trees += props::Bush().Moved({side * 6, 0, z + 1.5f});
-                             }
-                         }
-                         return trees;
-                     }),
-        {}, kTrees);
+    Node& trees = scene.AddChild("Trees");
+    for (const auto& [style, nation] : kStyleNations) {
+        const auto index = static_cast<size_t>(style);
+        yard.sceneries[index] =
+            mesh::Show(trees, fmt::format("Trees{}", index),
+                       mesh::Cached(fmt::format("fight trees {}", index), [nation] { return Planting(nation); }), {},
+                       kTrees)
+                .node();
+    }
 }
 
 Camera& BuildCamera(Node& scene) {
     Node& eye = scene.AddChild("MainCamera", kCameraAt);
     eye.LookAt(kCameraLooksAt);
     auto& camera = eye.Add<Camera>();
-    camera.fieldOfView = 58;
+    camera.fieldOfView = 63;
     auto& environment = scene.AddChild("Light").Add<Environment>();
     environment.fogStart = 70;
     environment.fogEnd = 200;

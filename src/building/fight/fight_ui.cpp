@@ -12,6 +12,7 @@
 #include "framework/util/formatting_number.h"
 #include "screens/effects/move_coin.h"
 #include "screens/rewarded_advert.h"
+#include "services/ads/popup_fake_mrec.h"
 #include "services/ads/show_ads.h"
 #include "services/ads/wq_ads.h"
 
@@ -50,8 +51,15 @@ void GrantGems(int amount) {
     if (fly) fly->Onclcick();
 }
 
+void ShowAdvertFrame() {
+    if (auto ui = UIManager::Instance()) ui->UIMrecShow();
+}
+
+/// A result popup closes the advert itself, then the frame if the scene still has one: at teardown the manager
+/// may be gone first.
 void CloseAdvertFrame() {
     if (auto ads = WQ_Ads::Current) ads->DestroyMREC();
+    if (auto ui = UIManager::Instance()) ui->UIMrecHide();
 }
 
 }  // namespace
@@ -76,6 +84,7 @@ void UIFight::LoadingScene() {
 void UILose::Show(std::any data, float delay, Action onStart, Action onClose) {
     PopupBase::Show(std::move(data), delay, std::move(onStart), std::move(onClose));
     PlayCue(MusicState::Defeat);
+    ShowAdvertFrame();
 }
 
 void UILose::Hide() {
@@ -98,6 +107,7 @@ void UIWin::OnStart() {
 
 void UIWin::Show(std::any data, float delay, Action onStart, Action onClose) {
     PopupBase::Show(std::move(data), delay, std::move(onStart), std::move(onClose));
+    ShowAdvertFrame();
     StartRoutine(PlayVictory());
     if (txt_gem) txt_gem->Set(GemText());
     auto bonus = BonusGem::Instance();
@@ -285,6 +295,9 @@ void LogoWin::OnEnable() {
 // ---- The backdrop.
 
 void BackYard::ChangeBackyard(CastleStyle style) {
+    for (size_t i = 0; i < sceneries.size(); ++i) {
+        if (sceneries[i]) sceneries[i]->SetActive(i == static_cast<size_t>(style));
+    }
     if (!meshRenderer) return;
     switch (style) {
         case CastleStyle::Asian: meshRenderer->material = asianMat; break;
@@ -305,6 +318,14 @@ void UIManager::OnEnable() {
     if (uITutorial) UITutorialHide();
     if (uiFight) UIFightShow();
     if (uINextAttempt) UINextAttempHide();
+}
+
+void UIManager::UIMrecShow() {
+    if (popupFakeMrec) popupFakeMrec->Show();
+}
+
+void UIManager::UIMrecHide() {
+    if (popupFakeMrec) popupFakeMrec->Hide();
 }
 
 void UIManager::LoadChooseMap(int) {

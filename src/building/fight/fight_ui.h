@@ -4,6 +4,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <vector>
 
 #include "building/fight/fight_types.h"
@@ -14,6 +15,10 @@
 #include "framework/core/singleton.h"
 #include "framework/events/event_name.h"
 #include "framework/popups/popup_base.h"
+
+namespace throng {
+class PopupFakeMrec;
+}
 
 namespace throng::fight {
 
@@ -153,11 +158,12 @@ private:
     bool rested = false;
 };
 
-/// The ground and hills behind the castle, coloured for the nation.
+/// The ground and hills behind the castle, coloured for the nation, and the plants of its land beside the road.
 class BackYard : public Component {
 public:
     Handle<MeshRenderer> meshRenderer;
     MaterialRef europeMat, asianMat, egyptMat, indiaMat, russiaMat;
+    std::array<Handle<Node>, 5> sceneries;  ///< By CastleStyle; the one of the style is shown.
 
     void ChangeBackyard(CastleStyle style);
     void OnEnable() override { ChangeBackyard(CurrentCastleStyle()); }
@@ -178,6 +184,7 @@ public:
     Handle<Node> uINextAttempt;
     Handle<UIWin> uIWin;
     Handle<UILose> uILose;
+    Handle<PopupFakeMrec> popupFakeMrec;  ///< The medium-rectangle advert's frame, beside the result popups.
     Handle<ui::Text> txt_gem;
 
     void UITutorialShow() { uITutorial->SetActive(true); }
@@ -191,6 +198,8 @@ public:
     void UIWinHide() { uIWin->Hide(); }
     void UILoseShow() { uILose->Show(); }
     void UILoseHide() { uILose->Hide(); }
+    void UIMrecShow();
+    void UIMrecHide();
     /// The island loads 2.5 s later, whatever the index.
     void LoadChooseMap(int _index);
     void LoadSceen();

@@ -67,15 +67,17 @@ Shape Blade() {
 }
 
 Shape HammerHead() {
-    Shape head = mesh::Cylinder(0.55f, 1.4f, 14).Rotated({0, 0, 90}).Painted(kDarkWood);
+    // Painted red like every killing part, so that the danger reads from afar.
+    Shape head = mesh::Cylinder(0.55f, 1.4f, 14).Rotated({0, 0, 90}).Painted(kRed);
     head += mesh::Torus(0.56f, 0.06f, 14, 4).Rotated({0, 0, 90}).Moved({0.55f, 0, 0}).Painted(kDarkSteel);
     return head + mesh::Torus(0.56f, 0.06f, 14, 4).Rotated({0, 0, 90}).Moved({-0.55f, 0, 0}).Painted(kDarkSteel);
 }
 
 Shape SawDisc(float radius) {
-    Shape disc = mesh::Cylinder(radius, 0.06f, 24).Rotated({90, 0, 0}).Painted(kSteel);
-    disc += mesh::Cone(0.09f, 0.2f, 3).Rotated({0, 0, -90}).Moved({radius, 0, 0}).Painted(kSteel).Around(12, kForward);
-    return disc + mesh::Cylinder(radius * 0.25f, 0.1f, 12).Rotated({90, 0, 0}).Painted(kRed);
+    // A red blade with bright teeth and a steel hub.
+    Shape disc = mesh::Cylinder(radius, 0.06f, 24).Rotated({90, 0, 0}).Painted(kRed);
+    disc += mesh::Cone(0.11f, 0.24f, 3).Rotated({0, 0, -90}).Moved({radius, 0, 0}).Painted(kSteel).Around(12, kForward);
+    return disc + mesh::Cylinder(radius * 0.3f, 0.1f, 12).Rotated({90, 0, 0}).Painted(kSteel);
 }
 
 Prefab Pendulums() {
@@ -123,7 +125,7 @@ Prefab Saws(std::string name, std::vector<float> columns, float slide, float hei
                 Node& saw = root.AddChild("Saw", {x, height, 0});
                 auto& motion = saw.Add<SawMotion>();
                 motion.slide = slide;
-                mesh::Show(saw, "Disc", mesh::Cached("saw disc", [] { return SawDisc(0.8f); }), {}, Painted());
+                mesh::Show(saw, "Disc", mesh::Cached("saw disc", [] { return SawDisc(0.9f); }), {}, Painted());
                 AddKiller(trap, saw, {1.7f, 1.7f, 0.4f}, {});
                 trap.trapTweenAnimations.emplace_back(motion);
             }

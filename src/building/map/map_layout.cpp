@@ -98,7 +98,7 @@ void AddProgress(Node& bottom) {
     present.button = gift;
     present.backgroundImg = &kit::Face(gift.node());
     present.rewardsArr = Tuning().presents;
-    present.guideHand = kit::Hand(gift, "guideHand").At({30, -50}).Hidden().node();
+    present.guideHand = kit::Hand(gift, "guideHand").At({-10, -10}).Hidden().node();
     progress.present = present;
 }
 

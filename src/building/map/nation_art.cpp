@@ -39,7 +39,7 @@ Shape Pagoda(const NationLook& look) {
         pagoda += mesh::Box({width, storey, width}).Standing(y).Painted(kRed.Darker(0.1f));
         pagoda += mesh::Box({width * 0.5f, storey * 0.6f, 0.05f}).Standing(y).Moved({0, 0, -width / 2}).Painted(kInk);
         y += storey;
-        pagoda += Roof(width * 1.55f, 0.55f, look.accent).Moved({0, y - 0.12f, 0});
+        pagoda += Roof(width * 1.3f, 0.5f, look.accent).Moved({0, y - 0.12f, 0});
         y += 0.3f;
         width *= 0.75f;
     }

@@ -55,7 +55,15 @@ Table LoadTable() {
             ReportFault(Fault(fmt::format("locale/{} is not a JSON object", name.string())));
             continue;
         }
-        for (const auto& [term, texts] : terms.items()) table.try_emplace(term, texts.get<Table::mapped_type>());
+        // A term is translated once: two files with one term would show whichever loaded first, in every screen.
+        for (const auto& [term, texts] : terms.items()) {
+            if (!table.try_emplace(term, texts.get<Table::mapped_type>()).second) {
+                ReportFault(
+                    Fault(fmt::format("locale/{} repeats the term \"{}\": terms used by several screens "
+                                      "belong in locale/shared.json",
+                                      name.string(), term)));
+            }
+        }
     }
     return table;
 }

@@ -9,7 +9,7 @@
 namespace throng {
 
 PopupNotEnoughPower& BuildNotEnoughPower(Node& canvas) {
-    constexpr Vec2 kCard{600, 700};
+    constexpr Vec2 kCard{600, 760};
     auto& popup = popups::Add<PopupNotEnoughPower>(canvas, "PopupNotEnoughPower");
     popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
     auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", kCard + Vec2(0, 60));
@@ -19,8 +19,8 @@ PopupNotEnoughPower& BuildNotEnoughPower(Node& canvas) {
     auto glow = kit::Rays(card, "Rays", 300, palette::kYellow.WithAlpha(0.5f)).At(Anchor::Top, {0, -230});
     glow.With<Spin>(Vec3(0, 0, 20));
     kit::Picture(card, "Energy", kit::Icon("energy"), {170, 170}).At(Anchor::Top, {0, -230}).With<Pulse>(0.06f, 1.3f);
-    kit::Prose(card, "Message", Term("Watch a video for 2 energy, or get more in the shop."), 32, {500, 110})
-        .At({0, -20});
+    kit::Prose(card, "Message", Term("Watch a video for 2 energy, or get more in the shop."), 32, {500, 140})
+        .At({0, -12});
 
     auto watch = kit::Button(card, "watchAdsButton", "+2", Tone::Green, {440, 116}, kit::Icon("video"))
                      .At(Anchor::Bottom, {0, 230});

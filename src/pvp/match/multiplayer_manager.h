@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/locale.h"
 #include "engine/ui/sprite.h"
 #include "framework/core/singleton.h"
 #include "pvp/match/opponent_data.h"
@@ -33,12 +34,12 @@ public:
     /// By avatar and by country; the default country is 26.
     std::vector<Sprite> avatarSprites;
     std::vector<Sprite> flagsSprites;
-    std::vector<std::string> NameCountry;
+    std::vector<Words> NameCountry;
 
     /// A stored or a server's index that no picture has, as a damaged save or a bad answer may hold, gives the first.
     const Sprite& AvatarOf(int index) const { return SafeAt(avatarSprites, index); }
     const Sprite& FlagOf(int index) const { return SafeAt(flagsSprites, index); }
-    const std::string& CountryNameOf(int index) const { return SafeAt(NameCountry, index); }
+    const Words& CountryNameOf(int index) const { return SafeAt(NameCountry, index); }
     bool HasFlag(long long index) const { return index >= 0 && index < static_cast<long long>(flagsSprites.size()); }
 
     /// The IDs of the booster cells picked in the search.

@@ -2,9 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <nlohmann/json.hpp>
 
 #include "art/figures/cast.h"
 #include "art/palette.h"
@@ -12,14 +9,29 @@
 namespace throng::race {
 namespace {
 
+struct Country {
+    std::string_view code;  ///< As the flags' files are named.
+    Words name;
+};
+
 /// The index of each is what the save keeps: append, never reorder. The United States are the default.
-constexpr std::array<std::string_view, 30> kCountries{"vn", "jp", "kr", "cn", "in", "id", "th", "ph", "my", "sg",
-                                                      "au", "nz", "ru", "de", "fr", "gb", "it", "es", "pt", "nl",
-                                                      "se", "pl", "tr", "eg", "br", "mx", "us", "ca", "ar", "za"};
-static_assert(kCountries[kDefaultCountry] == "us");
+const std::vector<Country>& Countries() {
+    static const std::vector<Country> countries{
+        {"vn", Term("Vietnam")},        {"jp", Term("Japan")},       {"kr", Term("South Korea")},
+        {"cn", Term("China")},          {"in", Term("India")},       {"id", Term("Indonesia")},
+        {"th", Term("Thailand")},       {"ph", Term("Philippines")}, {"my", Term("Malaysia")},
+        {"sg", Term("Singapore")},      {"au", Term("Australia")},   {"nz", Term("New Zealand")},
+        {"ru", Term("Russia")},         {"de", Term("Germany")},     {"fr", Term("France")},
+        {"gb", Term("United Kingdom")}, {"it", Term("Italy")},       {"es", Term("Spain")},
+        {"pt", Term("Portugal")},       {"nl", Term("Netherlands")}, {"se", Term("Sweden")},
+        {"pl", Term("Poland")},         {"tr", Term("Türkiye")},     {"eg", Term("Egypt")},
+        {"br", Term("Brazil")},         {"mx", Term("Mexico")},      {"us", Term("United States")},
+        {"ca", Term("Canada")},         {"ar", Term("Argentina")},   {"za", Term("South Africa")},
+    };
+    return countries;
+}
 
 const std::filesystem::path kFlagFolder = "/usr/share/iso-flags-svg/country-4x3";
-const std::filesystem::path kCountryList = "/usr/share/iso-codes/json/iso_3166-1.json";
 
 constexpr int kAvatars = 18;
 
@@ -36,32 +48,16 @@ std::vector<Sprite> AvatarSprites() {
 
 std::vector<Sprite> FlagSprites() {
     std::vector<Sprite> flags;
-    for (const auto code : kCountries) {
-        const auto file = kFlagFolder / (std::string(code) + ".svg");
+    for (const Country& country : Countries()) {
+        const auto file = kFlagFolder / (std::string(country.code) + ".svg");
         flags.push_back(std::filesystem::exists(file) ? Sprite::SvgFile(file) : Sprite::Svg("icons/flag"));
     }
     return flags;
 }
 
-std::vector<std::string> CountryNames() {
-    std::map<std::string, std::string, std::less<>> byCode;
-    std::ifstream file(kCountryList);
-    const auto list = nlohmann::json::parse(file, nullptr, false);
-    if (list.is_object() && list.contains("3166-1") && list["3166-1"].is_array()) {
-        for (const auto& entry : list["3166-1"]) {
-            if (!entry.is_object() || !entry.contains("alpha_2")) continue;
-            const char* nameKey = entry.contains("common_name") ? "common_name" : "name";
-            if (!entry[nameKey].is_string() || !entry["alpha_2"].is_string()) continue;
-            std::string code = entry["alpha_2"];
-            for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            byCode[code] = entry[nameKey];
-        }
-    }
-    std::vector<std::string> names;
-    for (const auto code : kCountries) {
-        const auto found = byCode.find(code);
-        names.push_back(found != byCode.end() ? found->second : std::string(code));
-    }
+std::vector<Words> CountryNames() {
+    std::vector<Words> names;
+    for (const Country& country : Countries()) names.push_back(country.name);
     return names;
 }
 

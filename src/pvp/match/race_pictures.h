@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/locale.h"
 #include "engine/ui/sprite.h"
 
 namespace throng::race {
@@ -13,7 +14,7 @@ inline constexpr int kDefaultCountry = 26;
 
 std::vector<Sprite> AvatarSprites();
 std::vector<Sprite> FlagSprites();
-/// In English, from the system's list of countries.
-std::vector<std::string> CountryNames();
+/// In the current language whenever they are shown.
+std::vector<Words> CountryNames();
 
 }  // namespace throng::race

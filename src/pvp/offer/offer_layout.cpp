@@ -3,6 +3,7 @@
 
 #include "art/motion.h"
 #include "art/ui/kit.h"
+#include "engine/core/data.h"
 #include "framework/popups/popup_layout.h"
 #include "framework/time/cool_down.h"
 #include "pvp/offer/popup_coin_iap_pvp.h"
@@ -78,6 +79,9 @@ PopupCoinIapPvP& BuildCoinOffer(Node& canvas) {
     auto& timer = popup.node().Add<TimeCoolDownCoinIap>();
     timer.coolDown = coolDown;
     timer.CoolDownKey = COOL_DOWN_KEY::COIN_IAP_PVP_REWARD;
+    const Data tuning = Data::Load("pvp/offer");
+    timer.timeCoolDown = tuning["giftCooldownSeconds"].Float();
+    tuning["giftCooldownSeconds"].Check(timer.timeCoolDown > 0, "must be above 0");
     popup.timecooldowncoiniap = timer;
 
     AddPack(popup, card, 1, -340);

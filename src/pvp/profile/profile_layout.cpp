@@ -76,13 +76,13 @@ Node& AddPage(Node& content, int page) {
 
 /// A cell that lights up behind its picture and carries a tick when chosen.
 template <class Item>
-Item& AddCell(Node& page, int index, Sprite picture, Vec2 pictureSize) {
+Item& AddCell(Node& page, int index, Sprite picture, Vec2 pictureSize, Vec2 picturePlace) {
     auto cell = kit::Box(page, "Item" + std::to_string(index), Vec2(kCell));
     auto& item = cell.node().Add<Item>();
     item.imgBgTick = kit::Patch(cell, "imgBgTick", Vec2(kCell), palette::kYellow, 30).Hidden();
     auto button = kit::PictureButton(cell, "button", kit::PlateSprite(palette::kPaper, 26), Vec2(kCell - 16));
     item.button = button;
-    auto image = kit::Picture(button, "Picture", std::move(picture), pictureSize);
+    auto image = kit::Picture(button, "Picture", std::move(picture), pictureSize).At(picturePlace);
     item.tickImage =
         kit::Picture(cell, "tickImage", kit::Icon("check"), {64, 64}).At(Anchor::TopRight, {-14, -14}).Hidden();
     if constexpr (std::is_same_v<Item, ItemAvatar>)
@@ -94,7 +94,7 @@ Item& AddCell(Node& page, int index, Sprite picture, Vec2 pictureSize) {
 
 template <class Popup, class Item>
 Popup& BuildPicker(Node& canvas, std::string_view name, Words title, const std::vector<Sprite>& pictures,
-                   Vec2 pictureSize, const std::vector<std::string>* names) {
+                   Vec2 pictureSize, const std::vector<Words>* names) {
     auto& popup = popups::Add<Popup>(canvas, name);
     auto card = AddCard(popup, kPickerCard, std::move(title), Tone::Violet);
     auto pager = kit::Pager(card, "snap", kPage).At(Anchor::Top, {0, -390});
@@ -103,9 +103,11 @@ Popup& BuildPicker(Node& canvas, std::string_view name, Words title, const std::
     for (int at = 0; at < count; at += PickerItem::kPerPage) {
         Node& page = AddPage(pager->content->node(), at / PickerItem::kPerPage);
         for (int i = at; i < std::min(count, at + PickerItem::kPerPage); ++i) {
-            Item& item = AddCell<Item>(page, i - at, pictures[i], pictureSize);
+            // A named picture moves up to leave the name a line of its own on the plate.
+            Item& item = AddCell<Item>(page, i - at, pictures[i], pictureSize, names ? Vec2(0, 16) : Vec2());
             if (names) {
-                kit::Label(item.node(), "Name", (*names)[i], 22, kCell - 24).At(Anchor::Bottom, {0, 26});
+                auto label = kit::Label(item.node(), "Name", (*names)[i], 24, kCell - 32).At(Anchor::Bottom, {0, 32});
+                label.Colored(palette::kInk)->outline = 0;
             }
         }
     }
@@ -146,7 +148,7 @@ void BuildRaceScreens(Node& canvas, UiManager& ui) {
                                                                race::AvatarSprites(), {150, 150}, nullptr);
     avatars.btnApply->onClick.Add(avatars, &PopupChooseAvatar::CloseChooseAvatar);
     ui.chooseAvatar = avatars;
-    const std::vector<std::string> names = race::CountryNames();
+    const std::vector<Words> names = race::CountryNames();
     ui.chooseCountry = BuildPicker<PopupChooseCountry, ItemCountry>(canvas, "PopupChooseCountry", Term("COUNTRY"),
                                                                     race::FlagSprites(), {120, 90}, &names);
     ui.popupLeaderBoard = BuildLeaderboard(canvas, ui);

@@ -1,6 +1,7 @@
 #include "pvp/results/popup_results.h"
 
 #include "framework/audio/music.h"
+#include "platform/advert_card.h"
 #include "pvp/results/result_titles.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/flow/game_manager.h"
@@ -70,7 +71,12 @@ void PopupLosePvP::Show(std::any data, float delay, Action actionOnStart, Action
     PopupBase::Show(std::move(data), delay, std::move(actionOnStart), std::move(actionOnClose));
     Music::Cue(MusicState::Defeat);
     UiManager::Instance()->ShowFakeMrec();
-    if (auto bar = PopupIngame::instance) bar->ChangeIngameToPvpLosePos();
+    // The lose pose stands the bar under the ribbon; a rectangle advert takes that place, so the bar then keeps to the
+    // top as over the other results.
+    if (auto bar = PopupIngame::instance) {
+        ads::AdvertCard::Instance().ShowsRectangle() ? bar->ChangeIngameNotEnoughPos()
+                                                     : bar->ChangeIngameToPvpLosePos();
+    }
     CameraFollow::SetCameraOn(false);
 }
 

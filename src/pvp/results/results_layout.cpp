@@ -14,6 +14,7 @@
 namespace throng {
 namespace {
 
+constexpr Vec2 kFrame{700, 1000};
 constexpr Vec2 kCard{620, 600};
 constexpr Vec2 kRow{540, 100};
 
@@ -21,13 +22,20 @@ struct ResultLook {
     std::string_view name;
     Words ribbon;
     Tone tone;
+    /// The frame keeps to the top of the screen, not its middle: the currency bar stands under the ribbon at a fixed
+    /// depth from the top, on a tall screen too.
+    bool keepsToTop = false;
 };
 
-/// The dimmed screen, the rays and the ribbon, which is added to `banners`; returns the content, which comes and goes
-/// with the popup.
+/// The dark ground, the rays and the ribbon, which is added to `banners`; returns the content, which comes and goes
+/// with the popup. The race's camera is off behind a result, so the ground is opaque: nothing of the lobby or of the
+/// road shows through.
 Node& AddFrame(PopupBase& popup, const ResultLook& look, std::vector<Handle<Node>>& banners) {
-    popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer", 0.65f));
-    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", {700, 1000});
+    popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer", 1));
+    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", kFrame);
+    // Where a centred frame stands on a screen of the reference height.
+    constexpr float kTopMargin = (ui::kReferenceSize.y - kFrame.y) / 2;
+    if (look.keepsToTop) area.node().Parent()->Get<ui::Rect>().SetPivot({0.5f, 1}).At(Anchor::Top, {0, -kTopMargin});
     auto rays = kit::Rays(area, "Rays", 820, kit::ColorOf(look.tone).WithAlpha(0.4f)).At(Anchor::Top, {0, -120});
     rays.With<Spin>(Vec3(0, 0, 12));
     popups::Fade(popup, rays);
@@ -53,10 +61,13 @@ struct ScoreRow {
 };
 ScoreRow AddScoreRow(Node& card, std::string_view name, Words heading, float y, bool withAfter) {
     auto row = kit::Patch(card, name, kRow, palette::kInk.WithAlpha(0.35f), 24).At(Anchor::Top, {0, y});
-    kit::Label(row, "Heading", std::move(heading), 28, 220).At(Anchor::Left, {124, 18});
+    // A row with a value after the change has a note under its heading; one without stands alone on its line.
+    kit::Label(row, "Heading", std::move(heading), 28, 220).At(Anchor::Left, {124, withAfter ? 18.0f : 0.0f});
     ScoreRow r;
-    r.note = kit::Label(row, "Note", "", 26, 220).At(Anchor::Left, {124, -20}).Colored(palette::kPaper);
-    r.note->colorTags = true;
+    if (withAfter) {
+        r.note = kit::Label(row, "Note", "", 26, 220).At(Anchor::Left, {124, -20}).Colored(palette::kPaper);
+        r.note->colorTags = true;
+    }
     r.before = kit::Label(row, "Before", "", 36, 110).At(Anchor::Right, {withAfter ? -235.0f : -90.0f, 0});
     if (withAfter) {
         kit::Picture(row, "Arrow", kit::Icon("arrow_right"), {36, 36}).At(Anchor::Right, {-160, 0});
@@ -109,14 +120,14 @@ Popup& BuildBoardResult(Node& canvas, const ResultLook& look, Board& (*buildBoar
 PopupLosePvP& BuildLose(Node& canvas) {
     auto& popup = popups::Add<PopupLosePvP>(canvas, "PopupLosePvP");
     std::vector<Handle<Node>> banners;
-    Node& content = AddFrame(popup, {"PopupLosePvP", Term("YOU LOSE"), Tone::Red}, banners);
+    Node& content = AddFrame(popup, {"PopupLosePvP", Term("YOU LOSE"), Tone::Red, true}, banners);
     // Lower than the others: the currency bar stands under the ribbon after a loss.
     Node& card = AddCard(content, "titleyouLose", Tone::Red, -60);
     auto& title = card.Add<TitleYouLose>();
     ScoreRow score;
     AddRecordRows(card, title, score, false);
 
-    auto advert = kit::BlankButton(card, "btnNext", Tone::Green, {400, 116}).At(Anchor::Bottom, {0, 200});
+    auto advert = kit::BlankButton(card, "btnNext", Tone::Green, {400, 116}).At(Anchor::Bottom, {0, 188});
     Node& face = kit::Face(advert).node();
     kit::Picture(face, "Video", kit::Icon("video"), {64, 64}).At(Anchor::Left, {62, 4});
     auto amount = kit::Amount(face, "Reward", kit::Icon("pvp_coin"), "+1", 48, 220).At({30, 4});

@@ -82,13 +82,14 @@ PopupFindingOppnent& BuildSearch(Node& canvas) {
     popup.elapsedTimeText = kit::Label(clock, "elapsedTimeText", "10", 64, 140);
     popups::Slide(popup, faces, popups::From::Left);
 
-    auto slots = kit::Row(area, "Slots", 24).At(Anchor::Top, {0, -660});
+    // Two sockets wait for the picks; a picked item's picture fills the next one.
+    auto slots = kit::Row(area, "Slots", 24).At(Anchor::Top, {0, -635});
     for (int i = 0; i < 2; ++i) {
-        auto slot = kit::Patch(slots, "Slot" + std::to_string(i), {110, 110}, palette::kGold, 28);
-        popup.imgBoosterTrapSPs.push_back(kit::Picture(slot, "Picture", {}, {84, 84}));
-        slot.Hidden();
+        auto slot = kit::Patch(slots, "Slot" + std::to_string(i), {80, 80}, palette::kPaper.WithAlpha(0.35f), 22);
+        popup.imgBoosterTrapSPs.push_back(kit::Picture(slot, "Picture", {}, {62, 62}).Hidden());
     }
-    popup.imgNotifical = kit::Patch(area, "imgNotifical", {460, 70}, palette::kRed, 35).At(Anchor::Top, {0, -660});
+    popups::Slide(popup, slots, popups::From::Bottom);
+    popup.imgNotifical = kit::Patch(area, "imgNotifical", {460, 70}, palette::kRed, 35).At(Anchor::Top, {0, -635});
     kit::Label(*popup.imgNotifical, "Text", Term("TWO ITEMS AT MOST"), 30, 420);
     popup.imgNotifical->SetActive(false);
 

@@ -19,6 +19,9 @@ constexpr float kSideX = 80;
 constexpr float kUpgradeX = 146;
 constexpr float kUpgradeY = 150;
 constexpr int kCycleLength = 6;
+/// Where a tutorial hand presses a side button, from its middle: on the face's left rim, so that the finger points
+/// at the icon without covering it.
+constexpr Vec2 kHandOnButton{-kSideButton / 2 + 8, 6};
 
 /// The dot of one level of the cycle: a grey plate ahead, a green tick passed, a gold star now.
 Node& AddCycleDot(Node& row, int index) {
@@ -83,11 +86,11 @@ void AddRight(PopupHome& home, Node& root) {
     home.img_bua =
         kit::Picture(build, "img_bua", kit::Icon("gem"), {44, 44}).At(Anchor::BottomRight, {-6, 12}).Hidden();
     // The hands point in from the left, so that they stay on the screen.
-    home.img_Hand = kit::Hand(build, "img_Hand").At({-30, 15}).Turned(-90).Hidden();
+    home.img_Hand = kit::Hand(build, "img_Hand").At(kHandOnButton).Turned(-90).Hidden();
 
     Node& race = AddSideButton(right, "pvpButton", "swords", Tone::Red, -50, home.pvpButton);
     home.pvpButton->onClick.Add(home, &PopupHome::OnClickPVPButton);
-    home.imgHandTutorialPvP = kit::Hand(race, "imgHandTutorialPvP").At({-30, 15}).Turned(-90).Hidden();
+    home.imgHandTutorialPvP = kit::Hand(race, "imgHandTutorialPvP").At(kHandOnButton).Turned(-90).Hidden();
 
     Node& more = AddSideButton(right, "btn_MoreGame", "star", Tone::Blue, -190, home.btn_MoreGame);
     home.btn_MoreGame->onClick.Add(home, &PopupHome::_OnClickMoregames);

@@ -31,8 +31,8 @@ constexpr Vec2 kCounterSize{210, 60};
 constexpr float kSideButton = 104;
 
 /// A line of the tutorial on a dark pill, over the backdrop.
-Handle<Node> TutorialLine(Node& parent, std::string_view name, Words words, float y) {
-    auto pill = kit::Patch(parent, name, {620, 110}, kInk.WithAlpha(0.82f), 40).At(Anchor::Top, {0, y});
+Handle<Node> TutorialLine(Node& parent, std::string_view name, Words words, Anchor anchor, float y) {
+    auto pill = kit::Patch(parent, name, {620, 110}, kInk.WithAlpha(0.82f), 40).At(anchor, {0, y});
     kit::Label(pill, "Text", std::move(words), 40, 580).Wrapped();
     pill.With<Bob>(Vec3{0, 6, 0}, 1.8f);
     pill.Hidden();
@@ -73,7 +73,7 @@ void AddSideButtons(Node& area, PopupBuildHome& hud) {
 
     // The hint of the tutorial's way back, which nothing shows yet.
     hud.img_Hand = kit::Hand(area, "img_Hand").At(Anchor::TopLeft, {120, -90}).Hidden().node();
-    hud.img_Tutorial_Back = TutorialLine(area, "img_Tutorial_Back", Term("Back to the run"), -420);
+    hud.img_Tutorial_Back = TutorialLine(area, "img_Tutorial_Back", Term("Back to the run"), Anchor::Top, -420);
 }
 
 void AddBuildButton(Node& area, PopupBuildHome& hud) {
@@ -163,10 +163,13 @@ void AddTutorial(Node& scene, PopupBuildHome& hud, Node& area) {
     dim->takesTaps = false;  // Taps go on to the lifted plot and the ship.
     hud.img_Bg = dim.node();
     dim.Hidden();
-    hud.txt_Touch = TutorialLine(area, "txt_Touch", Term("Tap the glowing plot to build your first house"), -480);
-    hud.txt_SpawnUnit =
-        TutorialLine(area, "txt_SpawnUnit", Term("Tap the house to send its builders to the ship"), -480);
-    hud.txt_Attack = TutorialLine(area, "txt_Attack", Term("The ship is full: attack!"), -480);
+    // Below the plots that the first two steps point at, clear of the ship's load bar; the last just over the
+    // attack button that it asks for.
+    hud.txt_Touch =
+        TutorialLine(area, "txt_Touch", Term("Tap the glowing plot to build your first house"), Anchor::Bottom, 190);
+    hud.txt_SpawnUnit = TutorialLine(area, "txt_SpawnUnit", Term("Tap the house to send its builders to the ship"),
+                                     Anchor::Bottom, 190);
+    hud.txt_Attack = TutorialLine(area, "txt_Attack", Term("The ship is full: attack!"), Anchor::Bottom, 410);
 }
 
 }  // namespace
@@ -218,7 +221,8 @@ UIBuildManager& BuildHud(Node& scene, IslandParts& parts) {
         hud.SetTextCoin();
     };
     iap.store = store;
-    ui.popupFakeMrec = BuildPopupFakeMrec(popupArea);
+    // Around the advert itself, which the safe area keeps clear of: so on the canvas, not in the area.
+    ui.popupFakeMrec = BuildPopupFakeMrec(popupsCanvas);
     BuildSceneLoader(scene);
     return ui;
 }

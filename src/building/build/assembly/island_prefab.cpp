@@ -128,8 +128,9 @@ Prefab WalkerTemplate() {
                 body.WithShadow(0.3f);
                 body.node().SetLocalScale(1.25f);
                 auto& walk = node.Add<UnitMove>();
-                walk.frames = &books.run;
-                walk.body = body;
+                walk.currentMeshList = &books.run;
+                walk.meshFilter = body;
+                walk.rendererUnit = body;
             }};
 }
 
@@ -179,9 +180,10 @@ void AddWidget(Node& plot, LandManager& land, DataBuildObject& data) {
     auto slider = kit::Bar(holder, "slider", Tone::Green, {150, 30}, data.MaxLoad);
     widget.slider = slider;
     widget.fill = &slider.node().Find("Groove/Fill")->Get<ui::Image>();
-    widget.txt_Value = kit::Label(canvas, "txt_Value", "0/10", 34, 110).At({-30, 30});
+    // The count stays while the house is full, so the mark stands beside it.
+    widget.txt_Value = kit::Label(canvas, "txt_Value", "0/10", 32, 88).At({-86, 30});
     widget.img_FrameTextMax =
-        kit::Label(canvas, "img_FrameTextMax", Term("FULL"), 30, 100).Colored(kGold).At({-30, 30}).Hidden().node();
+        kit::Label(canvas, "img_FrameTextMax", Term("FULL"), 28, 72).Colored(kGold).At({4, 30}).Hidden().node();
     widget.btn_Click = kit::IconButton(canvas, "btn_Click", kit::Icon("arrow_right"), Tone::Blue, 84).At({82, -8});
     land.TimeCtr = widget;
     canvas.Hidden();

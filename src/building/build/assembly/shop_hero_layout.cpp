@@ -135,9 +135,13 @@ void AddLockedHero(Node& canvas, UIBuildManager& ui) {
     auto dialog = kit::Dialog(popup.node(), "Dialog", {560, 560}, Term("LOCKED"), Tone::Red).With<PopIn>();
     popup.imgFrameCharacterLock =
         kit::Picture(dialog, "imgFrameCharacterLock", HeroPortrait(0), {230, 230}).At({0, 70});
-    popup.txtTitle1 = kit::Label(dialog, "txtTitle1", "", 38, 500).At({0, -100});
+    // Until a later hero's tap names the one to buy first, the first hero is the locked one.
+    popup.txtTitle1 =
+        kit::Label(dialog, "txtTitle1", Term("Build the third house to unlock the first hero"), 38, 500).At({0, -100});
     popup.txtTitle1->colorTags = true;
-    popup.before = "Buy";
+    popup.txtTitle1->wraps = true;
+    popup.txtTitle1->rect().SetSize({500, 100});
+    popup.before = "Recruit";
     popup.after = "first";
     for (int i = 0; i < kHeroCount; ++i) popup.portraits.push_back(HeroPortrait(i));
     kit::Button(dialog, "btnOk", Term("OK"), Tone::Green, {260, 100})

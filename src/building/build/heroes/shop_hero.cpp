@@ -32,8 +32,9 @@ std::string Number(float value) {
     return fmt::format("{}", value);
 }
 
+/// An empty term is an empty text: a skill line may end at its value.
 std::string Translate(std::string_view term) {
-    return Words(term, {}).Resolve();
+    return term.empty() ? std::string() : Words(term, {}).Resolve();
 }
 
 PopupBuildHome* Hud() {
@@ -166,7 +167,7 @@ void ShopHero::SetDataShopHero(int index) {
     for (const Handle<ui::Text>& text : {txtValuelvHero, txtValuelvSkill}) {
         if (text) text->Set(fmt::format("{}/10", level));
     }
-    if (imgIconSkill) imgIconSkill->sprite = Sprite::Svg("icons/" + hero.sprSkill);
+    if (imgIconSkill) imgIconSkill->sprite = Sprite::Svg("skills/" + hero.sprSkill);
     if (txtNameSkill) txtNameSkill->Set(Term(hero.skillName));
     if (txtNameType) txtNameType->Set(Term(hero.typeName));
     const float attack = hero.heroesAtk(), health = hero.heroesHp();

@@ -96,7 +96,7 @@ class PopupOOPHero : public PopupBaseT {
 public:
     static inline Handle<PopupOOPHero> Instance;
     Handle<ui::Image> imgFrameCharacterLock;
-    std::string before = "Buy", after = "first";
+    std::string before = "Recruit", after = "first";
     Handle<ui::Text> txtTitle1;
     std::vector<Sprite> portraits;  ///< Of the heroes, by index.
 

@@ -44,13 +44,6 @@ Node& UnitCtr::SpawnUnits() {
     return unit;
 }
 
-void UnitMove::OnStep() {
-    if (!frames || frames->empty() || !body) return;
-    time += clock::kStep;
-    const auto frame = static_cast<size_t>(time * framesPerSecond) % frames->size();
-    body->mesh = (*frames)[frame];
-}
-
 int ShipTargetAfterCut(int units, float captainSkill) {
     return units - static_cast<int>(captainSkill * static_cast<float>(units) / 100);
 }

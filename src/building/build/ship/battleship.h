@@ -10,11 +10,11 @@
 #include "engine/time/tween.h"
 #include "engine/ui/controls.h"
 #include "framework/core/singleton.h"
+#include "runner/units/unit_base.h"
 
 namespace throng {
 
 class PopupBuildHome;
-class MeshRenderer;
 
 /// A plot's walking path, from the house to the ship.
 class PathMove : public Component {
@@ -40,18 +40,10 @@ public:
     Node& SpawnUnits();
 };
 
-/// A walking unit's flip-book, advanced with the physics steps.
-class UnitMove : public Component {
+/// A walking unit of the island: the runner's flip-book unit, which leaves no death effect behind when it arrives.
+class UnitMove : public UnitBase {
 public:
-    const std::vector<std::shared_ptr<const struct Mesh>>* frames = nullptr;
-    Handle<MeshRenderer> body;
-    float framesPerSecond = 18;
-
-    void OnStep() override;
-    void OnDisable() override { time = 0; }
-
-private:
-    float time = 0;
+    void OnDisable() override { StopTicking(); }
 };
 
 class battleship : public Singleton<battleship> {
