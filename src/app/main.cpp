@@ -9,11 +9,14 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/locale.h"
+#include "framework/loading/scene_index.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 
@@ -50,6 +53,25 @@ private:
     Steady::time_point due = frameStart;
 };
 
+/// Notes in the log how long after launch the loading screen, and then the main scene, were first on the screen.
+class LaunchTimer {
+public:
+    void Shown() {
+        if (!shownFirst && scenes::Current() == kLoadingScene) {
+            shownFirst = true;
+            log::Info("Loading screen shown {:.2f} s after launch", device::SecondsSinceLaunch());
+        }
+        if (!shownMain && scenes::Current() == kMainScene) {
+            shownMain = true;
+            log::Info("Main scene shown {:.2f} s after launch", device::SecondsSinceLaunch());
+        }
+    }
+
+private:
+    bool shownFirst = false;
+    bool shownMain = false;
+};
+
 void Play(const LaunchOptions& options) {
     Engine engine(options.seed);
     options.settings.empty() ? LoadUserSettings() : LoadSettings(options.settings);
@@ -61,6 +83,7 @@ void Play(const LaunchOptions& options) {
     BootGame();
 
     FramePacer pacer;
+    LaunchTimer launch;
     while (!stopRequested) {
         const Display::Status status = display.PumpEvents();
         if (status.closed) break;
@@ -71,6 +94,7 @@ void Play(const LaunchOptions& options) {
         engine.Frame(seconds, [&] {
             display.Draw();
             display.Present();
+            launch.Shown();
         });
         pacer.WaitForNextFrame();
     }

@@ -3,13 +3,16 @@
 #include <SDL.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <random>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -80,6 +83,17 @@ bool HasScheme(std::string_view address) {
     return end != std::string_view::npos && address[end] == ':' && std::isalpha(static_cast<uint8_t>(address[0]));
 }
 
+/// A line of /proc/self/status, in megabytes.
+double StatusMegabytes(std::string_view key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key) && line.size() > key.size() && line[key.size()] == ':') {
+            return std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string UniqueId() {
@@ -88,6 +102,27 @@ std::string UniqueId() {
     id = Simulated() ? DrawId(std::mt19937_64(Simulated()->seed)) : DrawId(std::random_device());
     prefs::SetString(kIdKey, id);
     return id;
+}
+
+double SecondsSinceLaunch() {
+    std::ifstream stat("/proc/self/stat");
+    std::string line;
+    std::getline(stat, line);
+    // The program's name, in brackets, may hold spaces; the start time is the 22nd field, the 20th after it.
+    std::istringstream fields(line.substr(std::min(line.rfind(')') + 2, line.size())));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) fields >> field;
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double ResidentMegabytes() {
+    return StatusMegabytes("VmRSS");
+}
+
+double PeakResidentMegabytes() {
+    return StatusMegabytes("VmHWM");
 }
 
 int MemoryMegabytes() {

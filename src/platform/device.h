@@ -26,6 +26,12 @@ std::string Language();
 /// The name of the zone's standard time, as in "CET".
 std::string TimeZoneName();
 
+/// Since the process began, by the kernel's clock, which counts in hundredths of a second.
+double SecondsSinceLaunch();
+/// What the process holds in memory now, and the most it has held.
+double ResidentMegabytes();
+double PeakResidentMegabytes();
+
 std::string AppId();
 std::string AppVersion();
 

@@ -95,9 +95,9 @@ TEST_F(NationsMap, WithoutTheShipAnAttackOnlyShowsItsNoticeForASecond) {
     game.Wait(2.5);
     EXPECT_FALSE(Shown().regions[0]->handImage->IsActive());
     game.Click("Region0/.../attackImage");
-    EXPECT_TRUE(game.Shows("img_Notifical/Text"));
+    EXPECT_TRUE(game.Shows("img_Notifical/Text/Value"));
     game.Wait(1.2);
-    EXPECT_FALSE(game.Shows("img_Notifical/Text"));
+    EXPECT_FALSE(game.Shows("img_Notifical/Text/Value"));
     EXPECT_EQ(scenes::Current(), kMapScene);
     EXPECT_FALSE(scenes::IsLoading());
 }

@@ -95,5 +95,21 @@ TEST_F(Locale, ATextFollowsTheLanguage) {
     EXPECT_GT(text.Measure().x, englishWidth);
 }
 
+TEST_F(Locale, ACataloguedNameComesFromTheSystemsCatalogueOfItsLanguageElseStaysInEnglish) {
+    const auto germany = Words::Catalogued("iso_3166-1", "Germany");
+    const std::tuple<const char*, Words, const char*> cases[] = {
+        {"English", germany, "Germany"},
+        {"German", germany, "Deutschland"},
+        {"Chinese", germany, "德国"},                                                 // kept as simplified Chinese
+        {"Japanese", Words::Catalogued("iso_3166-1", "South Korea"), "South Korea"},  // a name it lacks
+        {"German", Words::Catalogued("no-such-list", "Germany"), "Germany"},
+    };
+    for (const auto& [language, words, shown] : cases) {
+        locale::SetLanguage(language);
+        EXPECT_EQ(words.Resolve(), shown) << language;
+    }
+    EXPECT_NE(germany, Words("Germany"));
+}
+
 }  // namespace
 }  // namespace throng

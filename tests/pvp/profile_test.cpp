@@ -3,6 +3,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/locale.h"
+#include "engine/ui/text_layout.h"
 #include "platform/leaderboard.h"
 #include "pvp/leaderboard/popup_leaderboard.h"
 #include "pvp/profile/leaderboard_wire.h"
@@ -98,7 +99,34 @@ TEST_F(Profile, CountryNamesFollowTheLanguage) {
     EXPECT_EQ(Driver::TextOf("PopupChooseCountry/.../Page0/Item2/Name"), "Südkorea");
     locale::SetLanguage("Japanese");
     game.Wait(0.1);
-    EXPECT_EQ(Driver::TextOf("PopupChooseCountry/.../Page0/Item2/Name"), "韓国");
+    EXPECT_EQ(Driver::TextOf("PopupChooseCountry/.../Page0/Item1/Name"), "日本");
+    EXPECT_EQ(Driver::TextOf("PopupChooseCountry/.../Page0/Item2/Name"), "South Korea") << "the catalogue lacks it";
+    EXPECT_EQ(Driver::TextOf("PopupFrorile/.../txtNameCountry"), "米国");
+}
+
+TEST_F(Profile, EveryCountrysNameStaysReadableInEveryLanguage) {
+    constexpr float kSmallest = 16;  // px: smaller than this, a name under a flag is hard to read
+    GoHome();
+    Ui().ShowFrorile();
+    game.Wait(1);
+    const ui::Text& profileName = *Ui().frorilePvP->chooseflag->txtNameCountry;
+    game.Click("btnChooseCountry");
+    game.Wait(1);
+    std::vector<const ui::Text*> names(30);
+    for (const ItemCountry* item : scenes::FindAll<ItemCountry>(true)) {
+        names.at(item->ID()) = &item->node().Find("Name")->Get<ui::Text>();
+    }
+    ASSERT_THAT(names, testing::Not(testing::Contains(nullptr)));
+    for (const auto& language : locale::Languages()) {
+        locale::SetLanguage(language.name);
+        for (int country = 0; country < 30; ++country) {
+            UserMultiplayerData::SetCountryID(country);
+            for (const ui::Text* text : {names[country], &profileName}) {
+                EXPECT_FALSE(text->Overflows()) << language.name << ": " << text->Shown();
+                EXPECT_GE(text->Fitted().fontSize, kSmallest) << language.name << ": " << text->Shown();
+            }
+        }
+    }
 }
 
 TEST_F(Profile, TheLeaderboardListsThisMachinesEntriesAndToldAFailure) {

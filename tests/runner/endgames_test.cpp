@@ -6,6 +6,7 @@
 #include "runner/crowd/player_manager.h"
 #include "runner/endgames/boss/boss.h"
 #include "runner/endgames/mine/mine_shaft.h"
+#include "runner/endgames/stairs/end_game_stair.h"
 #include "runner/flow/game_manager.h"
 #include "runner/road/obstacle.h"
 #include "runner/road/road_manager.h"
@@ -140,6 +141,31 @@ TEST_F(EndGames, TheChestMultipliesByFiveAndPaysTenAUnitAsItOpens) {
     EXPECT_EQ(VariableSystem::currentCoin.Get(), before);
     game.Wait(0.4);
     EXPECT_EQ(VariableSystem::currentCoin.Get(), before + 10 * static_cast<uint64_t>(arrived));
+}
+
+// The crowd at the top stands in rows across the road, neither heaped on one spot nor past the front row.
+TEST(TreasureRoom, SpreadsEveryUnitAcrossTheRoadWithoutHeapingThem) {
+    const TreasureRoom room;
+    for (const int count : {1, 2, 4, 119, 300, 1260}) {
+        const std::vector<Vec3> places = TreasureRoomPlaces(count, room, 21);
+        ASSERT_EQ(std::ssize(places), count);
+        float closest = std::numeric_limits<float>::max(), deepest = 1;
+        for (size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(places[i].y, 21);
+            EXPECT_LE(places[i].z, 1);
+            EXPECT_LE(std::abs(places[i].x), room.width / 2) << count;
+            deepest = std::min(deepest, places[i].z);
+            for (size_t j = 0; j < i; ++j) closest = std::min(closest, glm::distance(places[i], places[j]));
+        }
+        if (count > 1) {
+            EXPECT_GE(closest, 0.6f * room.closest) << count;
+        }
+        // Until the spacing is at its closest, the crowd keeps within the room's depth.
+        if (count <= 300) {
+            EXPECT_LE(1 - deepest, room.depth) << count;
+        }
+    }
+    EXPECT_TRUE(TreasureRoomPlaces(0, room, 21).empty());
 }
 
 // A trap may still take units while they stack: the pyramid goes on without them.

@@ -116,7 +116,15 @@ void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         http::WaitForAll();
         if (bot) bot->Play();
-        engine->Frame(kFrame);
+        if (drawing) {
+            if (!display) display = std::make_unique<Display>(Display::Kind::Offscreen, "Throng");
+            engine->Frame(kFrame, [this] {
+                display->Draw();
+                display->Present();
+            });
+        } else {
+            engine->Frame(kFrame);
+        }
         ++frames;
         if (const auto faults = TakeFaults(); !faults.empty()) Refuse("fault: {}", fmt::join(faults, "; "));
     }

@@ -92,6 +92,8 @@ public:
     std::vector<std::string> TakeLog();
     /// Draws the current frame into a PNG.
     void Shot(const std::filesystem::path& file);
+    /// While on, every frame is also drawn offscreen and waited for, as the window's frames are.
+    void DrawEveryFrame(bool on) { drawing = on; }
 
     // ---- The world outside.
 
@@ -109,6 +111,7 @@ private:
     std::unique_ptr<Bot> bot;
     bool booted = false;
     bool online = true;
+    bool drawing = false;
     int restarts = 0;
     int64_t frames = 0;
     Vec2 finger{0};

@@ -6,6 +6,7 @@
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/shots.h"
+#include "playtest/speed.h"
 #include "playtest/sweep.h"
 
 int main(int argc, char** argv) {
@@ -55,7 +56,24 @@ int main(int argc, char** argv) {
         ->needs(soak);
     shotsFolder->excludes(soak);
 
+    SpeedOptions speed;
+    bool measureSpeed = false;
+    auto* measure = commandLine.add_flag(
+        "--speed", measureSpeed,
+        "Read no commands: time the launch, home, level rebuilds and a level, drawing every frame");
+    commandLine.add_option("--level", speed.level, "Of the speed measure: the level played")
+        ->check(levels)
+        ->needs(measure);
+    commandLine.add_option("--units", speed.crowd, "Of the speed measure: the crowd it starts with")
+        ->check(CLI::Range(1, 5000))
+        ->needs(measure);
+    commandLine.add_option("--last-jump", speed.lastJump, "Of the speed measure: levels 1 to this are rebuilt")
+        ->check(CLI::Range(speed.memoryFrom, 100'000))
+        ->needs(measure);
+    for (auto* other : {runs, shotsFolder, soak}) measure->excludes(other);
+
     return RunProgram(commandLine, argc, argv, [&] {
+        if (measureSpeed) return MeasureSpeed(speed, options, std::cout) ? 0 : 1;
         if (*soak) {
             monkey.seed = options.seed;
             monkey.stage = *MonkeyStageNamed(stage);

@@ -21,7 +21,9 @@ bool IsOnRoad() {
     return state == GameState::Run || state == GameState::FightEnemy;
 }
 
-std::optional<Kind> Result() {
+}  // namespace
+
+std::optional<Kind> LevelResult() {
     switch (GameManager::Instance()->State()) {
         case GameState::WinGame1MineShaft:
         case GameState::WinGame2Stair:
@@ -36,8 +38,6 @@ std::optional<Kind> Result() {
         default: return std::nullopt;
     }
 }
-
-}  // namespace
 
 LevelOutcome PlayLevel(const LevelTrial& trial) {
     DriverOptions options;
@@ -56,8 +56,8 @@ LevelOutcome PlayLevel(const LevelTrial& trial) {
         game.RunUntil([] { return !IsOnRoad(); }, kLongestLevel);
         outcome.survivors = probe::Crowd()->count;
         outcome.z = probe::Crowd()->z;
-        game.RunUntil([] { return Result().has_value(); }, kLongestLevel);
-        outcome.kind = Result().value_or(Kind::Broken);
+        game.RunUntil([] { return LevelResult().has_value(); }, kLongestLevel);
+        outcome.kind = LevelResult().value_or(Kind::Broken);
         outcome.how = *probe::State();
     } catch (const DriverError& error) {
         outcome.how = error.what();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "playtest/driver.h"
@@ -24,6 +25,9 @@ struct LevelOutcome {
     int survivors = 0;  ///< The crowd as it left the road.
     float z = 0;        ///< Where that was.
 };
+
+/// The result of the level in play, once it has one.
+std::optional<LevelOutcome::Kind> LevelResult();
 
 /// From the home screen to the level's result.
 LevelOutcome PlayLevel(const LevelTrial& trial);

@@ -27,11 +27,12 @@ MoveGem& BuildHud(Node& canvas, UIManager& manager, int attempts) {
 
     auto ticks = kit::Row(hud, "Ticks", 14).At(Anchor::Top, {0, -70});
     for (int i = 0; i < attempts; ++i) {
+        // An attempt still to come is a dark slot with its number; the tick lights it up as a blue badge.
         auto box = kit::Patch(ticks, fmt::format("Tick{}", i), kTickSize, palette::kInk.WithAlpha(0.55f), 22);
         auto& tick = box.node().Add<TickAttacking>();
-        // An attempt still to come shows its swords faintly; the tick lights them up.
-        kit::Picture(box, "Slot", kit::Icon("swords"), {60, 60}).Colored(kWhite.WithAlpha(0.22f));
-        auto mark = kit::Picture(box, "tickImg", kit::Icon("swords"), {60, 60});
+        kit::Label(box, "Number", fmt::format("{}", i + 1), 46, kTickSize.x - 16)->color = kWhite.WithAlpha(0.6f);
+        auto mark = kit::Picture(box, "tickImg", kit::FaceSprite(Tone::Blue), kTickSize);
+        kit::Picture(mark, "Swords", kit::Icon("swords"), {60, 60});
         tick.tickImg = mark.node();
         fight.tickAttackings.emplace_back(tick);
     }
@@ -64,9 +65,11 @@ UILose& BuildLose(Node& canvas) {
     auto& popup = popups::Add<UILose>(canvas, "UILose");
     popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
     // The card gives way to the advert that the popup shows above it.
-    auto card = kit::Panel(kit::AdvertSafeArea(popup.node()), "Card", {600, 640});
+    auto card = kit::Panel(kit::AdvertSafeArea(popup.node()), "Card", {600, 600});
     kit::Ribbon(card, Term("THE CASTLE HOLDS"), Tone::Red, 640).At(Anchor::Top, {0, 30});
-    kit::Picture(card, "Skull", kit::Icon("skull"), {210, 210}).At({0, 50});
+    // Midway between the ribbon and the retry button.
+    kit::Rays(card, "Rays", 330, palette::kRed.WithAlpha(0.35f)).At({0, 100}).With<Spin>(Vec3(0, 0, 12));
+    kit::Picture(card, "Skull", kit::Icon("skull"), {220, 220}).At({0, 100});
     auto retry = kit::Button(card, "btnRetry", Term("ATTACK AGAIN"), Tone::Green, {540, 116}, kit::Icon("video"))
                      .At(Anchor::Bottom, {0, 150});
     auto& btnRetry = retry.node().Add<BtnRetry>();
@@ -135,9 +138,9 @@ UIWin& BuildWin(Node& canvas, const Data& tuning, MoveGem& fly) {
 
     // The advert's claim reads as one line: the advert's mark, the word, and the multiplied gems.
     auto advert = kit::BlankButton(card, "btn_Reward", Tone::Green, {480, 120}).At({0, -290});
-    auto line = kit::Row(kit::Face(advert).node(), "Row", 14).At({0, 4});
-    kit::Picture(line, "Video", kit::Icon("video"), {60, 60});
-    kit::Label(line, "txtGet", Term("GET"), 44, 170);
+    // Each part hugs its text, so that the line keeps one gap between them in every language.
+    auto line = kit::Row(kit::Face(advert).node(), "Row", 30).At({0, 4});
+    kit::Amount(line, "txtGet", kit::Icon("video"), Term("GET"), 44, 230);
     auto& ads = advert.node().Add<ButtonAdsWinReward>();
     ads.button = *advert;
     ads.rewardBonusSlider = slider;

@@ -102,6 +102,15 @@ void AddProgress(Node& bottom) {
     progress.present = present;
 }
 
+/// The tip that an attack needs a full ship: a pill with the ship's mark, where the progress row stands, so that it
+/// lies over no region of the board. The regions show it for a moment.
+Node& AddShipNotice(Node& bottom) {
+    const auto notice = kit::Patch(bottom, "img_Notifical", {680, 132}, palette::kInk, 60).At(Anchor::Bottom, {0, 360});
+    kit::Amount(notice, "Text", kit::Icon("ship"), Term("Fill the ship first!"), 42, 620);
+    notice.With<PopIn>();
+    return notice.Hidden().node();
+}
+
 void AddTop(Node& area, UIManager& ui) {
     kit::IconButton(area, "btnBack", kit::Icon("back"), Tone::Blue, 100)
         .At(Anchor::TopLeft, {74, -74})
@@ -161,7 +170,7 @@ void AddTutorialPopup(Node& canvas, Camera& camera) {
 void BuildNationsMap(Node& scene) {
     BuildNationManager(scene);
     Camera& camera = BuildMapCamera(scene);
-    scene.AddChild("NationPrefabPlace").Add<NationPrefabPlace>();
+    auto& place = scene.AddChild("NationPrefabPlace").Add<NationPrefabPlace>();
 
     auto canvas = AddScreenCanvas(scene, "Canvas");
     auto& ui = canvas.node().Add<UIManager>();
@@ -171,6 +180,7 @@ void BuildNationsMap(Node& scene) {
     std::vector<Handle<NationIcon>> icons;
     ChooseNationScroll& scroll = AddPager(bottom, icons);
     AddProgress(bottom);
+    place.notice = AddShipNotice(bottom);
 
     auto popups = AddScreenCanvas(scene, "Popups", 200);
     PopupIngame& bar = BuildCurrencyBar(popups);

@@ -164,7 +164,9 @@ void NationPrefabPlace::SpawnNationPrefab(NationName name) {
     auto manager = NationManager::Instance();
     if (!manager || !IsNation(name)) return;
     const auto index = static_cast<size_t>(name);
-    if (index < manager->nations.size()) Instantiate(manager->nations[index].map, &node());
+    if (index >= manager->nations.size()) return;
+    Node& board = Instantiate(manager->nations[index].map, &node());
+    for (Region* region : board.FindAll<Region>(true)) region->img_Notifical = notice;
 }
 
 void NationPrefabPlace::LoadMapPrefab(EventName, const std::any& data) {

@@ -74,6 +74,9 @@ public:
 /// Holds the board of the nation shown, and swaps it when another nation is chosen.
 class NationPrefabPlace : public Component {
 public:
+    /// The screen's tip that the ship must be filled first, shared by the regions of every board it holds.
+    Handle<Node> notice;
+
     void SpawnNationPrefab(NationName name);
     void LoadMapPrefab(EventName key, const std::any& data);
 

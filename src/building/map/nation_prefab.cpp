@@ -1,5 +1,5 @@
 // A nation's board: a plate of land in the sea, ten hexagonal regions winding from the front to the nation's castle,
-// plants of its land, and over each region its lock, attack button, hand and notice.
+// plants of its land, and over each region its lock, attack button and hand.
 #include "art/props/nature.h"
 #include "art/ui/kit.h"
 #include "building/map/map_tuning.h"
@@ -34,7 +34,8 @@ MaterialRef RegionMaterial(Color color, float glow = 0) {
 }
 
 void AddMarks(Region& region, Node& tile, float top) {
-    // In front of the prop, so that the camera's high view does not lay the marks over a castle.
+    // In front of the prop, so that the camera's high view does not lay the marks over a castle. The tip that the
+    // ship must be filled first is the screen's, out of the board's way (NationPrefabPlace::notice).
     auto canvas = kit::WorldCanvas(tile, "Marks", {0, top + 0.35f, -0.55f}, {240, 240});
     canvas.node().SetLocalEuler({kCanvasPitch, 0, 0});
     region.lockImage = kit::Picture(canvas, "lockImage", kit::Icon("lock"), {110, 110}).node();
@@ -43,9 +44,6 @@ void AddMarks(Region& region, Node& tile, float top) {
     });
     region.attackImage = attack.node();
     region.handImage = kit::Hand(canvas, "handImage").At({40, -60}).Hidden().node();
-    auto notice = kit::Patch(canvas, "img_Notifical", {420, 96}, palette::kInk.WithAlpha(0.85f), 30).At({0, 130});
-    kit::Label(notice, "Text", Term("Fill the ship first!"), 34, 390);
-    region.img_Notifical = notice.Hidden().node();
     attack.Hidden();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include <malloc.h>
+
 #include "engine/core/per_run.h"
 #include "engine/input/input.h"
 #include "engine/render/picture.h"
@@ -86,6 +88,17 @@ struct Display::Impl {
         }
     }
 
+    /// A shader state a frame for each kind of picture, until all are met, from the third frame on: the first, empty,
+    /// and the second, of the scene loaded first, are wanted at once. Each frame clears or covers both.
+    void WarmUpShaders() {
+        constexpr int kFramesBeforeWarmUp = 2;
+        if (!warmingUp || framesDrawn++ < kFramesBeforeWarmUp) return;
+        warmingUp = canvases.WarmUpShaders(false);
+        target.Begin(size, quality::CurrentProfile(), true);
+        warmingUp = canvases.WarmUpShaders(true) || warmingUp;
+        BindScreen();
+    }
+
     void CopyBackingToWindow() const {
         const glm::ivec2 from = window.ScreenOrigin();
         const glm::ivec2 to = from + size;
@@ -102,9 +115,17 @@ struct Display::Impl {
     ui::CanvasPass canvases;
     std::optional<Backing> backing;
     glm::ivec2 size{0};  ///< Of the last frame drawn.
+    bool warmingUp = true;
+    int framesDrawn = 0;
 };
 
-Display::Display(Kind kind, std::string_view title) : impl(std::make_unique<Impl>(kind, title)) {}
+Display::Display(Kind kind, std::string_view title) : impl(std::make_unique<Impl>(kind, title)) {
+    // Pictures of texts and drawings come and go by the hundred, each some hundreds of kilobytes. Left to itself, the
+    // allocator soon serves such blocks from its heap, where the holes that they leave are never given back; from
+    // the system, their memory goes back with them.
+    constexpr int kFromTheSystemAbove = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kFromTheSystemAbove);
+}
 
 Display::~Display() = default;
 
@@ -116,6 +137,7 @@ DrawStats Display::Draw() {
     DrawStats stats;
     impl->BindScreen();
     impl->scene.BeginFrame();
+    impl->WarmUpShaders();
     Guarded([&] { impl->DrawLayers(impl->VisibleLayers(), stats); });
     impl->canvases.EndFrame();
     return stats;

@@ -146,6 +146,10 @@ void CanvasPass::DrawWorld(const Camera& camera, const Environment* environment,
     impl->painter.Flush(camera.Projection() * camera.View(), stats);
 }
 
+bool CanvasPass::WarmUpShaders(bool world) {
+    return impl->painter.WarmUp(world ? TriangleBatch::Target::World : TriangleBatch::Target::Screen);
+}
+
 void CanvasPass::EndFrame() {
     impl->sheets.reset();
     impl->warmUp.Run(impl->painter);

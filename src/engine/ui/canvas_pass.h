@@ -29,6 +29,10 @@ public:
     void DrawScreen(int order, DrawStats& stats);
     /// The world canvases on the camera's layers, far to near, inside that camera's pass.
     void DrawWorld(const Camera& camera, const Environment* environment, DrawStats& stats);
+    /// Meets one more of the states that the software driver builds a shader for, ahead of need: into the bound
+    /// screen, or with `world` into the bound camera picture, which is about to be cleared or covered. False once all
+    /// have been met.
+    bool WarmUpShaders(bool world);
     /// Drops old pictures, and spends a moment on those that hidden widgets will need.
     void EndFrame();
 

@@ -4,14 +4,17 @@
 
 #include <array>
 #include <map>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
 
 #include "engine/core/assets.h"
 #include "engine/core/fault.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/message_catalogue.h"
 #include "engine/ui/text_layout.h"
 
 namespace throng {
@@ -81,6 +84,40 @@ const std::string& Translate(const std::string& term) {
     return term;
 }
 
+/// The system's compiled catalogues, in a folder for each language.
+const std::filesystem::path kSystemCatalogues = "/usr/share/locale";
+
+/// The folders that may hold a language's catalogue, best first: Chinese is kept as simplified Chinese, and
+/// Portuguese takes Brazil's name for what Portugal's catalogue lacks.
+std::vector<std::string_view> CatalogueFolders(std::string_view code) {
+    if (code == "zh") return {"zh_CN", "zh"};
+    if (code == "pt") return {"pt", "pt_BR"};
+    return {code};
+}
+
+/// Each catalogue is read once, when a name from it is first shown in its language; one that is missing or damaged
+/// counts as empty. The cache is guarded so that resolving words stays as safe from any thread as it is for terms.
+std::string FromCatalogue(std::string_view domain, const std::string& original) {
+    const std::string_view code = Current().code;
+    if (code == kLanguages.front().code) return original;
+    static std::mutex guard;
+    static std::map<std::string, std::optional<MessageCatalogue>, std::less<>> catalogues;
+    const std::lock_guard lock(guard);
+    for (const std::string_view folder : CatalogueFolders(code)) {
+        const std::string file = fmt::format("{}/LC_MESSAGES/{}.mo", folder, domain);
+        auto found = catalogues.find(file);
+        if (found == catalogues.end()) {
+            found = catalogues.emplace(file, MessageCatalogue::Load(kSystemCatalogues / file)).first;
+            if (!found->second && std::filesystem::exists(kSystemCatalogues / file)) {
+                log::Warn("{} is no message catalogue: its names stay in English", file);
+            }
+        }
+        if (!found->second) continue;
+        if (const std::string* text = found->second->Find(original)) return *text;
+    }
+    return original;
+}
+
 bool SameLetters(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, {}, g_ascii_tolower, g_ascii_tolower);
 }
@@ -125,8 +162,16 @@ std::string ToUpper(std::string_view text) {
 
 }  // namespace locale
 
+Words Words::Catalogued(std::string_view domain, std::string_view original) {
+    Words words{std::string(original)};
+    words.domain = domain;
+    words.kind = Kind::Catalogued;
+    return words;
+}
+
 std::string Words::Resolve() const {
-    if (!isTerm) return text;
+    if (kind == Kind::Literal) return text;
+    if (kind == Kind::Catalogued) return locale::FromCatalogue(domain, text);
     const std::string& pattern = locale::Translate(text);
     std::string resolved;
     for (size_t i = 0; i < pattern.size(); ++i) {

@@ -14,23 +14,30 @@
 
 namespace throng {
 
-/// What a label shows: a literal text, or a term that follows the language.
+/// What a label shows: a literal text, a term of ours, or a name from one of the system's shared lists. The last two
+/// follow the language.
 class Words {
 public:
     Words() = default;
     Words(std::string literal) : text(std::move(literal)) {}
     Words(const char* literal) : text(literal) {}
     Words(std::string_view term, std::vector<std::string> arguments)
-        : text(term), arguments(std::move(arguments)), isTerm(true) {}
+        : text(term), arguments(std::move(arguments)), kind(Kind::Term) {}
 
-    /// In the current language. An unknown term is a fault.
+    /// `domain` names the system's catalogue, as "iso_3166-1"; `original` is the English name that it translates.
+    static Words Catalogued(std::string_view domain, std::string_view original);
+
+    /// In the current language. An unknown term is a fault; a name that the catalogue lacks stays in English.
     std::string Resolve() const;
     bool operator==(const Words&) const = default;
 
 private:
+    enum class Kind { Literal, Term, Catalogued };
+
     std::string text;
     std::vector<std::string> arguments;
-    bool isTerm = false;
+    std::string domain;  ///< A catalogued name's.
+    Kind kind = Kind::Literal;
 };
 
 /// `Term("TRY AGAIN")`, `Term("LEVEL {0}", level)`.

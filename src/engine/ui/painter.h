@@ -26,6 +26,7 @@ public:
     /// Adds nothing for one that cannot be seen.
     void Paint(const Placed& placed, const Surface& surface);
     void Flush(const Mat4& viewProjection, DrawStats& stats) { batch.Flush(viewProjection, stats); }
+    bool WarmUp(TriangleBatch::Target target) { return batch.WarmUp(target); }
 
     /// Makes the texture that the graphic will need at its natural scale.
     void Prepare(const Graphic& graphic, const Surface& surface);

@@ -5,7 +5,7 @@
 namespace throng::ui {
 namespace {
 
-constexpr size_t kBudget = 96 << 20;
+constexpr size_t kBudget = 48 << 20;
 constexpr size_t kTrimmedTo = kBudget * 3 / 4;
 constexpr size_t kSpareBelow = kBudget * 2 / 3;
 constexpr size_t kOverhead = 16 << 10;  ///< Counted for each texture, which also bounds their number.

@@ -1,6 +1,9 @@
 #include "engine/ui/triangle_batch.h"
 
 #include <cstddef>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/input/input.h"
 
 namespace throng::ui {
 namespace {
@@ -61,6 +64,51 @@ void TriangleBatch::Flush(const Mat4& viewProjection, DrawStats& stats) {
     glDepthMask(wroteDepth);
     vertices.clear();
     runs.clear();
+}
+
+bool TriangleBatch::WarmUp(Target target) {
+    auto& states = warmUpStates[static_cast<int>(target)];
+    if (warmUpTextures.empty()) {
+        for (const bool mipmapped : {false, true}) {
+            for (const glm::ivec2& size : {glm::ivec2(3, 3), glm::ivec2(3, 4), glm::ivec2(4, 3), glm::ivec2(4, 4)}) {
+                const std::vector<uint8_t> clear(static_cast<size_t>(size.x * size.y) * 4, 0);
+                Raster& raster = warmUpTextures.emplace_back(
+                    Raster{gl::Texture(size.x, size.y, clear.data()), Vec2(size), 1, false, 0, mipmapped});
+                if (mipmapped) raster.texture.GenerateMipmaps();
+            }
+        }
+        // Screen canvases are drawn without the depth test, and only opaque pictures without blending. World
+        // canvases are seen from a distance, so always through mipmaps, and blended.
+        for (const bool blends : {true, false}) warmUpStates[0].push_back({.blends = blends});
+        for (const bool testsDepth : {true, false}) warmUpStates[1].push_back({.testsDepth = testsDepth});
+        for (Raster& raster : warmUpTextures) {
+            for (const bool outlined : {false, true}) {
+                for (const bool minified : {false, true}) {
+                    if (minified && !raster.hasMipmaps) continue;
+                    warmUpStates[0].push_back({&raster, outlined, minified});
+                    if (!outlined && !minified) warmUpStates[0].push_back({&raster, false, false, false});
+                }
+                if (!raster.hasMipmaps) continue;
+                for (const bool testsDepth : {true, false}) {
+                    warmUpStates[1].push_back({&raster, outlined, true, true, testsDepth});
+                }
+            }
+        }
+    }
+    if (states.empty()) return false;
+
+    // A corner pixel on the screen, a sliver of one in the world, whose projection is left out.
+    const Vec2 size = target == Target::Screen ? screen::Size() : Vec2(2);
+    const Vec2 corner = target == Target::Screen ? Vec2(0) : Vec2(-1);
+    const float pixel = target == Target::Screen ? 1 : 1e-3f;
+    Use(states.back());
+    for (const Vec2& offset : {Vec2(0), Vec2(pixel, 0), Vec2(0, pixel)}) {
+        Add({.position = Vec3(corner + offset, 0), .uv = Vec2(0), .tint = Vec4(0), .outline = Vec3(0)});
+    }
+    states.pop_back();
+    DrawStats unseen;
+    Flush(target == Target::Screen ? glm::ortho(0.0f, size.x, 0.0f, size.y) : Mat4(1), unseen);
+    return !states.empty();
 }
 
 void TriangleBatch::Apply(const State& state) {

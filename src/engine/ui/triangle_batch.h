@@ -40,6 +40,14 @@ public:
     }
     void Flush(const Mat4& viewProjection, DrawStats& stats);
 
+    /// What a batch is drawn into: the screen, or a camera's picture for the world canvases.
+    enum class Target { Screen, World };
+    /// The software driver builds a shader the first time it meets each state, target and kind of texture, which costs
+    /// tens of milliseconds. This meets the next state that the canvases may use in `target`, ahead of need, by drawing
+    /// a dot of nothing in its corner. Call it where the target is bound and is about to be cleared or covered; it
+    /// leaves the same GL state as Flush. False once all have been met.
+    bool WarmUp(Target target);
+
 private:
     struct Run {
         State state;
@@ -47,6 +55,11 @@ private:
     };
 
     void Apply(const State& state);
+
+    /// A tiny texture for each kind that the driver tells apart: with or without mipmaps, and each side a power of two
+    /// or not.
+    std::vector<Raster> warmUpTextures;
+    std::vector<State> warmUpStates[2];  ///< For each target; the next is last.
 
     gl::Program flat, textured, outlined;
     gl::VertexArray layout;

@@ -1,34 +1,51 @@
 #include "pvp/match/race_pictures.h"
 
 #include <array>
+#include <cctype>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
 
 #include "art/figures/cast.h"
 #include "art/palette.h"
+#include "engine/core/log.h"
 
 namespace throng::race {
 namespace {
 
-struct Country {
-    std::string_view code;  ///< As the flags' files are named.
-    Words name;
-};
+/// As the flags' files are named. The index of each is what the save keeps: append, never reorder. The United States
+/// are the default.
+constexpr std::array<std::string_view, 30> kCountries{"vn", "jp", "kr", "cn", "in", "id", "th", "ph", "my", "sg",
+                                                      "au", "nz", "ru", "de", "fr", "gb", "it", "es", "pt", "nl",
+                                                      "se", "pl", "tr", "eg", "br", "mx", "us", "ca", "ar", "za"};
+static_assert(kCountries[kDefaultCountry] == "us");
 
-/// The index of each is what the save keeps: append, never reorder. The United States are the default.
-const std::vector<Country>& Countries() {
-    static const std::vector<Country> countries{
-        {"vn", Term("Vietnam")},        {"jp", Term("Japan")},       {"kr", Term("South Korea")},
-        {"cn", Term("China")},          {"in", Term("India")},       {"id", Term("Indonesia")},
-        {"th", Term("Thailand")},       {"ph", Term("Philippines")}, {"my", Term("Malaysia")},
-        {"sg", Term("Singapore")},      {"au", Term("Australia")},   {"nz", Term("New Zealand")},
-        {"ru", Term("Russia")},         {"de", Term("Germany")},     {"fr", Term("France")},
-        {"gb", Term("United Kingdom")}, {"it", Term("Italy")},       {"es", Term("Spain")},
-        {"pt", Term("Portugal")},       {"nl", Term("Netherlands")}, {"se", Term("Sweden")},
-        {"pl", Term("Poland")},         {"tr", Term("Türkiye")},     {"eg", Term("Egypt")},
-        {"br", Term("Brazil")},         {"mx", Term("Mexico")},      {"us", Term("United States")},
-        {"ca", Term("Canada")},         {"ar", Term("Argentina")},   {"za", Term("South Africa")},
-    };
-    return countries;
+/// The system's list of countries, with their English names; its catalogue of the same name translates them.
+constexpr std::string_view kCountryList = "iso_3166-1";
+const std::filesystem::path kCountryListFile = "/usr/share/iso-codes/json/iso_3166-1.json";
+
+/// By lower-case code: the name that people use where the list has one, else the formal one.
+std::map<std::string, std::string, std::less<>> EnglishNames() {
+    std::map<std::string, std::string, std::less<>> byCode;
+    std::ifstream file(kCountryListFile);
+    const auto list = nlohmann::json::parse(file, nullptr, false);
+    const auto entries = list.find("3166-1");
+    if (entries == list.end() || !entries->is_array()) {
+        log::Warn("{} lists no countries: they go by their codes", kCountryListFile.string());
+        return byCode;
+    }
+    for (const auto& entry : *entries) {
+        if (!entry.is_object()) continue;
+        const auto code = entry.find("alpha_2");
+        auto name = entry.find("common_name");
+        if (name == entry.end()) name = entry.find("name");
+        if (code == entry.end() || name == entry.end() || !code->is_string() || !name->is_string()) continue;
+        std::string lower = *code;
+        for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        byCode[lower] = *name;
+    }
+    return byCode;
 }
 
 const std::filesystem::path kFlagFolder = "/usr/share/iso-flags-svg/country-4x3";
@@ -48,16 +65,21 @@ std::vector<Sprite> AvatarSprites() {
 
 std::vector<Sprite> FlagSprites() {
     std::vector<Sprite> flags;
-    for (const Country& country : Countries()) {
-        const auto file = kFlagFolder / (std::string(country.code) + ".svg");
+    for (const auto code : kCountries) {
+        const auto file = kFlagFolder / (std::string(code) + ".svg");
         flags.push_back(std::filesystem::exists(file) ? Sprite::SvgFile(file) : Sprite::Svg("icons/flag"));
     }
     return flags;
 }
 
 std::vector<Words> CountryNames() {
+    const auto english = EnglishNames();
     std::vector<Words> names;
-    for (const Country& country : Countries()) names.push_back(country.name);
+    for (const auto code : kCountries) {
+        const auto found = english.find(code);
+        names.push_back(found != english.end() ? Words::Catalogued(kCountryList, found->second)
+                                               : Words(locale::ToUpper(code)));
+    }
     return names;
 }
 

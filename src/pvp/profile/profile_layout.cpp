@@ -54,7 +54,8 @@ PopupFrorile& BuildProfile(Node& canvas) {
     auto country = kit::Patch(card, "Country", {500, 110}, palette::kLilac, 26).At(Anchor::Top, {0, -530});
     auto& flag = country.node().Add<ChooseFlag>();
     flag.imgFlagCountry = kit::Picture(country, "imgFlagCountry", {}, {104, 78}).At(Anchor::Left, {70, 0});
-    flag.txtNameCountry = kit::Prose(country, "txtNameCountry", "", 32, {250, 80}).At({-10, 0});
+    // Between the flag and the button, with a margin on each side; a long name wraps, then shrinks.
+    flag.txtNameCountry = kit::Prose(country, "txtNameCountry", "", 32, {256, 90}).At({12, 0});
     popup.chooseflag = flag;
     popup.btnChooseCountry =
         kit::IconButton(country, "btnChooseCountry", kit::Icon("flag"), Tone::Gold, 84).At(Anchor::Right, {-54, 0});
@@ -104,9 +105,13 @@ Popup& BuildPicker(Node& canvas, std::string_view name, Words title, const std::
         Node& page = AddPage(pager->content->node(), at / PickerItem::kPerPage);
         for (int i = at; i < std::min(count, at + PickerItem::kPerPage); ++i) {
             // A named picture moves up to leave the name a line of its own on the plate.
-            Item& item = AddCell<Item>(page, i - at, pictures[i], pictureSize, names ? Vec2(0, 16) : Vec2());
+            Item& item = AddCell<Item>(page, i - at, pictures[i], pictureSize, names ? Vec2(0, 24) : Vec2());
             if (names) {
-                auto label = kit::Label(item.node(), "Name", (*names)[i], 24, kCell - 32).At(Anchor::Bottom, {0, 32});
+                // A long name takes two lines under the picture before it shrinks.
+                auto label = kit::Label(item.node(), "Name", (*names)[i], 24, kCell - 32)
+                                 .Sized({kCell - 32, 48})
+                                 .Wrapped()
+                                 .At(Anchor::Bottom, {0, 46});
                 label.Colored(palette::kInk)->outline = 0;
             }
         }
@@ -150,7 +155,7 @@ void BuildRaceScreens(Node& canvas, UiManager& ui) {
     ui.chooseAvatar = avatars;
     const std::vector<Words> names = race::CountryNames();
     ui.chooseCountry = BuildPicker<PopupChooseCountry, ItemCountry>(canvas, "PopupChooseCountry", Term("COUNTRY"),
-                                                                    race::FlagSprites(), {120, 90}, &names);
+                                                                    race::FlagSprites(), {112, 84}, &names);
     ui.popupLeaderBoard = BuildLeaderboard(canvas, ui);
     ui.popupMessenger = BuildMessenger(canvas);
     ui.popupLeaderBoard->popupMessage = ui.popupMessenger;

@@ -106,11 +106,11 @@ void AddOffer(Node& canvas, GemOffer& offer, UIBuildManager& ui) {
     offer.txt_ValueGem = kit::Label(dialog, "txt_ValueGem", "+0", 64, 300).At({0, 0});
     kit::Prose(dialog, "Why", Term("Watch a video for free gems"), 30, {500, 80}).At({0, -70});
     offer.btn_RewardGem =
-        kit::Button(dialog, "btn_RewardGem", Term("FREE"), Tone::Green, {300, 110}, kit::Icon("video"))
-            .At(Anchor::Bottom, {-150, 190})
+        kit::Button(dialog, "btn_RewardGem", Term("FREE"), Tone::Green, {260, 110}, kit::Icon("video"))
+            .At(Anchor::Bottom, {-138, 190})
             .OnClick(offer, &GemOffer::_OnclickbtnRewardGem);
-    offer.btn_ShopNow = kit::Button(dialog, "btn_ShopNow", Term("SHOP"), Tone::Violet, {240, 110}, kit::Icon("shop"))
-                            .At(Anchor::Bottom, {150, 190})
+    offer.btn_ShopNow = kit::Button(dialog, "btn_ShopNow", Term("SHOP"), Tone::Violet, {260, 110}, kit::Icon("shop"))
+                            .At(Anchor::Bottom, {138, 190})
                             .OnClick(offer, &GemOffer::_Onclick_ShopNow);
     offer.btn_Nothank = kit::TextButton(dialog, "btn_Nothank", Term("No thanks"))
                             .At(Anchor::Bottom, {0, 70})

@@ -316,8 +316,9 @@ void AddTutorialMarks(LandManager& first, IslandParts& parts) {
         canvas.Hidden();
         return Handle<Node>(canvas.node());
     };
-    parts.tutorialHand = hand("img_hand_tutorial", {0.4f, 1.8f, -0.6f});
-    parts.plotHand = hand("Spr_hand", {0.4f, 1.8f, -0.6f});
+    // Tapping the plot just under its price, which stays readable above the fingertip.
+    parts.tutorialHand = hand("img_hand_tutorial", {0.4f, 0.8f, -0.8f});
+    parts.plotHand = hand("Spr_hand", {0.4f, 0.8f, -0.8f});
     parts.sendHand = hand("img_hand_SpawnUnit", {0.9f, 3.0f, -0.2f});
 }
 

@@ -60,7 +60,8 @@ void AddFigures(Node& panel, ShopHero& shop) {
 }
 
 void AddDetails(Node& panel, ShopHero& shop) {
-    auto card = kit::Patch(panel, "Details", {300, 330}, kLilac, 26).At(Anchor::Top, {190, -470});
+    // Its right edge lines up with the skill card's under it.
+    auto card = kit::Patch(panel, "Details", {290, 330}, kLilac, 26).At(Anchor::Top, {165, -470});
     shop.txtNameHero = kit::Label(card, "txtNameHero", "", 44, 280).At(Anchor::Top, {0, -36});
     shop.txtNameType = kit::Prose(card, "txtNameType", "", 26, {280, 40}).At(Anchor::Top, {0, -80});
     kit::Prose(card, "LevelTitle", Term("LEVEL"), 26, {120, 36}).At(Anchor::Top, {-70, -124});
@@ -126,18 +127,20 @@ void AddButtons(Node& panel, ShopHero& shop, UIBuildManager& ui) {
     shop.btnUpgradeGemMax =
         kit::Button(row, "btnUpgradeGemMax", Term("MAX LEVEL"), Tone::Grey, {360, 116}).At({0, 0}).Disabled();
     shop.imgHandTutorial = kit::Hand(row, "imgHandTutorial").At({70, -30}).node();
-    kit::CloseButton(panel, "btnClose").OnClick(ui, &UIBuildManager::HideShopHero);
+    // Inside the panel's corner: the panel is nearly as wide as the screen, and the ribbon's tail ends short of it.
+    kit::CloseButton(panel, "btnClose").At(Anchor::TopRight, {-34, -20}).OnClick(ui, &UIBuildManager::HideShopHero);
 }
 
 void AddLockedHero(Node& canvas, UIBuildManager& ui) {
     auto& popup = popups::Add<PopupOOPHero>(canvas, "PopupOOPHero");
     kit::Dimmer(popup.node(), "Dimmer");
-    auto dialog = kit::Dialog(popup.node(), "Dialog", {560, 560}, Term("LOCKED"), Tone::Red).With<PopIn>();
+    // Tall enough that a title wrapped over two lines keeps clear of both the portrait and the button.
+    auto dialog = kit::Dialog(popup.node(), "Dialog", {560, 620}, Term("LOCKED"), Tone::Red).With<PopIn>();
     popup.imgFrameCharacterLock =
-        kit::Picture(dialog, "imgFrameCharacterLock", HeroPortrait(0), {230, 230}).At({0, 70});
+        kit::Picture(dialog, "imgFrameCharacterLock", HeroPortrait(0), {220, 220}).At({0, 95});
     // Until a later hero's tap names the one to buy first, the first hero is the locked one.
     popup.txtTitle1 =
-        kit::Label(dialog, "txtTitle1", Term("Build the third house to unlock the first hero"), 38, 500).At({0, -100});
+        kit::Label(dialog, "txtTitle1", Term("Build the third house to unlock the first hero"), 38, 500).At({0, -95});
     popup.txtTitle1->colorTags = true;
     popup.txtTitle1->wraps = true;
     popup.txtTitle1->rect().SetSize({500, 100});

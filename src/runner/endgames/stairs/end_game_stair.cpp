@@ -23,7 +23,8 @@ namespace {
 constexpr float kSpreadSeconds = 1;       ///< Over the winning road.
 constexpr float kWinningRoadHeight = 21;  ///< Local to the crowd, which stays at road level.
 constexpr float kChestCameraSeconds = 0.5f;
-constexpr Vec3 kChestCameraShift{0, -23, -2};
+constexpr float kRowPitch = 0.87f;  ///< Of the spacing: staggered rows nest.
+constexpr float kJitter = 0.2f;     ///< Of the spacing, either way.
 constexpr float kChestBurstDelay = 0.5f;
 constexpr float kCoinsFlyDelay = 1;
 
@@ -88,11 +89,32 @@ void HueFlash::OnFrame() {
 
 // ---- The top.
 
+std::vector<Vec3> TreasureRoomPlaces(int count, const TreasureRoom& room, float height) {
+    std::vector<Vec3> places;
+    if (count <= 0) return places;
+    const float spacing =
+        std::clamp(std::sqrt(room.width * room.depth / static_cast<float>(count)), room.closest, room.loosest);
+    // The staggered rows lose half a spacing of the width, and the shifts one either side.
+    const float jitter = spacing * kJitter;
+    const int columns = std::clamp(static_cast<int>((room.width - spacing / 2 - 2 * jitter) / spacing) + 1, 1, count);
+    places.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int row = i / columns, column = i % columns;
+        const int inRow = std::min(columns, count - row * columns);  // the last row may be short; it is centred
+        const float stagger = row % 2 == 1 ? spacing / 2 : 0;
+        const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2) * spacing + stagger -
+                        (inRow > 1 ? spacing / 4 : 0);
+        const float z = 1 - static_cast<float>(row) * spacing * kRowPitch;
+        places.emplace_back(x + rng::Float(-jitter, jitter), height, z - rng::Float(0, jitter));
+    }
+    return places;
+}
+
 void WinningRoad::OnFirstHero(Collider&) {
     CameraFollow::Instance()->TriggerEndgameStairWinningCamera();
-    for (Node* unit : Crowd().node().Children()) {
-        tween::MoveLocal(*unit, {rng::Float(0, 1), kWinningRoadHeight, rng::Float(0, 1)}, kSpreadSeconds);
-    }
+    const std::vector<Node*> units = Crowd().node().Children();
+    const std::vector<Vec3> places = TreasureRoomPlaces(static_cast<int>(units.size()), room, kWinningRoadHeight);
+    for (size_t i = 0; i < units.size(); ++i) tween::MoveLocal(*units[i], places[i], kSpreadSeconds);
 }
 
 void Tresure::OnFirstHero(Collider&) {
@@ -101,7 +123,7 @@ void Tresure::OnFirstHero(Collider&) {
     topTresure->Play("Open");
 
     CameraFollow& camera = *CameraFollow::Instance();
-    tween::Move(camera.node(), node().Position() + camera.offset + kChestCameraShift, kChestCameraSeconds);
+    tween::Move(camera.node(), node().Position() + camera.offset + cameraShift, kChestCameraSeconds);
     StartRoutine(DelayTime());
     UiManager::Instance()->Coinbonus *= kBonusFactor;
     Music::Instance()->CallbackSound(MusicState::OpenChest);

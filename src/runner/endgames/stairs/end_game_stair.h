@@ -53,8 +53,23 @@ private:
     float hue = 0;
 };
 
+/// How the units that reach the top stand before the chest: rows across the road, as close as their number needs.
+struct TreasureRoom {
+    float width = 8.4f;     ///< Across the road, in metres.
+    float depth = 16;       ///< Behind the front row, for the spacing to aim at.
+    float closest = 0.46f;  ///< The least spacing: a little more than a unit's girth, so that none overlap.
+    float loosest = 0.8f;   ///< The most, for a small crowd.
+};
+
+/// Where `count` units stand, local to the crowd: staggered rows from the front row at z 1 backwards, each unit
+/// shifted by up to a fifth of the spacing so that they read as a crowd and not a grid.
+std::vector<Vec3> TreasureRoomPlaces(int count, const TreasureRoom& room, float height);
+
 /// The road above the last step. The units that reach it spread over it.
 class WinningRoad : public HeroSensor {
+public:
+    TreasureRoom room;
+
 private:
     void OnFirstHero(Collider& hero) override;
 };
@@ -67,6 +82,9 @@ public:
     Handle<AudioSource> audioSource;
     Handle<Node> Fx_ChestOpen;
     std::vector<Handle<Node>> lst_runCoin;  ///< The heap that seems to leap out when it opens.
+
+    /// The camera's move to the chest, from the runner camera's offset: far enough back to see the whole crowd.
+    Vec3 cameraShift{0, -17, -10};
 
     static constexpr int kCoinsPerUnit = 10;
     static constexpr float kBonusFactor = 5;

@@ -98,6 +98,7 @@ Tresure& BuildChest(Node& road, const Data& tuning) {
     auto& chest = root.Add<Tresure>();
     root.Add<BoxCollider>(Vec3(kRoadWidth, 4, 1.5f), Vec3(0, 1, -2.5f)).AsTrigger();
     chest.audioSource = root.Add<AudioSource>();
+    chest.cameraShift = tuning["chestCameraShift"].Vector3();
 
     Node& body = root.AddChild("Chest");
     body.SetLocalScale(kChestScale);
@@ -148,7 +149,14 @@ void BuildTop(Node& root, EndGameStair& stairs, const Data& tuning) {
 
     Node& entry = road.AddChild("WinningRoad", {0, 0, -kWinningRoadHalf + 1});
     entry.Add<BoxCollider>(Vec3(3 * kRoadWidth, 6, 1), Vec3(0, 2, 0)).AsTrigger();
-    entry.Add<WinningRoad>();
+    const Data room = tuning["treasureRoom"];
+    room.Check(room["closest"].Float() > 0 && room["loosest"].Float() >= room["closest"].Float() &&
+                   room["width"].Float() > 0 && room["depth"].Float() > 0,
+               "needs a positive size, and a loosest spacing no closer than the closest");
+    entry.Add<WinningRoad>().room = {.width = room["width"].Float(),
+                                     .depth = room["depth"].Float(),
+                                     .closest = room["closest"].Float(),
+                                     .loosest = room["loosest"].Float()};
     stairs.endRoad = road;
     stairs.tresure = BuildChest(road, tuning);
 }

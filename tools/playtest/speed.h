@@ -1,0 +1,24 @@
+// How fast the game is where a player feels it: the launch, the home screen's frames, the frames of a whole level
+// played by the bot with a large crowd, the rebuilding of levels one after another, and the memory all that holds.
+// Every frame is drawn offscreen by the real renderer, at the driver's size, and waited for.
+#pragma once
+
+#include <iosfwd>
+
+#include "playtest/driver.h"
+
+namespace throng {
+
+struct SpeedOptions {
+    int level = 12;          ///< The level played; a generated road, long and full.
+    int crowd = 300;         ///< Units at the start of it.
+    int lastJump = 200;      ///< Levels 1 to this are rebuilt one after another, for their time and their memory.
+    int memoryFrom = 20;     ///< The memory held at the last level is compared with what it was at this one.
+    double homeSeconds = 3;  ///< Of home frames measured.
+    int framesPerJump = 3;   ///< Drawn after each rebuild, so that its meshes and pictures are made.
+};
+
+/// Writes a line for each measure with its limit; false if one is missed.
+bool MeasureSpeed(const SpeedOptions& speed, const DriverOptions& options, std::ostream& report);
+
+}  // namespace throng
