@@ -70,6 +70,12 @@ int main(int argc, char** argv) {
     commandLine.add_option("--last-jump", speed.lastJump, "Of the speed measure: levels 1 to this are rebuilt")
         ->check(CLI::Range(speed.memoryFrom, 100'000))
         ->needs(measure);
+    commandLine
+        .add_option(
+            "--frames-per-level", speed.framesPerJump,
+            "Of the speed measure: frames drawn after each rebuild (more lets the picture cache fill as in play)")
+        ->check(CLI::Range(1, 600))
+        ->needs(measure);
     for (auto* other : {runs, shotsFolder, soak}) measure->excludes(other);
 
     return RunProgram(commandLine, argc, argv, [&] {
