@@ -4,6 +4,8 @@
 #include "engine/storage/prefs.h"
 #include "support/engine_test.h"
 
+#include <limits>
+
 namespace throng {
 namespace {
 
@@ -56,6 +58,33 @@ TEST_F(BuildData, HeroProgressIsKeyedByNameAndSurvivesScenes) {
     Frames(2);
     EXPECT_EQ(scenes::FindAll<HeroesBuildManager>().size(), 1u);
     EXPECT_EQ(HeroesBuildManager::Instance()->lst_HeroesScrObject[kHeroVader].levelHero(), 5);
+}
+
+TEST_F(BuildData, ADamagedHeroReadsItsDefaults) {
+    auto& root = Draft();
+    AddHeroesBuildManager(root);
+    root.SetActive(true);
+    const auto& captain = HeroesBuildManager::Instance()->lst_HeroesScrObject[kHeroCaptain];
+    // The ship's target and the shop's prices are cast to whole numbers: none of these may reach them.
+    for (const float damaged : {-1.0f, std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
+                                std::numeric_limits<float>::infinity()}) {
+        for (const char* key : {"ValueSkillCaptain", "ValueGemUpgradeHeroCaptain", "ValueGemUnlockHeroCaptain",
+                                "heroesHpCaptain", "NumberindexUpgradeCaptain"}) {
+            prefs::SetFloat(key, damaged);
+        }
+        prefs::SetInt("levelHeroCaptain", damaged < 0 ? std::numeric_limits<int>::min() : 11);
+        EXPECT_EQ(captain.ValueSkill(), captain.ValueSkillDefault) << damaged;
+        EXPECT_EQ(captain.ValueGemUpgradeHero(), captain.ValueGemUpgradeHeroDefault) << damaged;
+        EXPECT_EQ(captain.ValueGemUnlockHero(), captain.ValueGemUnlockHeroDefault) << damaged;
+        EXPECT_EQ(captain.heroesHp(), captain.heroesHpDefault) << damaged;
+        EXPECT_EQ(captain.NumberindexUpgrade(), 1) << damaged;
+        EXPECT_EQ(captain.levelHero(), 1) << damaged;
+    }
+    // A whole percentage would leave no one on the ship; a value that play can reach is read as it stands.
+    prefs::SetFloat("ValueSkillCaptain", 100);
+    EXPECT_EQ(captain.ValueSkill(), captain.ValueSkillDefault);
+    prefs::SetFloat("ValueSkillCaptain", 41);
+    EXPECT_EQ(captain.ValueSkill(), 41);
 }
 
 }  // namespace

@@ -2,47 +2,64 @@
 
 #include "engine/core/data.h"
 #include "framework/saves/player_prefs.h"
+#include "framework/saves/saved_value.h"
 
 namespace throng {
+namespace {
+
+// What a damaged save may not feed the shop, the houses and the ship: the stored numbers are read within these, and
+// give the hero's default outside them. No upgrade comes near the bounds.
+constexpr float kMostStat = 1e6f, kMostGems = 1e9f;
+constexpr ValidRange<float> kStatRange{0, kMostStat}, kGemRange{0, kMostGems};
+/// A percentage skill at 100 would make a house take no time, and the ship sail with no one.
+constexpr ValidRange<float> kSkillRange{0, 100, [](float skill) { return skill < 100; }};
+constexpr ValidRange<float> kUpgradeRange{1, kHeroMaxLevel};
+constexpr ValidRange<int> kLevelRange{1, kHeroMaxLevel};
+
+float Stored(const std::string& key, float fallback, ValidRange<float> range) {
+    return SavedNumber<float>{key, fallback, range}.Get();
+}
+
+}  // namespace
 
 float DataHeroesBuildObject::heroesAtk() const {
-    return JRPlayerPrefs::GetFloat(Key("heroesAtk"), heroesAtkDefault);
+    return Stored(Key("heroesAtk"), heroesAtkDefault, kStatRange);
 }
 void DataHeroesBuildObject::heroesAtk(float value) const {
     JRPlayerPrefs::SetFloat(Key("heroesAtk"), value);
 }
 float DataHeroesBuildObject::heroesHp() const {
-    return JRPlayerPrefs::GetFloat(Key("heroesHp"), heroesHpDefault);
+    return Stored(Key("heroesHp"), heroesHpDefault, kStatRange);
 }
 void DataHeroesBuildObject::heroesHp(float value) const {
     JRPlayerPrefs::SetFloat(Key("heroesHp"), value);
 }
 int DataHeroesBuildObject::levelHero() const {
-    return JRPlayerPrefs::GetInt(Key("levelHero"), 1);
+    return SavedNumber<int>{Key("levelHero"), 1, kLevelRange}.Get();
 }
 void DataHeroesBuildObject::levelHero(int value) const {
     JRPlayerPrefs::SetInt(Key("levelHero"), value);
 }
 float DataHeroesBuildObject::ValueGemUnlockHero() const {
-    return JRPlayerPrefs::GetFloat(Key("ValueGemUnlockHero"), ValueGemUnlockHeroDefault);
+    return Stored(Key("ValueGemUnlockHero"), ValueGemUnlockHeroDefault, kGemRange);
 }
 void DataHeroesBuildObject::ValueGemUnlockHero(float value) const {
     JRPlayerPrefs::SetFloat(Key("ValueGemUnlockHero"), value);
 }
 float DataHeroesBuildObject::ValueGemUpgradeHero() const {
-    return JRPlayerPrefs::GetFloat(Key("ValueGemUpgradeHero"), ValueGemUpgradeHeroDefault);
+    return Stored(Key("ValueGemUpgradeHero"), ValueGemUpgradeHeroDefault, kGemRange);
 }
 void DataHeroesBuildObject::ValueGemUpgradeHero(float value) const {
     JRPlayerPrefs::SetFloat(Key("ValueGemUpgradeHero"), value);
 }
 float DataHeroesBuildObject::ValueSkill() const {
-    return JRPlayerPrefs::GetFloat(Key("ValueSkill"), ValueSkillDefault);
+    return Stored(Key("ValueSkill"), ValueSkillDefault, kSkillRange);
 }
 void DataHeroesBuildObject::ValueSkill(float value) const {
     JRPlayerPrefs::SetFloat(Key("ValueSkill"), value);
 }
 float DataHeroesBuildObject::NumberindexUpgrade() const {
-    return JRPlayerPrefs::GetFloat(Key("NumberindexUpgrade"), 1);
+    return Stored(Key("NumberindexUpgrade"), 1, kUpgradeRange);
 }
 void DataHeroesBuildObject::NumberindexUpgrade(float value) const {
     JRPlayerPrefs::SetFloat(Key("NumberindexUpgrade"), value);

@@ -32,7 +32,7 @@ struct DataHeroesBuildObject {
     float ValueGemUnlockHeroDefault = 0, ValueGemUpgradeHeroDefault = 0, ValueSkillDefault = 0;
     std::string beforeDescribeSkill, afterDescribeSkill;  ///< Terms around the skill value.
 
-    // Stored progress: read from the save on every access, the default applied on read.
+    // Stored progress: read from the save on every access, the default applied when missing or out of bounds.
     float heroesAtk() const;
     void heroesAtk(float value) const;
     float heroesHp() const;
