@@ -3,8 +3,8 @@
 // consults, the level's coin reward, the run timer, and the skin records.
 //
 // Each family of popups implements its own show and hide operations in a file of its own: ui_manager.cpp (home,
-// settings, level bar), ui_manager_skins.cpp, ui_manager_results.cpp and ui_manager_others.cpp (services, PvP race,
-// pinball). screens_scene.cpp sets the handles.
+// settings, level bar), ui_manager_skins.cpp, ui_manager_results.cpp (with the pinball slider),
+// ui_manager_services.cpp and ui_manager_pvp.cpp. screens_scene.cpp sets the handles.
 #pragma once
 
 #include <string>
@@ -167,7 +167,7 @@ public:
     void ShowPinGoodluck();
     void HidePinGoodLuck();
 
-    // ---- The services, the PvP race and the pinball stage (ui_manager_others.cpp).
+    // ---- The pinball stage's slider (ui_manager_results.cpp) and the services (ui_manager_services.cpp).
     void ShowSliderPinball();
     void HideSliderPinball();
     void Showrate();
@@ -176,6 +176,8 @@ public:
     void HidePush();
     void ShowFakeMrec();
     void HideFakeMrec();
+
+    // ---- The PvP race (ui_manager_pvp.cpp).
     void ShowPopupFindingOppnent();
     void HidePopupFindingOppnent();
     void ShowPopupReadyToRun();

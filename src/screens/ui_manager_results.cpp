@@ -1,4 +1,5 @@
-// The switchboard's operations for the result, failure and bonus popups.
+// The switchboard's operations for the result, failure and bonus popups, and for the pinball stage's slider.
+#include "runner/endgames/pinball/slider_pinball.h"
 #include "screens/bonus/popup_bonus_reward.h"
 #include "screens/boss_meter/lucky_bonus.h"
 #include "screens/results/fail_popups.h"
@@ -72,6 +73,12 @@ void UiManager::ShowPinGoodluck() {
 }
 void UiManager::HidePinGoodLuck() {
     Close(popupPinBallGoodLuck);
+}
+void UiManager::ShowSliderPinball() {
+    Open(sliderPinBall);
+}
+void UiManager::HideSliderPinball() {
+    Close(sliderPinBall);
 }
 
 }  // namespace throng

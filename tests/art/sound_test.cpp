@@ -1,6 +1,10 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdint>
 #include <set>
+#include <span>
 
 #include "art/sound/synth.h"
 #include "engine/core/assets.h"
@@ -64,7 +68,8 @@ TEST(Score, MistakesAreNamed) {
         {"track tone\n  1", "line 3: chord tones need"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { ParseScore(kTone + text); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+        const std::string score = kTone + text;
+        EXPECT_THAT([&score] { ParseScore(score); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(message)));
     }
 }
 

@@ -72,7 +72,8 @@ TEST_F(Prefs, ValuesKeepTheirTypesAcrossRuns) {
     prefs::SetFloat("retyped", 0.1f);
     prefs::SetInt("gone", 1);
     prefs::DeleteKey("gone");
-    const auto before = prefs::All();
+    // A copy, taken before the file is read again.
+    const auto before = prefs::All();  // NOLINT(performance-unnecessary-copy-initialization)
 
     Reopen();
     EXPECT_EQ(prefs::All(), before);

@@ -59,7 +59,7 @@ TEST(Device, ItsIdentifierIsRandomSurvivesARestartAndFollowsASimulatedSeed) {
     const auto idOfRun = [&](const std::string& save, std::optional<uint64_t> seed = {}) {
         if (seed) device::Simulate(*seed, 4096);
         prefs::Open(folder / save);
-        const std::string id = device::UniqueId();
+        std::string id = device::UniqueId();
         EndRun();
         return id;
     };

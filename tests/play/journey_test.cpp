@@ -56,7 +56,7 @@ protected:
         game.SetBot(true, steers);
         EXPECT_TRUE(game.RunUntil([] { return IsResult(probe::State().value_or("")) || BossLost(); }, kLongestLevel))
             << "no result; the state is " << probe::State().value_or("none");
-        const std::string result = BossLost() ? "BossLose" : probe::State().value_or("");
+        std::string result = BossLost() ? "BossLose" : probe::State().value_or("");
         game.SetBot(false);
         EXPECT_TRUE(ToHome()) << "stuck after " << result << "; tappable: " << Tappable();
         return result;

@@ -69,7 +69,7 @@ std::string Player::PlayOneLevel(bool steers) {
     game.SetBot(true, steers);
     EXPECT_TRUE(game.RunUntil([] { return IsResult(probe::State().value_or("")) || BossLost(); }, kLongestLevel))
         << "no result; the state is " << probe::State().value_or("none");
-    const std::string result = BossLost() ? "BossLose" : probe::State().value_or("");
+    std::string result = BossLost() ? "BossLose" : probe::State().value_or("");
     game.SetBot(false);
     game.Wait(1.5);  // The result's popup comes in.
     LookAtTexts();

@@ -150,6 +150,7 @@ TEST_F(QuarterStars, BlinkAtTheWholePartsOfEachQuarterAndListenOnce) {
 
     const auto blinking = [&] {
         std::vector<bool> lit;
+        lit.reserve(filters.size());
         for (auto* filter : filters) lit.push_back(tween::IsTweening(*filter));
         return lit;
     };

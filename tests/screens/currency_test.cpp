@@ -91,6 +91,7 @@ TEST_F(Currency, AGrantCountsUpFromTheOldBalanceAndEndsOnTheSavedOne) {
     EXPECT_EQ(shown.front(), "1.2K");
     EXPECT_EQ(shown.back(), "1.7K");
     std::vector<float> thousands;
+    thousands.reserve(shown.size());
     for (const std::string& text : shown) thousands.push_back(std::stof(text));  // "1.25K" reads as 1.25.
     EXPECT_TRUE(std::is_sorted(thousands.begin(), thousands.end()));
     EXPECT_EQ(fly.node().LocalScale(), Vec3(1)) << "the pulse has ended";

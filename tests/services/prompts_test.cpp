@@ -36,7 +36,7 @@ protected:
         ShowRate::instance->ShowRates();
         ShowPush::Instance()->ShowPushs();
         game.Wait(0.1);
-        const std::string seen = RateIsUp() ? "R" : PushIsUp() ? "P" : ".";
+        std::string seen = RateIsUp() ? "R" : PushIsUp() ? "P" : ".";
         UiManager::Instance()->Rate->Close();
         UiManager::Instance()->Push->Close();
         return seen;

@@ -20,9 +20,7 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 
 constexpr std::string_view kApiKey = "Ab12Cd34Ef56Gh78Ij90Kl12Mn34Op56";

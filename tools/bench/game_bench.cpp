@@ -24,7 +24,8 @@ void StartRun(Driver& game, int units) {
     game.Wait(1.2);
     HeroGroup& crowd = *PlayerManager::Instance()->heroGroup;
     crowd.PlusCharacter(units - crowd.node().ChildCount());
-    game.Wait(kSpawnSeconds * (units / crowd.spawnEachTime + 2));
+    const int waves = units / crowd.spawnEachTime + 2;  // The last one may be partial; one more to settle.
+    game.Wait(kSpawnSeconds * waves);
     game.ClickWhenReady("Play");
     game.Wait(0.5);
 }

@@ -1,6 +1,8 @@
 // The bot's finger. It goes through the ordinary input path; positions are pixels from the bottom left.
 #pragma once
 
+#include <utility>
+
 #include "engine/input/input.h"
 
 namespace throng {

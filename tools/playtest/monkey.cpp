@@ -18,6 +18,8 @@
 #include "playtest/driver.h"
 #include "playtest/probe.h"
 
+// The sanitizers' own entry point, there only in a sanitized build.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace throng {

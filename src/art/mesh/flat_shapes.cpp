@@ -109,9 +109,11 @@ Shape RoundedBox(Vec3 size, float radius, int segments) {
         const float pitch = (row - upper) * step - kPi / 2;
         const float reach = row == 0 || row == rows - 1 ? 0 : std::cos(pitch);
         for (uint32_t i = 0; i < loop; ++i) {
-            const float yaw = (i - i / points) * step;
+            // Each quarter sweeps 90 degrees about its own corner, starting at the yaw where the one before ended.
+            const uint32_t quarter = i / points;
+            const float yaw = float(i - quarter) * step;
             const Vec3 normal{reach * std::sin(yaw), std::sin(pitch), reach * std::cos(yaw)};
-            const Vec2 quadrant = kQuadrants[i / points];
+            const Vec2 quadrant = kQuadrants[quarter];
             AddVertex(shape, core * Vec3(quadrant.x, upper ? 1 : -1, quadrant.y) + normal * radius, normal);
         }
         if (row > 0) JoinLoops(shape, (row - 1) * loop, row * loop, loop);

@@ -15,6 +15,7 @@ struct Ring {
 Shape Revolve(const std::vector<Ring>& rings, int sides) {
     Require(sides >= 3, "a round shape needs three sides");
     std::vector<Vec3> spokes;
+    spokes.reserve(sides);
     for (int i = 0; i < sides; ++i)
         spokes.emplace_back(std::sin(2 * kPi * i / sides), 0, std::cos(2 * kPi * i / sides));
     Shape shape;

@@ -1,5 +1,6 @@
 #include "art/mesh/shape.h"
 
+#include <cmath>
 #include <numeric>
 #include <unordered_map>
 
@@ -9,7 +10,7 @@ namespace {
 using PackedPaint = std::array<uint8_t, 4>;
 
 PackedPaint Pack(Paint paint) {
-    const auto byte = [](float part) { return static_cast<uint8_t>(Clamp01(part) * 255 + 0.5f); };
+    const auto byte = [](float part) { return static_cast<uint8_t>(std::lround(Clamp01(part) * 255)); };
     return {byte(paint.color.r), byte(paint.color.g), byte(paint.color.b), paint.source};
 }
 
@@ -64,7 +65,8 @@ void ShareNormals(Shape& shape, const std::vector<uint32_t>& twins) {
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
     Vertex mixed{Lerp(a.position, b.position, t), UnitOr(Lerp(a.normal, b.normal, t), a.normal), a.paint};
-    for (int i = 0; i < 3; ++i) mixed.paint[i] = static_cast<uint8_t>(Lerp<float>(a.paint[i], b.paint[i], t) + 0.5f);
+    for (int i = 0; i < 3; ++i)
+        mixed.paint[i] = static_cast<uint8_t>(std::lround(Lerp<float>(a.paint[i], b.paint[i], t)));
     return mixed;
 }
 

@@ -138,11 +138,11 @@ void BuildGround(Node& scene) {
     Node& trees = scene.AddChild("Trees");
     for (const auto& [style, nation] : kStyleNations) {
         const auto index = static_cast<size_t>(style);
-        yard.sceneries[index] =
-            mesh::Show(trees, fmt::format("Trees{}", index),
-                       mesh::Cached(fmt::format("fight trees {}", index), [nation] { return Planting(nation); }), {},
-                       kTrees)
-                .node();
+        yard.sceneries[index] = mesh::Show(trees, fmt::format("Trees{}", index),
+                                           mesh::Cached(fmt::format("fight trees {}", index),
+                                                        [nation = nation] { return Planting(nation); }),
+                                           {}, kTrees)
+                                    .node();
     }
 }
 

@@ -1,5 +1,7 @@
 // The four traps across the road before the enemy: pendulum blades, a great hammer, three spinning saws and one saw
 // that runs along a slot. Each part that kills carries a trigger with TrapCollison.
+#include <fmt/format.h>
+
 #include "art/mesh/shape.h"
 #include "art/palette.h"
 #include "art/props/structures.h"

@@ -56,9 +56,12 @@ void BuildBoard(Node& root, NationName name) {
     nation.iD = index + 1;
     nation.nationName = name;
 
-    const Shape sea = mesh::Plane({40, 40}, 8, 8);
-    mesh::Show(root, "Sea", mesh::Cached("map sea", [&] { return sea; }), {0, -0.35f, 0},
-               NewMaterial({.color = look.sea, .shading = Shading::Water, .bends = false}));
+    mesh::Show(root, "Sea",
+               mesh::Cached("map sea",
+                            [] {
+                                return mesh::Plane({40, 40}, 8, 8);
+                            }),
+               {0, -0.35f, 0}, NewMaterial({.color = look.sea, .shading = Shading::Water, .bends = false}));
     const MeshRef plate = mesh::Cached("map plate", [] {
         return mesh::RoundedBox({kBoardSize.x, 0.8f, kBoardSize.y}, 0.6f, 3)
             .Standing(-0.8f)

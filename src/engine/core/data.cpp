@@ -53,6 +53,7 @@ std::vector<Data> Data::Items(int count) const {
     Check(value->is_array(), "must be a list");
     if (count >= 0 && count != Size()) Check(false, fmt::format("must have {} entries", count));
     std::vector<Data> items;
+    items.reserve(Size());
     for (int i = 0; i < Size(); ++i) items.push_back((*this)[i]);
     return items;
 }

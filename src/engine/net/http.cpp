@@ -88,7 +88,8 @@ private:
         set(CURLOPT_WRITEDATA, this);
         if (loopback) set(CURLOPT_PROXY, "");
 
-        for (const auto& [name, value] : request.headers) AddHeader(value.empty() ? name + ";" : name + ": " + value);
+        for (const auto& [name, value] : request.headers)
+            AddHeader(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
         if (request.body) {
             set(CURLOPT_POSTFIELDS, request.body->data());
             set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body->size()));

@@ -55,7 +55,8 @@ BulletBody::~BulletBody() {
 }
 
 Pose BulletBody::Frame(const ColliderState* firstSolid) const {
-    return owner ? Pose::Of(owner->body.node()) : Pose{firstSolid->shape.position, firstSolid->shape.rotation};
+    if (owner) return Pose::Of(owner->body.node());
+    return firstSolid ? Pose{firstSolid->shape.position, firstSolid->shape.rotation} : Pose{};
 }
 
 btCollisionShape& BulletBody::Assemble() {

@@ -24,7 +24,7 @@ void SignOut(Roster<State>& roster, State& state) {
 
 }  // namespace
 
-RigidBody::RigidBody() : state(std::make_unique<physics::BodyState>(*this)) {}
+RigidBody::RigidBody() : state(std::make_unique<physics::BodyState>(physics::BodyState{*this})) {}
 RigidBody::~RigidBody() = default;
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
@@ -65,7 +65,8 @@ void RigidBody::OnDisable() {
     state->before = state->after;
 }
 
-Collider::Collider(Vec3 center) : center(center), state(std::make_unique<physics::ColliderState>(*this)) {}
+Collider::Collider(Vec3 center)
+    : center(center), state(std::make_unique<physics::ColliderState>(physics::ColliderState{*this})) {}
 Collider::~Collider() = default;
 
 RigidBody* Collider::AttachedBody() const {
@@ -112,7 +113,7 @@ Outline CylinderCollider::Describe() const {
     return {ShapeKind::Cylinder, center, {radius, height / 2, radius}, axis};
 }
 
-HingeJoint::HingeJoint() : state(std::make_unique<physics::HingeState>(*this)) {}
+HingeJoint::HingeJoint() : state(std::make_unique<physics::HingeState>(physics::HingeState{*this})) {}
 HingeJoint::~HingeJoint() = default;
 
 void HingeJoint::OnEnable() {

@@ -68,6 +68,7 @@ public:
         std::ranges::stable_sort(parentsFirst, {}, [](const BodyState* state) { return Depth(state->body.node()); });
 
         std::vector<BulletBody*> moving;
+        moving.reserve(parentsFirst.size());
         for (BodyState* state : parentsFirst) moving.push_back(&Copy(state->id, state, state->solids));
         for (ColliderState* state : colliders) {
             const bool simulated = state->body && state->body->motion == Motion::Dynamic;
@@ -136,8 +137,9 @@ private:
         const auto [first, onFirst] = End(hinge.body, mount.onBody);
         const auto [second, onSecond] = End(hinge.other, mount.onOther);
         if (first == second) return;
-        Link& link = links.emplace_back(hinge, std::make_unique<btHingeConstraint>(*first, *second, onFirst, onSecond),
-                                        std::make_unique<btJointFeedback>());
+        Link& link =
+            links.emplace_back(Link{hinge, std::make_unique<btHingeConstraint>(*first, *second, onFirst, onSecond),
+                                    std::make_unique<btJointFeedback>()});
         if (const auto limits = hinge.joint.limits) {
             link.constraint->setLimit(glm::radians(limits->x), glm::radians(limits->y));
         }

@@ -48,8 +48,9 @@ void AttachShader(GLuint program, GLenum stage, std::string_view file, std::stri
 
 void Attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset, bool perInstance) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
-                          reinterpret_cast<const void*>(offset));
+    // With a buffer bound, GL takes the offset into it in the place of a pointer.
+    const auto* start = reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(location, components, type, type != GL_FLOAT, static_cast<GLsizei>(stride), start);
     glVertexAttribDivisor(location, perInstance);
 }
 

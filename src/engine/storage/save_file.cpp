@@ -95,7 +95,7 @@ private:
 /// The file's one true name, in a folder that exists and can be written to.
 fs::path Prepare(const fs::path& file) {
     std::error_code error;
-    const fs::path path = fs::weakly_canonical(fs::absolute(file, error), error);
+    fs::path path = fs::weakly_canonical(fs::absolute(file, error), error);
     if (!error) fs::create_directories(path.parent_path(), error);
     if (error) throw Unusable(file, error.message());
     if (fs::exists(path, error) && !fs::is_regular_file(path, error)) throw Unusable(file, "it is not a file");

@@ -103,6 +103,7 @@ std::vector<const Canvas*> ScreenCanvases() {
         return std::tie(get<0>(a), get<1>(a)) < std::tie(get<0>(b), get<1>(b));
     });
     std::vector<const Canvas*> canvases;
+    canvases.reserve(ranked.size());
     for (const auto& entry : ranked) canvases.push_back(get<2>(entry));
     return canvases;
 }

@@ -9,8 +9,10 @@ namespace throng::ui {
 namespace {
 
 Vec2 FractionOf(Anchor anchor) {
+    // The anchors run along the rows of a 3 x 3 grid, from the top left.
     const int index = static_cast<int>(anchor);
-    return {0.5f * float(index % 3), 1 - 0.5f * float(index / 3)};
+    const int column = index % 3, row = index / 3;
+    return {0.5f * float(column), 1 - 0.5f * float(row)};
 }
 
 Area Centered(const Area& area) {

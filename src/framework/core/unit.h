@@ -1,11 +1,9 @@
-// Generic bases for a thing that is shown and reports a result when it goes, and for resources loaded at first use.
+// Generic bases for a thing that is shown and reports a result when it goes. resource_asset.h holds the resources
+// loaded at first use.
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-
-#include "engine/scene/prefab.h"
+#include "engine/scene/callback.h"
+#include "engine/scene/component.h"
 
 namespace throng {
 
@@ -38,42 +36,6 @@ public:
     }
     /// Without calling back.
     virtual void Hide(T /*result*/) { this->node().SetActive(false); }
-};
-
-template <class T>
-class ResourceAsset {
-public:
-    /// `load` is how a `T` comes from a path, such as Sprite::Svg.
-    ResourceAsset(std::string path, std::function<T(std::string_view)> load)
-        : path(std::move(path)), load(std::move(load)) {}
-
-    T& Value() {
-        if (!asset) asset = load(path);
-        return *asset;
-    }
-
-private:
-    std::string path;
-    std::function<T(std::string_view)> load;
-    std::optional<T> asset;
-};
-
-/// One live copy of a prefab that carries a `T`.
-template <class T>
-class ResourceSceneObject : public ResourceAsset<Prefab> {
-public:
-    using ResourceAsset::ResourceAsset;
-
-    void MakeInstance() {
-        if (!instance) instance = Instantiate(Value());
-    }
-    T& Instance() {
-        MakeInstance();
-        return instance->Get<T>();
-    }
-
-private:
-    Handle<Node> instance;
 };
 
 }  // namespace throng

@@ -46,6 +46,15 @@ ItemImageTranformColor& Fade(PopupBase& popup, Node& item, float delayShow, floa
     return Enlist(popup, fade, delayShow, delayHide);
 }
 
+kit::Piece<ui::Image> DimmedCard(PopupBase& popup, Vec2 size, Words title, Tone tone, From side) {
+    constexpr float kMargin = 60;  ///< Room about the card for its overshoot and its title ribbon.
+    Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
+    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", size + Vec2(0, kMargin));
+    auto card = kit::Dialog(area, "Dialog", size, std::move(title), tone);
+    Slide(popup, card, side);
+    return card;
+}
+
 ItemActive& Switch(PopupBase& popup, Node& item, float delayShow, float delayHide) {
     return Enlist(popup, item.Add<ItemActive>(), delayShow, delayHide);
 }

@@ -11,6 +11,7 @@
 
 #include <string_view>
 
+#include "art/ui/kit.h"
 #include "framework/popups/menu_anim_control.h"
 #include "framework/popups/popup_base.h"
 
@@ -32,6 +33,9 @@ Popup& Add(Node& parent, std::string_view name) {
 ItemMove& Slide(PopupBase& popup, Node& item, From side, float delayShow = 0, float delayHide = 0);
 /// Fades the node's own image, not its children, in to the colour it has now.
 ItemImageTranformColor& Fade(PopupBase& popup, Node& item, float delayShow = 0, float delayHide = 0);
+/// A dimmed screen, faded in, with a titled card that slides in from `side`. The card keeps clear of the banner
+/// advert and shrinks to fit a short screen.
+kit::Piece<ui::Image> DimmedCard(PopupBase& popup, Vec2 size, Words title, Tone tone, From side = From::Top);
 /// Comes and goes without motion.
 ItemActive& Switch(PopupBase& popup, Node& item, float delayShow = 0, float delayHide = 0);
 

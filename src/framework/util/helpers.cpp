@@ -1,8 +1,8 @@
 #include "framework/util/helpers.h"
 
+#include <algorithm>
 #include <iterator>
 #include <numeric>
-#include <ranges>
 #include <sstream>
 
 #include "engine/core/assets.h"
@@ -58,12 +58,12 @@ bool IsLongAssScreen() {
 
 void DestroyChildren(Node& parent) {
     const auto children = parent.Children();
-    for (Node* child : std::views::reverse(children)) DestroyNow(*child);
+    std::for_each(children.rbegin(), children.rend(), [](Node* child) { DestroyNow(*child); });
 }
 
 void RecycleAllChilds(Node& parent) {
     const auto children = parent.Children();
-    for (Node* child : std::views::reverse(children)) pool::Recycle(*child);
+    std::for_each(children.rbegin(), children.rend(), [](Node* child) { pool::Recycle(*child); });
 }
 
 int Fibonacci(int n) {

@@ -1,6 +1,7 @@
 #include "framework/util/jr_utils.h"
 
-#include <ranges>
+#include <algorithm>
+#include <compare>
 
 #include "engine/core/per_run.h"
 #include "framework/core/parse.h"
@@ -11,8 +12,10 @@ namespace {
 
 std::vector<int> ParseVersion(std::string_view text) {
     std::vector<int> numbers;
-    for (const auto part : std::views::split(text, '.')) {
-        numbers.push_back(Parse<int>({part.begin(), part.end()}).value_or(-1));
+    for (size_t start = 0; start <= text.size();) {
+        const size_t dot = std::min(text.find('.', start), text.size());
+        numbers.push_back(Parse<int>(text.substr(start, dot - start)).value_or(-1));
+        start = dot + 1;
     }
     if (numbers.size() < 2 || numbers.size() > 4 || std::ranges::min(numbers) < 0) {
         log::Info(" Version compare error: \"{}\" is no version", text);
@@ -50,7 +53,7 @@ int JRUtils::ProbabilityChoose(std::span<const float> weights) {
 
 int JRUtils::VersionCompare(std::string_view current, std::string_view target) {
     const auto order = ParseVersion(current) <=> ParseVersion(target);
-    return (order > 0) - (order < 0);
+    return int(std::is_gt(order)) - int(std::is_lt(order));
 }
 
 void JRUtils::Reset(Handle<Node> node) {

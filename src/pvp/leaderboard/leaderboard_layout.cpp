@@ -71,10 +71,7 @@ MyItem& AddOwnRow(Node& card) {
 
 PopupLeaderBoard& BuildLeaderboard(Node& canvas, UiManager&) {
     auto& popup = popups::Add<PopupLeaderBoard>(canvas, "PopupLeaderBoard");
-    popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
-    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", kCard + Vec2(0, 60));
-    auto card = kit::Dialog(area, "Dialog", kCard, Term("LEADERBOARD"), Tone::Gold);
-    popups::Slide(popup, card, popups::From::Bottom);
+    auto card = popups::DimmedCard(popup, kCard, Term("LEADERBOARD"), Tone::Gold, popups::From::Bottom);
     kit::CloseButton(card, "btnClose").OnClick(popup, &PopupLeaderBoard::OnClick_Close);
 
     auto list = kit::ScrollList(card, "List", kList, 12).At(Anchor::Top, {0, -410});

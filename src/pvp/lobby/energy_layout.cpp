@@ -11,9 +11,7 @@ namespace throng {
 PopupNotEnoughPower& BuildNotEnoughPower(Node& canvas) {
     constexpr Vec2 kCard{600, 760};
     auto& popup = popups::Add<PopupNotEnoughPower>(canvas, "PopupNotEnoughPower");
-    popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
-    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", kCard + Vec2(0, 60));
-    auto card = kit::Dialog(area, "Dialog", kCard, Term("NOT ENOUGH ENERGY"), Tone::Red);
+    auto card = popups::DimmedCard(popup, kCard, Term("NOT ENOUGH ENERGY"), Tone::Red);
     popup.btnClose = kit::CloseButton(card);
 
     auto glow = kit::Rays(card, "Rays", 300, palette::kYellow.WithAlpha(0.5f)).At(Anchor::Top, {0, -230});
@@ -28,7 +26,6 @@ PopupNotEnoughPower& BuildNotEnoughPower(Node& canvas) {
     popup.watchAdsButton = watch;
     popup.btnShopCoinPvP = kit::Button(card, "btnShopCoinPvP", Term("SHOP"), Tone::Gold, {440, 106}, kit::Icon("shop"))
                                .At(Anchor::Bottom, {0, 96});
-    popups::Slide(popup, area, popups::From::Top);
     return popup;
 }
 

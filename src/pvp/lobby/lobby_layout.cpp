@@ -21,6 +21,7 @@ constexpr float kCardsY = 150;
 
 std::vector<Sprite> LeagueBadges() {
     std::vector<Sprite> badges;
+    badges.reserve(UserMultiplayerData::kLeagueCount);
     for (int league = 0; league < UserMultiplayerData::kLeagueCount; ++league) {
         badges.push_back(LeagueBadge(league));
     }

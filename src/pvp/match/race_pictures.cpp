@@ -59,6 +59,7 @@ std::vector<Sprite> AvatarSprites() {
     const std::array<Color, 6> grounds{palette::kBlue,   palette::kGold, palette::kGreen,
                                        palette::kViolet, palette::kRed,  palette::kOrange};
     std::vector<Sprite> avatars;
+    avatars.reserve(kAvatars);
     for (int i = 0; i < kAvatars; ++i) avatars.push_back(cast::SkinBust(i + 1, grounds[i % grounds.size()]));
     return avatars;
 }

@@ -17,14 +17,6 @@ namespace {
 
 constexpr Vec2 kRow{540, 170};
 
-kit::Piece<ui::Image> AddCard(PopupBase& popup, Vec2 size, Words title, Tone tone) {
-    popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
-    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", size + Vec2(0, 60));
-    auto card = kit::Dialog(area, "Dialog", size, std::move(title), tone);
-    popups::Slide(popup, card, popups::From::Top);
-    return card;
-}
-
 /// A well with a picture on its left and the race coins it gives beside it; its right end is left for a button.
 kit::Piece<ui::Image> AddRow(Node& card, std::string_view name, Sprite picture, float pictureSize, Words caption,
                              float y) {
@@ -59,7 +51,7 @@ void AddPack(PopupCoinIapPvP& popup, Node& card, int pack, float y) {
 
 PopupCoinIapPvP& BuildCoinOffer(Node& canvas) {
     auto& popup = popups::Add<PopupCoinIapPvP>(canvas, "PopupCoinIapPvP");
-    auto card = AddCard(popup, {620, 680}, Term("PVP COINS"), Tone::Gold);
+    auto card = popups::DimmedCard(popup, {620, 680}, Term("PVP COINS"), Tone::Gold);
     popup.btnClose = kit::CloseButton(card);
 
     auto gift = AddRow(card, "Gift", kit::Icon("gift"), 110, Term("Free gift"), -150);
@@ -92,7 +84,7 @@ PopupCoinIapPvP& BuildCoinOffer(Node& canvas) {
 
 PopupNotEnoughCoinPvP& BuildCoinShortage(Node& canvas) {
     auto& popup = popups::Add<PopupNotEnoughCoinPvP>(canvas, "PopupNotEnoughCoinPvP");
-    auto card = AddCard(popup, {600, 800}, Term("NOT ENOUGH PVP COINS"), Tone::Red);
+    auto card = popups::DimmedCard(popup, {600, 800}, Term("NOT ENOUGH PVP COINS"), Tone::Red);
     popup.btnClose = kit::CloseButton(card);
 
     auto prize = kit::Box(card, "Prize", {300, 200}).At(Anchor::Top, {0, -190});

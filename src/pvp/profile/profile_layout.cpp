@@ -25,18 +25,9 @@ constexpr Vec2 kPickerCard{640, 960};
 constexpr Vec2 kPage{570, 570};
 constexpr float kCell = 180;
 
-/// A dimmed screen with a card that slides in from the top.
-kit::Piece<ui::Image> AddCard(PopupBase& popup, Vec2 size, Words title, Tone tone) {
-    popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
-    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", size + Vec2(0, 60));
-    auto card = kit::Dialog(area, "Dialog", size, std::move(title), tone);
-    popups::Slide(popup, card, popups::From::Top);
-    return card;
-}
-
 PopupFrorile& BuildProfile(Node& canvas) {
     auto& popup = popups::Add<PopupFrorile>(canvas, "PopupFrorile");
-    auto card = AddCard(popup, kProfileCard, Term("PROFILE"), Tone::Blue);
+    auto card = popups::DimmedCard(popup, kProfileCard, Term("PROFILE"), Tone::Blue);
     popup.btnClose = kit::CloseButton(card);
 
     auto face = kit::Patch(card, "Face", {220, 220}, palette::kLilac, 36).At(Anchor::Top, {0, -210});
@@ -97,7 +88,7 @@ template <class Popup, class Item>
 Popup& BuildPicker(Node& canvas, std::string_view name, Words title, const std::vector<Sprite>& pictures,
                    Vec2 pictureSize, const std::vector<Words>* names) {
     auto& popup = popups::Add<Popup>(canvas, name);
-    auto card = AddCard(popup, kPickerCard, std::move(title), Tone::Violet);
+    auto card = popups::DimmedCard(popup, kPickerCard, std::move(title), Tone::Violet);
     auto pager = kit::Pager(card, "snap", kPage).At(Anchor::Top, {0, -390});
     popup.snap = pager;
     const int count = static_cast<int>(pictures.size());
@@ -129,7 +120,7 @@ Popup& BuildPicker(Node& canvas, std::string_view name, Words title, const std::
 
 PopupMessenger& BuildMessenger(Node& canvas) {
     auto& popup = popups::Add<PopupMessenger>(canvas, "PopupMessenger");
-    auto card = AddCard(popup, {560, 420}, Term("NOTICE"), Tone::Red);
+    auto card = popups::DimmedCard(popup, {560, 420}, Term("NOTICE"), Tone::Red);
     popup.messengerText = kit::Prose(card, "messengerText", "", 36, {480, 160}).At({0, 20});
     popup.btnClose = kit::Button(card, "btnClose", Term("OK"), Tone::Green, {280, 104}).At(Anchor::Bottom, {0, 80});
     return popup;

@@ -107,7 +107,7 @@ void PopupCongratulationPvP::Grant(int times) {
         }
     }
     // The race-coin counter is left as it stands until the next grant redraws it.
-    VariableSystem::PlusCoinPvP(static_cast<uint64_t>(gift->coinPvP * times));
+    VariableSystem::PlusCoinPvP(static_cast<uint64_t>(gift->coinPvP) * static_cast<uint64_t>(times));
 }
 
 void PopupCongratulationPvP::_OnclickClaim() {

@@ -39,7 +39,7 @@ const Tuning& Tune() {
     static const Tuning kTuning = [] {
         const Data data = Data::Load("runner/enemies");
         const Data ranged = data["ranged"], tower = data["tower"];
-        const Tuning t{
+        Tuning t{
             .hexSideMultiplier = data["hexSideMultiplier"].Float(),
             .updateZoneAhead = data["updateZoneAhead"].Float(),
             .updateZoneLength = data["updateZoneLength"].Float(),

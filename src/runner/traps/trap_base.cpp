@@ -138,7 +138,7 @@ void ButtonActiveTrap::OnFirstHero(Collider&) {
     if (nippleRenderer) {
         // Its own copy, so that the other buttons keep their colour.
         auto pressed = NewMaterial(nippleRenderer->material ? *nippleRenderer->material : Material{});
-        pressed->color = Color(1, 0, 0, 1);
+        pressed->color = Color{1, 0, 0, 1};
         nippleRenderer->material = pressed;
         if (auto* beckoning = nippleRenderer->node().TryGet<Pulse>()) beckoning->SetEnabled(false);
         tween::MoveY(nippleRenderer->node(), kSunkHeight, kSinkSeconds);

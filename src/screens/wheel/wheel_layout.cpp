@@ -2,6 +2,9 @@
 // lies 36j degrees clockwise from the top, so that turning the wheel by 36j degrees brings it under the pointer.
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/ui/kit.h"
 #include "engine/core/data.h"
 #include "screens/wheel/spin_lucky.h"
@@ -10,7 +13,7 @@ namespace throng {
 namespace {
 
 std::string Hex(Color color) {
-    const auto byte = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
     return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 

@@ -1,5 +1,7 @@
 #include "services/analytics/analytics_revenue_ads.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <cstdio>
 #include <optional>

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -11,8 +13,18 @@
 namespace throng {
 namespace {
 
+/// A stored count of shown adverts of one kind, and the counts at which it is reported.
+struct ShowCount {
+    std::string_view key;
+    std::span<const int> milestones;
+    std::string_view event;  ///< Reported as "<event>_<count>".
+    std::string_view word;   ///< The advert's kind in the log.
+};
+
 constexpr std::array kInterMilestones{3, 5, 10, 15, 20, 30, 40, 50};
 constexpr std::array kRewardMilestones{1, 3, 5, 10, 15, 20, 30, 40, 50};
+constexpr ShowCount kInterCount{"ShowInterCount", kInterMilestones, "inters", "inter"};
+constexpr ShowCount kRewardCount{"ShowRVCount", kRewardMilestones, "reward", "rv"};
 constexpr std::array kAttributionLevels{1, 3, 4, 5, 10, 20};
 constexpr int kLastTrackedLevel = 100;
 
@@ -28,8 +40,7 @@ int Raise(std::string_view key) {
 }
 
 int SessionStart() {
-    const int count = AddClamped(prefs::GetInt("SessionStartCount"), 1);
-    prefs::SetInt("SessionStartCount", count);
+    const int count = Raise("SessionStartCount");
     if (count <= 5 || count == 10) attribution::LogEvent(fmt::format("af_session_start_{}", count));
     log::Info("LOG SESSION: {}", count);
     return count;
@@ -42,20 +53,24 @@ void WQ_Tracking::LogEvent(const std::string& eventName) {
     attribution::LogEvent("af_" + eventName);
 }
 
-void WQ_Tracking::LogInter() {
-    const int count = Raise("ShowInterCount");
+namespace {
+
+void LogShow(const ShowCount& kind) {
+    const int count = Raise(kind.key);
     log::Info("Show {}", count);
-    if (!Among(kInterMilestones, count)) return;
-    LogEvent(fmt::format("inters_{}", count));
-    log::Info("inter show {} times", count);
+    if (!Among(kind.milestones, count)) return;
+    WQ_Tracking::LogEvent(fmt::format("{}_{}", kind.event, count));
+    log::Info("{} show {} times", kind.word, count);
+}
+
+}  // namespace
+
+void WQ_Tracking::LogInter() {
+    LogShow(kInterCount);
 }
 
 void WQ_Tracking::LogReward() {
-    const int count = Raise("ShowRVCount");
-    log::Info("Show {}", count);
-    if (!Among(kRewardMilestones, count)) return;
-    LogEvent(fmt::format("reward_{}", count));
-    log::Info("rv show {} times", count);
+    LogShow(kRewardCount);
 }
 
 void WQ_Tracking::PassLevel(int level) {

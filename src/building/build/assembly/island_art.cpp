@@ -23,11 +23,10 @@ constexpr Color kPlaster = Color::Hex(0xFFF1DC), kCream = Color::Hex(0xFFE2B8), 
 /// A gabled roof over a `width` x `depth` box, its ridge along x, eaves overhanging a little.
 Shape Gable(float width, float depth, float height, Color color) {
     const float half = depth / 2 + 0.12f;
-    const Shape roof = mesh::Extrusion({{-half, 0}, {half, 0}, {0, height}}, width + 0.24f, 0.03f)
-                           .Rotated({0, 90, 0})
-                           .Faceted()
-                           .Painted(color);
-    return roof;
+    return mesh::Extrusion({{-half, 0}, {half, 0}, {0, height}}, width + 0.24f, 0.03f)
+        .Rotated({0, 90, 0})
+        .Faceted()
+        .Painted(color);
 }
 
 /// A box with a door in front and windows on its sides.

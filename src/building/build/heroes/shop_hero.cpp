@@ -438,7 +438,7 @@ void ShopHero::CallbackUpgrade(bool earned) {
 void HeroCLick::OnFrame() {
     const auto touches = input::Touches();
     if (touches.empty() || !cam) return;
-    const Touch touch = touches.back();
+    const Touch& touch = touches.back();
     if (touch.phase != TouchPhase::Began && touch.phase != TouchPhase::Ended) return;
     const auto hit = physics::Raycast(cam->ScreenPointToRay(touch.position), MaskOf(kPlotLayer));
     const bool mine = hit && hit->collider && hit->collider->node().IsWithin(node());

@@ -284,7 +284,7 @@ void LandManager::OnFrame() {
 void LandManager::MoveLeftRight() {
     const auto touches = input::Touches();
     if (touches.empty() || !cam) return;
-    const Touch touch = touches.back();
+    const Touch& touch = touches.back();
     const Ray ray = cam->ScreenPointToRay(touch.position);
     const bool inTutorial = Tutorial() <= 2;
     const auto cast = [&ray, inTutorial]() -> std::optional<RayHit> {

@@ -1,5 +1,7 @@
 // The pinata templates: a round paper star in crepe bands, with four cone points hinged to it and a shell that breaks
 // into its body shards. Its origin is the middle of its body; the hinge at the top of its rope joins it to the hook.
+#include <fmt/format.h>
+
 #include <numbers>
 
 #include "art/effects.h"
@@ -107,7 +109,7 @@ Shape Cone(const PinataLook& look) {
                             {0.25f * std::cos(a), kConeLength + 0.35f, 0.25f * std::sin(a)},
                             {0.4f * std::cos(a), kConeLength + 0.75f, 0.4f * std::sin(a)}},
                            0.07f, 0.03f, 4)
-                    .Painted(look.bands[static_cast<size_t>(i + 1)]);
+                    .Painted(look.bands.at(i + 1));
     }
     return cone;
 }

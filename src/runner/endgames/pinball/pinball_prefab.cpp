@@ -2,6 +2,8 @@
 // under its felt, the gantry that the pinata hangs from and the cannon that the crowd is loaded into.
 #include "runner/endgames/pinball/pinball_prefab.h"
 
+#include <fmt/format.h>
+
 #include "art/effects.h"
 #include "art/mesh/shape.h"
 #include "art/motion.h"

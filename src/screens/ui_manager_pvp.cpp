@@ -1,4 +1,4 @@
-// The switchboard's operations for the popups of the services, of the PvP race and of the pinball stage.
+// The switchboard's operations for the popups of the PvP race.
 #include "pvp/lobby/home_pvp.h"
 #include "pvp/lobby/popup_not_enough_power.h"
 #include "pvp/offer/popup_coin_iap_pvp.h"
@@ -10,40 +10,10 @@
 #include "pvp/results/popup_results.h"
 #include "pvp/search/popup_finding_oppnent.h"
 #include "pvp/shop/popup_shop_pvp.h"
-#include "runner/endgames/pinball/slider_pinball.h"
 #include "screens/currency/popup_ingame.h"
 #include "screens/ui_manager.h"
-#include "services/ads/popup_fake_mrec.h"
-#include "services/promotion/popup_push_game.h"
-#include "services/rating/popup_rate.h"
 
 namespace throng {
-
-void UiManager::ShowSliderPinball() {
-    if (sliderPinBall) sliderPinBall->Open();
-}
-void UiManager::HideSliderPinball() {
-    if (sliderPinBall) sliderPinBall->Close();
-}
-
-void UiManager::Showrate() {
-    if (Rate) Rate->Open();
-}
-void UiManager::HideRate() {
-    if (Rate) Rate->Close();
-}
-void UiManager::ShowPush() {
-    if (Push) Push->Open();
-}
-void UiManager::HidePush() {
-    if (Push) Push->Close();
-}
-void UiManager::ShowFakeMrec() {
-    if (popupFakeMrec) popupFakeMrec->Show();
-}
-void UiManager::HideFakeMrec() {
-    if (popupFakeMrec) popupFakeMrec->Hide();
-}
 
 void UiManager::ShowPopupFindingOppnent() {
     if (popupFindingOppnent) popupFindingOppnent->Show();
