@@ -28,11 +28,12 @@ void FrameAdvert(bool shown, bool inBuildingScene) {
 
 }  // namespace
 
-PurchasesuccessGem::PurchasesuccessGem() : PurchaseResult({true, &VariableSystem::isIapMountain, &GemsBought, false}) {}
+PurchasesuccessGem::PurchasesuccessGem()
+    : PurchaseResultOf({true, &VariableSystem::isIapMountain, &GemsBought, false}) {}
 PurchaseSuccesCoinPvP::PurchaseSuccesCoinPvP()
-    : PurchaseResult({true, &VariableSystem::isIapCoinPvP, &PvpCoinsBought, false}) {}
-PurchasefailGems::PurchasefailGems() : PurchaseResult({false, &VariableSystem::isIapMountain, nullptr, true}) {}
-PurchaseFailCoinPvP::PurchaseFailCoinPvP() : PurchaseResult({false, &VariableSystem::isIapCoinPvP, nullptr, false}) {}
+    : PurchaseResultOf({true, &VariableSystem::isIapCoinPvP, &PvpCoinsBought, false}) {}
+PurchasefailGems::PurchasefailGems() : PurchaseResultOf({false, &VariableSystem::isIapMountain, nullptr, true}) {}
+PurchaseFailCoinPvP::PurchaseFailCoinPvP() : PurchaseResultOf({false, &VariableSystem::isIapCoinPvP, nullptr, false}) {}
 
 void PurchaseResult::OnEnable() {
     const bool mountain = kind.secondPack->Get();

@@ -41,32 +41,35 @@ private:
     Kind kind;
 };
 
-class PurchasesuccessGem : public PurchaseResult {
+/// A member of the family, with the instance by which the services reach it.
+template <class Self>
+class PurchaseResultOf : public PurchaseResult {
+public:
+    static inline Handle<Self> Instance;
+    void OnCreate() override { Instance = static_cast<Self*>(this); }
+
+protected:
+    using PurchaseResult::PurchaseResult;
+};
+
+class PurchasesuccessGem : public PurchaseResultOf<PurchasesuccessGem> {
 public:
     PurchasesuccessGem();
-    static inline Handle<PurchasesuccessGem> Instance;
-    void OnCreate() override { Instance = this; }
 };
 
-class PurchaseSuccesCoinPvP : public PurchaseResult {
+class PurchaseSuccesCoinPvP : public PurchaseResultOf<PurchaseSuccesCoinPvP> {
 public:
     PurchaseSuccesCoinPvP();
-    static inline Handle<PurchaseSuccesCoinPvP> Instance;
-    void OnCreate() override { Instance = this; }
 };
 
-class PurchasefailGems : public PurchaseResult {
+class PurchasefailGems : public PurchaseResultOf<PurchasefailGems> {
 public:
     PurchasefailGems();
-    static inline Handle<PurchasefailGems> Instance;
-    void OnCreate() override { Instance = this; }
 };
 
-class PurchaseFailCoinPvP : public PurchaseResult {
+class PurchaseFailCoinPvP : public PurchaseResultOf<PurchaseFailCoinPvP> {
 public:
     PurchaseFailCoinPvP();
-    static inline Handle<PurchaseFailCoinPvP> Instance;
-    void OnCreate() override { Instance = this; }
 };
 
 }  // namespace throng
