@@ -89,6 +89,25 @@ protected:
     }
 
     Display display{Display::Kind::Offscreen, "Test"};
+
+    /// A red square near the main camera, a green one far off on layer 3 drawn by an overlay camera of order 60 under
+    /// `parent`, and a half-black screen canvas of order 50 between the two cameras; gives the canvas's veil.
+    Node& AddShadeBetweenCameras(Node& parent) {
+        Show({0, 0, 2}, Flat(kRed));
+        Show({0, 0, 20}, Flat(kGreen)).node().layer = 3;
+        camera.layers = MaskOf(0);
+        Camera& overlay = parent.AddChild("Overlay").Add<Camera>();
+        overlay.layers = MaskOf(3);
+        overlay.order = 60;
+        overlay.drawsSky = false;
+        Node& shade = parent.AddChild("Shade");
+        shade.Add<ui::Rect>();
+        shade.Add<ui::Canvas>(ui::Canvas::Space::Screen, 50);
+        Node& veil = shade.AddChild("Veil");
+        veil.Add<ui::Rect>().Stretch();
+        veil.Add<ui::Image>(Sprite(), kBlack.WithAlpha(0.5f));
+        return veil;
+    }
 };
 
 TEST_F(Drawing, ACrowdOfOneLookTakesTheSameFewDrawsWhateverItsSize) {
@@ -150,19 +169,8 @@ TEST_F(Drawing, ALaterCameraDrawsItsLayersOverTheFirst) {
 }
 
 TEST_F(Drawing, AScreenCanvasBetweenTwoCamerasShadesTheFirstAndNotTheSecond) {
-    Show({0, 0, 2}, Flat(kRed));
-    Show({0, 0, 20}, Flat(kGreen)).node().layer = 3;
-    camera.layers = MaskOf(0);
-    Camera& overlay = root.AddChild("Overlay").Add<Camera>();
-    overlay.layers = MaskOf(3);
-    overlay.order = 60;
-    overlay.drawsSky = false;
-    Node& shade = root.AddChild("Shade");
-    shade.Add<ui::Rect>();
-    shade.Add<ui::Canvas>(ui::Canvas::Space::Screen, 50);
-    Node& veil = shade.AddChild("Veil");
-    veil.Add<ui::Rect>().Stretch();
-    veil.Add<ui::Image>(Sprite(), kBlack.WithAlpha(0.5f));
+    AddShadeBetweenCameras(root);
+    Camera& overlay = *root.Find("Overlay")->TryGet<Camera>();
     Frames();
     for (const int level : {0, 1, 4, 5}) {
         SCOPED_TRACE(level);
@@ -176,21 +184,9 @@ TEST_F(Drawing, AScreenCanvasBetweenTwoCamerasShadesTheFirstAndNotTheSecond) {
 }
 
 TEST_F(Drawing, AShadeBuiltHiddenWithItsSceneDrawsOnceShownBetweenTheCameras) {
-    Show({0, 0, 2}, Flat(kRed));
-    Show({0, 0, 20}, Flat(kGreen)).node().layer = 3;
-    camera.layers = MaskOf(0);
     // Built as a scene is: under an inactive root, with the shade hidden until a tutorial asks for it.
     Node& scene = Draft("Scene");
-    Camera& overlay = scene.AddChild("Overlay").Add<Camera>();
-    overlay.layers = MaskOf(3);
-    overlay.order = 60;
-    overlay.drawsSky = false;
-    Node& shade = scene.AddChild("Shade");
-    shade.Add<ui::Rect>();
-    shade.Add<ui::Canvas>(ui::Canvas::Space::Screen, 50);
-    Node& veil = shade.AddChild("Veil");
-    veil.Add<ui::Rect>().Stretch();
-    veil.Add<ui::Image>(Sprite(), kBlack.WithAlpha(0.5f));
+    Node& veil = AddShadeBetweenCameras(scene);
     veil.SetActive(false);
     scene.SetActive(true);
     Frames(3);
