@@ -498,10 +498,7 @@ bool TakeShots(const ShotsOptions& shots, const DriverOptions& options, std::ost
                 throw DriverError(fmt::format("no language is called {}", shots.language));
             }
             Reach(screen, game, [&] {
-                if (!shots.adverts) return;
-                for (const AdFormat format : {AdFormat::Rectangle}) {
-                    CurrentSettings().mediation.fill.insert(format);
-                }
+                if (shots.adverts) CurrentSettings().mediation.fill.insert(AdFormat::Rectangle);
             });
             const auto file = shots.folder / fmt::format("{}.png", screen.name);
             game.Shot(file);

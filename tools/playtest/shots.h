@@ -19,7 +19,7 @@ struct ShotsOptions {
     std::filesystem::path folder;   ///< Where NAME.png goes for each screen.
     std::string language;           ///< A name that the settings' language list knows; empty keeps English.
     std::vector<std::string> only;  ///< Just these screens; empty for all of them.
-    bool adverts = false;           ///< Banners and rectangles fill too, as the settings can let them.
+    bool adverts = false;           ///< Rectangle adverts fill too, as the settings can let them.
 };
 
 /// The screen is not in the game: reported, not a failure.
