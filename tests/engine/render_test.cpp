@@ -218,6 +218,20 @@ TEST_F(Drawing, AMeshThatReplacesADeadOneIsNotMistakenForIt) {
     }
 }
 
+TEST_F(Drawing, AMeshPreparedAheadIsNotKeptAndDrawsAsAnyOther) {
+    MeshRef kept = Square(3), gone = Square(3);
+    const std::weak_ptr<const Mesh> dropped = gone;
+    PrepareAhead(kept);
+    PrepareAhead(gone);
+    gone.reset();
+    display.Draw();
+    EXPECT_TRUE(dropped.expired());
+    EXPECT_EQ(kept.use_count(), 1);
+
+    Show({0, 0, 10}, Flat(kRed)).mesh = kept;
+    EXPECT_THAT(Seen({2, 0, 10}), LooksLike(kRed));
+}
+
 TEST_F(Drawing, APictureThatCannotBeWrittenIsAnError) {
     display.Draw();
     EXPECT_THROW(display.SavePicture("/no/such/folder/shot.png"), std::runtime_error);

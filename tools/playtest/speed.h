@@ -15,7 +15,8 @@ struct SpeedOptions {
     int lastJump = 200;      ///< Levels 1 to this are rebuilt one after another, for their time and their memory.
     int memoryFrom = 20;     ///< The memory held at the last level is compared with what it was at this one.
     double homeSeconds = 3;  ///< Of home frames measured.
-    int framesPerJump = 3;   ///< Drawn after each rebuild, so that its meshes and pictures are made.
+    int framesPerJump = 30;  ///< Drawn after each rebuild: its meshes and pictures are made, and what is prepared
+                             ///< ahead of need at start has had its frames, as in play.
 };
 
 /// Writes a line for each measure with its limit; false if one is missed.

@@ -1,5 +1,6 @@
 #include "engine/render/scene_pass.h"
 
+#include "engine/core/per_run.h"
 #include "engine/time/clock.h"
 
 namespace throng {
@@ -74,6 +75,13 @@ ScenePass::ScenePass()
       spot(MeshProgram("#define SPOT_CORE 0.05")),
       shadow(MeshProgram("#define SPOT_CORE 0.45")),
       sky("sky.vert", "sky.frag") {}
+
+void ScenePass::BeginFrame() {
+    meshes.DropDead();
+    for (const std::weak_ptr<const Mesh>& wanted : std::exchange(PerRun<Stage>().meshesAhead, {})) {
+        if (const MeshRef mesh = wanted.lock()) meshes.CopyOf(mesh);
+    }
+}
 
 void ScenePass::Draw(const Camera& camera, DrawStats& stats) {
     const Viewpoint view(camera);

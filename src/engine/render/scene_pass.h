@@ -11,7 +11,8 @@ class ScenePass {
 public:
     ScenePass();
 
-    void BeginFrame() { meshes.DropDead(); }
+    /// Drops the copies of dead meshes and makes those wanted ahead.
+    void BeginFrame();
     /// Into the bound framebuffer, whose depth it clears and leaves filled. Its colour stays under a camera without
     /// sky.
     void Draw(const Camera& camera, DrawStats& stats);

@@ -16,6 +16,7 @@ struct Stage {
     Roster<ParticleSystem> particleSystems;
     Roster<Camera> cameras;
     Roster<Environment> environments;
+    std::vector<std::weak_ptr<const Mesh>> meshesAhead;  ///< For the renderer to copy to the GPU.
 };
 
 /// A camera's pose and frustum at one moment, in the bent world.

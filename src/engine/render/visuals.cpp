@@ -19,6 +19,10 @@ Vec2 HalfExtent(const Camera& camera) {
 
 }  // namespace
 
+void PrepareAhead(const MeshRef& mesh) {
+    if (mesh) PerRun<Stage>().meshesAhead.push_back(mesh);
+}
+
 MeshRenderer::MeshRenderer(MeshRef mesh, MaterialRef material) : mesh(std::move(mesh)), material(std::move(material)) {}
 
 bool MeshRenderer::IsVisible() const {

@@ -94,6 +94,10 @@ private:
     RosterSlot slot;
 };
 
+/// Has the renderer copy the mesh to the GPU ahead of its first draw, at the start of the next frame drawn: scenery
+/// that a later level shows takes its memory at once and costs its first frame nothing more. The mesh is not kept.
+void PrepareAhead(const MeshRef& mesh);
+
 /// 0 is the lowest and 5 the highest. The level sets the resolution of the 3D picture, edge smoothing, shadows and
 /// the share of particles.
 namespace quality {

@@ -19,7 +19,7 @@ constexpr auto kWarmUpEachFrame = std::chrono::microseconds(1500);
 class WarmUp {
 public:
     void Run(Painter& painter) {
-        NoticeChanges();
+        NoticeChanges(painter);
         // A slow picture is paid for by the frames after it.
         credit = std::min<Stopwatch::duration>(credit + kWarmUpEachFrame, kWarmUpEachFrame);
         while (credit.count() > 0 && !waiting.empty() && painter.HasRoomToPrepare()) {
@@ -37,7 +37,7 @@ private:
         painter.Prepare(graphic, Surface::Of(*canvas));
     }
 
-    void NoticeChanges() {
+    void NoticeChanges(Painter& painter) {
         const bool sameScene = lowestCanvas && scene == scenes::Current();
         if (sameScene && size == screen::Size() && language == &locale::Current()) return;
         const auto canvases = ScreenCanvases();
@@ -48,6 +48,7 @@ private:
         language = &locale::Current();
         const auto graphics = scenes::FindAll<Graphic>(true);
         waiting.assign(graphics.rbegin(), graphics.rend());
+        painter.BeginPreparing();
     }
 
     std::vector<Handle<Graphic>> waiting;  ///< The next is last.

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kLongestSide = 2048;
 constexpr float kMostPixels = 1.5e6f;
-constexpr float kWorldDensity = 1.25f;  ///< At the reference height.
+constexpr float kWorldDensity = 0.75f;  ///< At the reference height.
 constexpr float kLeastAlpha = 1.0f / 255;
 constexpr float kLeastZoom = 1e-3f;
 constexpr float kMinifiedAbove = 1.7f;  ///< Texels to a pixel.
@@ -121,7 +121,10 @@ void Painter::Paint(const Placed& placed, const Surface& surface) {
 }
 
 void Painter::Prepare(const Graphic& graphic, const Surface& surface) {
-    if (surface.density > kLeastZoom) StrokeOf(graphic, false, {surface.density, surface.density});
+    if (!(surface.density > kLeastZoom)) return;
+    fetching = RasterCache::Use::Prepare;
+    StrokeOf(graphic, false, {surface.density, surface.density});
+    fetching = RasterCache::Use::Show;
 }
 
 void Painter::EndFrame() {
@@ -151,8 +154,8 @@ Raster& Painter::Fetch(const std::string& key, Vec2 size, float stretch, Zoom zo
     const float scale = match == RasterCache::Match::Exact ? zoom.now : std::max(zoom.now, zoom.natural);
     const float density = std::min(
         {stretch * scale, kLongestSide / std::max(size.x, size.y), std::sqrt(kMostPixels / (size.x * size.y))});
-    if (Raster* known = cache.Find(key, density, match)) return *known;
-    return cache.Add(key, density, rasterise(density));
+    if (Raster* known = cache.Find(key, density, match, fetching)) return *known;
+    return cache.Add(key, density, rasterise(density), fetching);
 }
 
 std::optional<Painter::Stroke> Painter::StrokeOf(const Graphic& graphic, bool grey, Zoom zoom) {

@@ -30,7 +30,9 @@ public:
 
     /// Makes the texture that the graphic will need at its natural scale.
     void Prepare(const Graphic& graphic, const Surface& surface);
-    bool HasRoomToPrepare() const { return cache.HasRoomToSpare(); }
+    /// What was prepared before was for screens that have gone.
+    void BeginPreparing() { cache.BeginPreparing(); }
+    bool HasRoomToPrepare() { return cache.HasRoomToSpare(); }
     void EndFrame();
 
 private:
@@ -56,6 +58,7 @@ private:
     void Emit(const Stroke& stroke, const Placed& placed, const Surface& surface);
 
     RasterCache cache;
+    RasterCache::Use fetching = RasterCache::Use::Show;
     TriangleBatch batch;
     std::vector<Patch::Corner> corners;
     /// The density that each graphic wanted; tells one at rest from one that a tween is scaling.

@@ -5,13 +5,12 @@
 namespace throng::ui {
 namespace {
 
-constexpr size_t kBudget = 48 << 20;
-constexpr size_t kTrimmedTo = kBudget * 3 / 4;
-constexpr size_t kSpareBelow = kBudget * 2 / 3;
+constexpr size_t kShownTrimmedTo = RasterCache::kShownBudget * 7 / 8;
 constexpr size_t kOverhead = 16 << 10;  ///< Counted for each texture, which also bounds their number.
 
 size_t BytesOf(const Raster& raster) {
-    return size_t(raster.pixels.x * raster.pixels.y) * 4 + kOverhead;
+    const size_t level = size_t(raster.pixels.x * raster.pixels.y) * 4;
+    return (raster.hasMipmaps ? level * 4 / 3 : level) + kOverhead;
 }
 
 bool Accepts(RasterCache::Match match, float ratio) {
@@ -28,7 +27,7 @@ bool IsOpaque(const Bitmap& bitmap) {
 
 }  // namespace
 
-Raster* RasterCache::Find(const std::string& key, float density, Match match) {
+Raster* RasterCache::Find(const std::string& key, float density, Match match, Use use) {
     const auto sizes = rasters.find(key);
     if (sizes == rasters.end()) return nullptr;
     Raster* best = nullptr;
@@ -36,41 +35,73 @@ Raster* RasterCache::Find(const std::string& key, float density, Match match) {
     for (Raster& raster : sizes->second) {
         if (Accepts(match, raster.density / density) && (!best || error(raster) < error(*best))) best = &raster;
     }
-    if (best) best->lastUsed = frame;
+    if (best) {
+        best->lastUsed = frame;
+        best->prepared |= use == Use::Prepare;
+    }
     return best;
 }
 
-Raster& RasterCache::Add(const std::string& key, float density, const Bitmap& bitmap) {
-    Raster& raster =
-        rasters[key].emplace_back(Raster{gl::Texture(bitmap.width, bitmap.height, bitmap.pixels.data()),
-                                         Vec2(bitmap.width, bitmap.height), density, IsOpaque(bitmap), frame});
-    bytes += BytesOf(raster);
+Raster& RasterCache::Add(const std::string& key, float density, const Bitmap& bitmap, Use use) {
+    Raster& raster = rasters[key].emplace_back(Raster{gl::Texture(bitmap.width, bitmap.height, bitmap.pixels.data()),
+                                                      Vec2(bitmap.width, bitmap.height), density, IsOpaque(bitmap),
+                                                      frame, false, use == Use::Prepare});
+    (raster.prepared ? preparedBytes : shownBytes) += BytesOf(raster);
     return raster;
 }
 
-bool RasterCache::HasRoomToSpare() const {
-    return bytes < kSpareBelow;
+void RasterCache::BeginPreparing() {
+    preparingSince = frame;
+}
+
+bool RasterCache::HasRoomToSpare() {
+    if (preparedBytes >= kPreparedBudget) {
+        DropOldest([&](const Raster& raster) { return raster.prepared && raster.lastUsed < preparingSince; },
+                   preparedBytes, kPreparedBudget);
+    }
+    return preparedBytes < kPreparedBudget;
 }
 
 void RasterCache::EndFrame() {
     const int64_t ended = frame++;
-    if (bytes <= kBudget) return;
-    std::vector<const Raster*> idle;
+    Count();  // Mipmaps are made as they are first wanted.
+    if (shownBytes > kShownBudget) {
+        DropOldest([&](const Raster& raster) { return !raster.prepared && raster.lastUsed < ended; }, shownBytes,
+                   kShownTrimmedTo);
+    }
+}
+
+void RasterCache::Count() {
+    shownBytes = preparedBytes = 0;
+    for (const auto& [key, sizes] : rasters) {
+        for (const Raster& raster : sizes) (raster.prepared ? preparedBytes : shownBytes) += BytesOf(raster);
+    }
+}
+
+template <class Picks>
+void RasterCache::DropOldest(Picks drops, const size_t& bytes, size_t target) {
+    std::vector<const Raster*> candidates;
     for (const auto& [key, sizes] : rasters) {
         for (const Raster& raster : sizes) {
-            if (raster.lastUsed < ended) idle.push_back(&raster);
+            if (drops(raster)) candidates.push_back(&raster);
         }
     }
-    std::ranges::sort(idle, {}, &Raster::lastUsed);
-    int64_t newestDropped = -1;
-    for (const Raster* raster : idle) {
-        if (bytes <= kTrimmedTo && raster->lastUsed > newestDropped) break;
-        bytes -= BytesOf(*raster);
-        newestDropped = raster->lastUsed;
+    std::ranges::sort(candidates, {}, &Raster::lastUsed);
+    // Whole frames go at once, so that what was used together comes back together.
+    std::vector<const Raster*> dropped;
+    size_t left = bytes;
+    for (const Raster* raster : candidates) {
+        if (left <= target && (dropped.empty() || raster->lastUsed > dropped.back()->lastUsed)) break;
+        left -= BytesOf(*raster);
+        dropped.push_back(raster);
     }
-    for (auto& [key, sizes] : rasters)
-        sizes.remove_if([&](const Raster& old) { return old.lastUsed <= newestDropped; });
+    if (dropped.empty()) return;
+    std::ranges::sort(dropped);
+    for (auto& [key, sizes] : rasters) {
+        sizes.remove_if([&](const Raster& raster) { return std::ranges::binary_search(dropped, &raster); });
+    }
     std::erase_if(rasters, [](const auto& entry) { return entry.second.empty(); });
+    Count();
 }
 
 }  // namespace throng::ui

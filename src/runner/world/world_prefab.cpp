@@ -148,6 +148,16 @@ void ReadThemes(WorldManager& manager) {
     manager.cloud06Material = CloudMaterial(data["clouds"]["cloud06"].Rgba());
 }
 
+/// Builds every theme's scenery and the race's arena once and has its meshes copied to the GPU, so that their memory is
+/// taken at start and the first level of a theme costs no more than the others.
+void PrepareBackgrounds(Node& scene, const WorldManager& manager) {
+    Node& scratch = scene.AddChild("Scenery ahead").SetActive(false);
+    for (const Prefab* background : {&manager.bg4, &manager.bg2, &manager.bg3, &manager.bgMulti})
+        Instantiate(*background, &scratch);
+    for (const MeshRenderer* renderer : scratch.FindAll<MeshRenderer>(true)) PrepareAhead(renderer->mesh);
+    DestroyNow(scratch);
+}
+
 }  // namespace
 
 WorldManager& BuildWorld(Node& scene) {
@@ -168,6 +178,7 @@ WorldManager& BuildWorld(Node& scene) {
     manager.bg3 = Background("Canyon", kCanyon, materials.floor);
     manager.bgMulti = {"Arena", BuildArena};
     ReadThemes(manager);
+    PrepareBackgrounds(scene, manager);
     return manager;
 }
 

@@ -1,0 +1,88 @@
+#include "engine/ui/raster_cache.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/render/display.h"
+
+namespace throng::ui {
+namespace {
+
+constexpr int kSide = 512;  ///< A picture of 1 MB.
+constexpr size_t kMegabyte = 1 << 20;
+
+class Rasters : public testing::Test {
+protected:
+    void Add(const std::string& key, RasterCache::Use use = RasterCache::Use::Show) { cache.Add(key, 1, picture, use); }
+    bool Has(const std::string& key) { return cache.Find(key, 1, RasterCache::Match::Any) != nullptr; }
+    /// One frame in which each of the keys is shown.
+    void ShowFrame(const std::vector<std::string>& keys) {
+        for (const std::string& key : keys) {
+            if (!cache.Find(key, 1, RasterCache::Match::Exact)) Add(key);
+        }
+        cache.EndFrame();
+    }
+    static std::string Key(const char* name, size_t i) { return name + std::to_string(i); }
+
+    Display display{Display::Kind::Offscreen, "Test"};  ///< For its context.
+    Bitmap picture{kSide, kSide, std::vector<uint8_t>(size_t(kSide) * kSide * 4, 255)};
+    RasterCache cache;
+};
+
+TEST_F(Rasters, WhatWasShownGoesOldestFirstPastItsBudgetAndThePreparedStay) {
+    const size_t prepared = RasterCache::kPreparedBudget / kMegabyte / 2;
+    for (size_t i = 0; i < prepared; ++i) Add(Key("popup ", i), RasterCache::Use::Prepare);
+    const size_t shown = RasterCache::kShownBudget / kMegabyte * 2;
+    for (size_t i = 0; i < shown; ++i) ShowFrame({Key("level text ", i)});
+
+    EXPECT_LE(cache.ShownBytes(), RasterCache::kShownBudget);
+    EXPECT_GT(cache.ShownBytes(), RasterCache::kShownBudget / 2);
+    EXPECT_FALSE(Has("level text 0"));
+    EXPECT_TRUE(Has(Key("level text ", shown - 1)));
+    for (size_t i = 0; i < prepared; ++i) EXPECT_TRUE(Has(Key("popup ", i))) << i;
+    EXPECT_GE(cache.PreparedBytes(), prepared * kMegabyte);
+}
+
+TEST_F(Rasters, WhatIsOnScreenStaysHoweverMuchItIs) {
+    std::vector<std::string> screen;
+    for (size_t i = 0; i < RasterCache::kShownBudget / kMegabyte + 4; ++i) screen.push_back(Key("part ", i));
+    ShowFrame(screen);
+    ShowFrame({"one more"});  // Over budget, and the screen's parts are now the oldest.
+    ShowFrame(screen);
+
+    for (const std::string& key : screen) EXPECT_TRUE(Has(key)) << key;
+}
+
+TEST_F(Rasters, APreparationForAScreenThatHasGoneGivesWayToTheNext) {
+    size_t count = 0;
+    while (cache.HasRoomToSpare()) {  // As the warm-up does, a little each frame.
+        Add(Key("old screen ", count++), RasterCache::Use::Prepare);
+        cache.EndFrame();
+    }
+    cache.BeginPreparing();
+    cache.Find("old screen 3", 1, RasterCache::Match::Exact, RasterCache::Use::Prepare);  // Wanted again.
+
+    ASSERT_TRUE(cache.HasRoomToSpare());
+    EXPECT_FALSE(Has("old screen 0"));
+    EXPECT_TRUE(Has("old screen 3"));
+    EXPECT_TRUE(Has(Key("old screen ", count - 1)));
+    EXPECT_LT(cache.PreparedBytes(), RasterCache::kPreparedBudget);
+}
+
+TEST_F(Rasters, APreparedPictureThatIsShownKeepsItsPlace) {
+    Add("button", RasterCache::Use::Prepare);
+    ShowFrame({"button"});
+    for (size_t i = 0; i < RasterCache::kShownBudget / kMegabyte * 2; ++i) ShowFrame({Key("level text ", i)});
+    EXPECT_TRUE(Has("button"));
+}
+
+TEST_F(Rasters, SmallerCopiesAreCounted) {
+    Add("gate");
+    cache.EndFrame();
+    const size_t flat = cache.ShownBytes();
+    cache.Find("gate", 1, RasterCache::Match::Any)->hasMipmaps = true;
+    cache.EndFrame();
+    EXPECT_NEAR(double(cache.ShownBytes() - flat), double(kMegabyte) / 3, 1024);
+}
+
+}  // namespace
+}  // namespace throng::ui
