@@ -108,6 +108,22 @@ Screen RacePopup(std::string_view name, std::function<void(UiManager&)> show) {
             }};
 }
 
+/// A pack bought as a player buys it, from the gem shop or the race's coin offer, and answered on the store's sheet
+/// with its Buy or Cancel button.
+Screen PurchasePopup(std::string_view name, bool raceCoins, bool succeeded) {
+    return {name, AtLevel(raceCoins ? 10 : 30), [=](Driver& game) {
+                if (raceCoins) {
+                    OpenLobby(game);
+                    Ui().ShowCoinIapPvP();
+                } else {
+                    game.ClickWhenReady("btn_ShopGems");
+                }
+                game.ClickWhenReady(raceCoins ? "btnPack1" : "Pack1/Buy");
+                game.ClickWhenReady(succeeded ? "btnBuy" : "btnCancel");
+                game.Wait(1.5);
+            }};
+}
+
 /// Through the home screen's building button.
 void OpenIsland(Driver& game) {
     if (!scenes::IsRegistered(kBuildScene)) throw Absent("the game has no building scene yet");
@@ -178,13 +194,6 @@ Screen FightPhase(std::string_view name, std::function<void()> save, std::string
 }
 
 /// One of the store's four answers, as it switches them on.
-Screen PurchasePopup(std::string_view name, Handle<Node> IapManager::*result) {
-    return {name, {}, [result](Driver& game) {
-                (IapManager::Instance().Get()->*result)->SetActive(true);
-                game.Wait(1.5);
-            }};
-}
-
 std::vector<Screen> Screens() {
     const auto mapTutorialSeen = [](int seen) { return [=] { prefs::SetInt(keys::PP_CHOSE_MAP_TUTORIAL, seen); }; };
     return {
@@ -237,10 +246,10 @@ std::vector<Screen> Screens() {
              game.ClickWhenReady("btn_ShopGems");
              game.Wait(1.5);
          }},
-        PurchasePopup("purchase-gems-success", &IapManager::Succees_BuyGem),
-        PurchasePopup("purchase-gems-fail", &IapManager::Error_BuyGem),
-        PurchasePopup("purchase-race-coins-success", &IapManager::Succees_BuyCoinPvP),
-        PurchasePopup("purchase-race-coins-fail", &IapManager::Error_BuyCoinPvP),
+        PurchasePopup("purchase-gems-success", false, true),
+        PurchasePopup("purchase-gems-fail", false, false),
+        PurchasePopup("purchase-race-coins-success", true, true),
+        PurchasePopup("purchase-race-coins-fail", true, false),
         {"store-sheet",
          {},
          [](Driver& game) {
