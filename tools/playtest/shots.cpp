@@ -10,8 +10,10 @@
 #include "building/build/heroes/shop_hero.h"
 #include "building/build/hud/ui_build_manager.h"
 #include "building/fight/fight_ui.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/locale.h"
 #include "framework/cheat/cheat.h"
 #include "framework/loading/scene_index.h"
@@ -462,6 +464,22 @@ void Reach(const Screen& screen, Driver& game, const std::function<void()>& befo
     game.SetBot(false);
 }
 
+/// The controls that a finger could miss: under 80 px at 720 px wide. The sizes are those at 720 px wide.
+std::vector<ui::WidgetInfo> TooSmallToTap() {
+    constexpr float kFinger = 80;
+    constexpr float kSlack = 2;  ///< Of rounding, and of a press's squash.
+    const float toReference = 720 / screen::Size().x;
+    std::vector<ui::WidgetInfo> small;
+    for (const ui::WidgetInfo& control : ui::VisibleWidgets()) {
+        const Vec2 size = control.area.Size() * toReference;
+        const bool developers = control.path.find("/CheatCorners/") != std::string::npos;  // Unseen, on purpose.
+        if (control.isControl && control.tappable && !developers && std::min(size.x, size.y) < kFinger - kSlack) {
+            small.push_back({.path = control.path, .area = {{0, 0}, size}});
+        }
+    }
+    return small;
+}
+
 }  // namespace
 
 void ReachScreen(std::string_view name, Driver& game, const std::function<void()>& beforeBoot) {
@@ -488,13 +506,20 @@ bool TakeShots(const ShotsOptions& shots, const DriverOptions& options, std::ost
             if (!shots.language.empty() && !locale::SetLanguage(shots.language)) {
                 throw DriverError(fmt::format("no language is called {}", shots.language));
             }
-            Reach(screen, game, {});
+            Reach(screen, game, [&] {
+                if (shots.adverts) CurrentSettings().mediation.fill.insert(AdFormat::Rectangle);
+            });
             const auto file = shots.folder / fmt::format("{}.png", screen.name);
             game.Shot(file);
             ++taken;
             report << fmt::format("shot    {}", screen.name) << std::endl;
             for (const std::string& path : Driver::Overflowing()) {
                 report << fmt::format("        overflows: {}", path) << std::endl;
+            }
+            for (const ui::WidgetInfo& control : TooSmallToTap()) {
+                report << fmt::format("        too small: {} ({:.0f}x{:.0f} at 720 wide)", control.path,
+                                      control.area.max.x, control.area.max.y)
+                       << std::endl;
             }
         } catch (const Absent& why) {
             ++absent;
