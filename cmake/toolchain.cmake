@@ -43,5 +43,5 @@ pkg_check_modules(Xml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Backends REQUIRED IMPORTED_TARGET
-    glesv2 egl pangocairo librsvg-2.0 gdk-pixbuf-2.0 openal sqlite3 libcurl spdlog)
+    glesv2 egl x11 pangocairo librsvg-2.0 gdk-pixbuf-2.0 openal sqlite3 libcurl spdlog)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -106,6 +106,9 @@ void Play(const LaunchOptions& options) {
 int main(int argc, char** argv) {
     using namespace throng;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
+    // A write to a connection that the other end has dropped (the display's, a server's) fails as an error to handle,
+    // rather than ending the game unsaved.
+    std::signal(SIGPIPE, SIG_IGN);
 
     CLI::App commandLine("Throng: grow a crowd and run it to the finish. Drag to steer.", "throng");
     LaunchOptions options;

@@ -122,7 +122,8 @@ void AdvertCard::SetRectangle(bool shown) {
 }
 
 void AdvertCard::TellScreens() const {
-    kit::SetAdvertInsets(ShowsRectangle() ? kRectangleTop + kRectangleSize.y + kRectangleMargin : 0,
+    // Below the rectangle's frame, a margin more keeps the title ribbons that overhang cards clear of its tag.
+    kit::SetAdvertInsets(ShowsRectangle() ? kRectangleTop + kRectangleSize.y + 2 * kRectangleMargin : 0,
                          ShowsBanner() ? kBannerHeight : 0);
 }
 

@@ -7,6 +7,7 @@
 #include "screens/currency/popup_ingame.h"
 #include "screens/home/popup_home.h"
 #include "screens/home/race_iocn.h"
+#include "screens/purchase/purchase_layout.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -31,6 +32,8 @@ UiManager& BuildScreens(Node& scene) {
     BuildSkinScreens(canvas, ui);
     BuildResultScreens(canvas, ui);
     BuildRaceScreens(canvas, ui);
+    // Last, so that a purchase's result shows over the screen it was bought from: the race's coin offer too.
+    BuildPurchaseResults(canvas, canvas.node().Get<PurchaseResultsLink>());
 
     BuildCurrencyBar(AddScreenCanvas(scene, "CurrencyCanvas", kCurrencyOrder));
 

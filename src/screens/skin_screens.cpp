@@ -18,10 +18,9 @@ void BuildSkinScreens(Node& canvas, UiManager& ui) {
 
     BuildPopupShop(canvas, ui);
     BuildSkinOffers(canvas, ui);
-    // The store's packs are sold from the gem shop, and tell their result over every screen here.
+    // The store's packs are sold from the gem shop; their results are built over every screen (BuildScreens).
     auto& results = canvas.Add<PurchaseResultsLink>();
     BuildShortagePopups(canvas, ui, results);
-    BuildPurchaseResults(canvas, results);
     BuildPopupNointernet(canvas, ui);
 }
 

@@ -78,5 +78,31 @@ TEST_F(KitTest, AnEnlargedBoxStaysOnTheScreenAndClearOfAdverts) {
     EXPECT_GE(box->ScreenArea().min.y, 99.5);
 }
 
+TEST_F(KitTest, BesideAnAdvertACardShrinksOnlyAsFarAsItNeeds) {
+    Node& root = Draft();
+    Node& canvas = kit::ScreenCanvas(root, "Canvas");
+    // A free-form screen keeps a whole reference screen in view; a popup's card needs only its own height.
+    const auto screenArea = kit::AdvertSafeArea(canvas, "Screen");
+    const auto free = kit::Button(screenArea, "Free", "", Tone::Green, {300, 100});
+    Node& popup = kit::Group(kit::AdvertSafeArea(canvas, "PopupArea"), "Popup");
+    const auto card = kit::FitBox(popup, "Card", {640, 600});
+    const auto button = kit::Button(card, "Button", "", Tone::Green, {300, 100});
+    root.SetActive(true);
+    kit::SetAdvertInsets(580, 0);
+    Frames(2);
+    EXPECT_NEAR(button.rect().ScreenArea().Size().y, 100, 0.5);
+    EXPECT_NEAR(free.rect().ScreenArea().Size().y, 100 * 700.0f / 1280, 0.5);
+    EXPECT_LE(card->ScreenArea().max.y, 700.5);
+
+    // A taller card shrinks to what room there is; a hidden one asks for none.
+    card.Sized({640, 1000});
+    Frames(2);
+    EXPECT_NEAR(button.rect().ScreenArea().Size().y, 70, 0.5);
+    EXPECT_LE(card->ScreenArea().max.y, 700.5);
+    popup.SetActive(false);
+    Frames(2);
+    EXPECT_NEAR(canvas.Find("PopupArea")->LocalScale().x, 700.0f / 1280, 1e-3);
+}
+
 }  // namespace
 }  // namespace throng

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/render/display.h"
 
 namespace throng::ui {
@@ -73,6 +74,15 @@ TEST_F(Rasters, APreparedPictureThatIsShownKeepsItsPlace) {
     ShowFrame({"button"});
     for (size_t i = 0; i < RasterCache::kShownBudget / kMegabyte * 2; ++i) ShowFrame({Key("level text ", i)});
     EXPECT_TRUE(Has("button"));
+}
+
+TEST_F(Rasters, ALargerScreenKeepsMoreOfItsLargerPictures) {
+    screen::Resize(1440, 2560);
+    const size_t shown = RasterCache::kShownBudget / kMegabyte * 2;
+    for (size_t i = 0; i < shown; ++i) ShowFrame({Key("level text ", i)});
+    EXPECT_TRUE(Has("level text 0"));
+    EXPECT_GT(cache.ShownBytes(), RasterCache::kShownBudget);
+    screen::Resize(720, 1280);
 }
 
 TEST_F(Rasters, SmallerCopiesAreCounted) {

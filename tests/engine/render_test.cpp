@@ -69,6 +69,18 @@ TEST_F(Cameras, ATallerScreenKeepsTheWidthOfTheView) {
     EXPECT_NEAR(camera.WorldToScreen({1, 0, 5}).x, before, 0.01f);
 }
 
+TEST_F(Cameras, ATallerScreenCanKeepTheHeightInstead) {
+    camera.heightKeptDownTo = 0;
+    const Vec3 nearTop{0, 2, 5};
+    const float shareOfHeight = camera.WorldToScreen(nearTop).y / 1280;
+    screen::Resize(720, 1560);
+    EXPECT_NEAR(camera.WorldToScreen(nearTop).y / 1560, shareOfHeight, 1e-4f);
+    camera.heightKeptDownTo = 9.0f / 19.5f;  // Kept down to this very screen, and no further.
+    EXPECT_NEAR(camera.WorldToScreen(nearTop).y / 1560, shareOfHeight, 1e-4f);
+    screen::Resize(720, 1680);
+    EXPECT_LT(camera.WorldToScreen(nearTop).y / 1680, shareOfHeight - 0.01f);
+}
+
 TEST_F(Cameras, VisibilityAllowsForTheBendAndTheLayers) {
     const MeshRenderer& aside = Show({-50, 0, 100});
     EXPECT_FALSE(aside.IsVisible());

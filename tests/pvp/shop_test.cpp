@@ -197,6 +197,8 @@ TEST_F(Shop, TheOffersPacksGoByLeagueAndAreGrantedByTheStore) {
     game.Click("StoreSheet/.../btnBuy");
     game.Wait(0.5);
     EXPECT_EQ(VariableSystem::currentCoinPvP.Get(), 60u);
+    EXPECT_EQ(Driver::TextOf("PurchaseSuccesCoinPvP/.../Value"), "+60");
+    EXPECT_TRUE(Driver::CanTap("PurchaseSuccesCoinPvP/.../btnOk"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The stairs, the boss and the mine shaft, played: reached from the road, won, and the boss also lost.
 #include "engine/core/data.h"
+#include "engine/input/input.h"
+#include "engine/render/visuals.h"
 #include "framework/saves/variable_system.h"
 #include "playtest/probe.h"
 #include "runner/crowd/hero_unit_base.h"
@@ -112,6 +114,27 @@ TEST_F(EndGames, EachIsReachedFromTheRoadAndWon) {
                 break;
         }
     }
+}
+
+TEST_F(EndGames, TheBossFightFillsATallScreenAsItDoesAShortOne) {
+    // Where the crowd stands on the screen, as a share of its height, on a 9:16 screen and on a 9:19.5 one.
+    const auto shares = [] {
+        const auto shareAt = [](int height) {
+            screen::Resize(720, height);
+            return Camera::Main()->WorldToScreen(Crowd().node().Position()).y / static_cast<float>(height);
+        };
+        return std::pair{shareAt(1280), shareAt(1560)};
+    };
+    RunUpTo(kBossLevel, 30);
+    game.Wait(0.5);
+    const auto running = shares();
+    EXPECT_GT(std::abs(running.first - running.second), 0.02f) << "the road keeps its width, for the gates";
+
+    FightTheBoss(0);
+    game.Wait(4);  // Until the camera has its pose.
+    const auto fighting = shares();
+    EXPECT_NEAR(fighting.first, fighting.second, 0.005f);
+    screen::Resize(720, 1280);
 }
 
 TEST_F(EndGames, StairsPayTheStepBelowTheLastUnitsStep) {

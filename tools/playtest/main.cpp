@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
         commandLine.add_option("--shots", shots.folder, "Read no commands: shoot every screen into FOLDER");
     commandLine.add_option("--language", shots.language, "Of the shots: a language's name, as \"German\"")
         ->needs(shotsFolder);
+    commandLine.add_flag("--adverts", shots.adverts, "Of the shots: rectangle adverts fill too")->needs(shotsFolder);
     commandLine.add_option("--only", shots.only, "Of the shots: just these screens")
         ->delimiter(',')
         ->check(CLI::IsMember(ShotNames()))

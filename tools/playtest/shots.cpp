@@ -10,8 +10,10 @@
 #include "building/build/heroes/shop_hero.h"
 #include "building/build/hud/ui_build_manager.h"
 #include "building/fight/fight_ui.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/locale.h"
 #include "framework/cheat/cheat.h"
 #include "framework/loading/scene_index.h"
@@ -106,6 +108,22 @@ Screen RacePopup(std::string_view name, std::function<void(UiManager&)> show) {
             }};
 }
 
+/// A pack bought as a player buys it, from the gem shop or the race's coin offer, and answered on the store's sheet
+/// with its Buy or Cancel button.
+Screen PurchasePopup(std::string_view name, bool raceCoins, bool succeeded) {
+    return {name, AtLevel(raceCoins ? 10 : 30), [=](Driver& game) {
+                if (raceCoins) {
+                    OpenLobby(game);
+                    Ui().ShowCoinIapPvP();
+                } else {
+                    game.ClickWhenReady("btn_ShopGems");
+                }
+                game.ClickWhenReady(raceCoins ? "btnPack1" : "Pack1/Buy");
+                game.ClickWhenReady(succeeded ? "btnBuy" : "btnCancel");
+                game.Wait(1.5);
+            }};
+}
+
 /// Through the home screen's building button.
 void OpenIsland(Driver& game) {
     if (!scenes::IsRegistered(kBuildScene)) throw Absent("the game has no building scene yet");
@@ -176,13 +194,6 @@ Screen FightPhase(std::string_view name, std::function<void()> save, std::string
 }
 
 /// One of the store's four answers, as it switches them on.
-Screen PurchasePopup(std::string_view name, Handle<Node> IapManager::*result) {
-    return {name, {}, [result](Driver& game) {
-                (IapManager::Instance().Get()->*result)->SetActive(true);
-                game.Wait(1.5);
-            }};
-}
-
 std::vector<Screen> Screens() {
     const auto mapTutorialSeen = [](int seen) { return [=] { prefs::SetInt(keys::PP_CHOSE_MAP_TUTORIAL, seen); }; };
     return {
@@ -235,10 +246,10 @@ std::vector<Screen> Screens() {
              game.ClickWhenReady("btn_ShopGems");
              game.Wait(1.5);
          }},
-        PurchasePopup("purchase-gems-success", &IapManager::Succees_BuyGem),
-        PurchasePopup("purchase-gems-fail", &IapManager::Error_BuyGem),
-        PurchasePopup("purchase-race-coins-success", &IapManager::Succees_BuyCoinPvP),
-        PurchasePopup("purchase-race-coins-fail", &IapManager::Error_BuyCoinPvP),
+        PurchasePopup("purchase-gems-success", false, true),
+        PurchasePopup("purchase-gems-fail", false, false),
+        PurchasePopup("purchase-race-coins-success", true, true),
+        PurchasePopup("purchase-race-coins-fail", true, false),
         {"store-sheet",
          {},
          [](Driver& game) {
@@ -453,6 +464,22 @@ void Reach(const Screen& screen, Driver& game, const std::function<void()>& befo
     game.SetBot(false);
 }
 
+/// The controls that a finger could miss: under 80 px at 720 px wide. The sizes are those at 720 px wide.
+std::vector<ui::WidgetInfo> TooSmallToTap() {
+    constexpr float kFinger = 80;
+    constexpr float kSlack = 2;  ///< Of rounding, and of a press's squash.
+    const float toReference = 720 / screen::Size().x;
+    std::vector<ui::WidgetInfo> small;
+    for (const ui::WidgetInfo& control : ui::VisibleWidgets()) {
+        const Vec2 size = control.area.Size() * toReference;
+        const bool developers = control.path.find("/CheatCorners/") != std::string::npos;  // Unseen, on purpose.
+        if (control.isControl && control.tappable && !developers && std::min(size.x, size.y) < kFinger - kSlack) {
+            small.push_back({.path = control.path, .area = {{0, 0}, size}});
+        }
+    }
+    return small;
+}
+
 }  // namespace
 
 void ReachScreen(std::string_view name, Driver& game, const std::function<void()>& beforeBoot) {
@@ -479,13 +506,20 @@ bool TakeShots(const ShotsOptions& shots, const DriverOptions& options, std::ost
             if (!shots.language.empty() && !locale::SetLanguage(shots.language)) {
                 throw DriverError(fmt::format("no language is called {}", shots.language));
             }
-            Reach(screen, game, {});
+            Reach(screen, game, [&] {
+                if (shots.adverts) CurrentSettings().mediation.fill.insert(AdFormat::Rectangle);
+            });
             const auto file = shots.folder / fmt::format("{}.png", screen.name);
             game.Shot(file);
             ++taken;
             report << fmt::format("shot    {}", screen.name) << std::endl;
             for (const std::string& path : Driver::Overflowing()) {
                 report << fmt::format("        overflows: {}", path) << std::endl;
+            }
+            for (const ui::WidgetInfo& control : TooSmallToTap()) {
+                report << fmt::format("        too small: {} ({:.0f}x{:.0f} at 720 wide)", control.path,
+                                      control.area.max.x, control.area.max.y)
+                       << std::endl;
             }
         } catch (const Absent& why) {
             ++absent;

@@ -19,6 +19,7 @@ struct ShotsOptions {
     std::filesystem::path folder;   ///< Where NAME.png goes for each screen.
     std::string language;           ///< A name that the settings' language list knows; empty keeps English.
     std::vector<std::string> only;  ///< Just these screens; empty for all of them.
+    bool adverts = false;           ///< Rectangle adverts fill too, as the settings can let them.
 };
 
 /// The screen is not in the game: reported, not a failure.
@@ -33,8 +34,8 @@ std::vector<std::string> ShotNames();
 /// Absent for a screen that the game lacks, and what else stopped the way.
 void ReachScreen(std::string_view name, Driver& game, const std::function<void()>& beforeBoot = {});
 
-/// Writes a line for each screen (shot, failed with why, or absent from the game), the texts that overflow, and a
-/// summary. False if a screen that the game has could not be shot.
+/// Writes a line for each screen (shot, failed with why, or absent from the game), the texts that overflow, the
+/// controls too small for a finger, and a summary. False if a screen that the game has could not be shot.
 bool TakeShots(const ShotsOptions& shots, const DriverOptions& options, std::ostream& report);
 
 }  // namespace throng

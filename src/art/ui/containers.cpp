@@ -27,23 +27,43 @@ class ShrinkToFit : public Fitter {
 public:
     Handle<ui::Rect> box;
 
+    /// The room that its box asks for, at reference size.
+    Vec2 Wanted() const { return glm::max(box->Size() * Vec2(box->node().LocalScale()), Vec2(1)); }
+
 private:
     void Fit(Vec2 room) override {
-        const Vec2 wanted = glm::max(box->Size() * Vec2(box->node().LocalScale()), Vec2(1));
+        const Vec2 wanted = Wanted();
         node().SetLocalScale(std::min({1.0f, room.x / wanted.x, room.y / wanted.y}));
     }
 };
 
+/// Shrinks no more than what it holds needs: as far as its tallest fitted box when it holds any, so that a card and
+/// its buttons keep the largest size that the room beside the adverts allows; else as far as a whole reference screen.
 class GiveWayToAdverts : public Fitter {
     void Fit(Vec2 room) override {
         const auto [top, bottom] = PerRun<AdvertInsets>();
         const float height = std::max(room.y - top - bottom, 1.0f);
-        const float scale = std::min(1.0f, height / std::min(room.y, ui::kReferenceSize.y));
+        const float scale = std::min(1.0f, height / std::min(room.y, Needed()));
         node().SetLocalScale(scale);
         node()
             .Get<ui::Rect>()
             .SetSize(Vec2(room.x, height) / scale - room)
             .SetAnchoredPosition({0, (bottom - top) / 2});
+    }
+
+    /// Looks among its children and theirs, as a popup's card lies in the popup that lies in the area.
+    float Needed() const {
+        float tallest = 0;
+        const auto measure = [&tallest](const Node& node) {
+            const auto* fitted = node.TryGet<ShrinkToFit>();
+            if (fitted && node.IsActive()) tallest = std::max(tallest, fitted->Wanted().y);
+            return fitted != nullptr;
+        };
+        for (const Node* child : node().Children()) {
+            if (!child->IsActive() || measure(*child)) continue;
+            for (const Node* grandchild : child->Children()) measure(*grandchild);
+        }
+        return tallest > 0 ? tallest : ui::kReferenceSize.y;
     }
 };
 

@@ -66,7 +66,7 @@ Piece<ui::Button> PictureButton(Node& parent, std::string_view name, Sprite spri
 }
 
 Piece<ui::Button> TextButton(Node& parent, std::string_view name, Words words) {
-    constexpr Vec2 kSize{400, kSmallestTarget};
+    constexpr Vec2 kSize{400, 100};  ///< Taller than a finger, as the card that it lies on may shrink.
     const auto button = PictureButton(parent, name, {}, kSize);
     Face(button).color = kClear;
     button->greysOut = false;
@@ -75,7 +75,11 @@ Piece<ui::Button> TextButton(Node& parent, std::string_view name, Words words) {
 }
 
 Piece<ui::Button> CloseButton(Node& parent, std::string_view name) {
-    return IconButton(parent, name, Icon("close"), Tone::Red, 80).At(Anchor::TopRight, {-18, -14});
+    // Its unseen margin keeps it a finger wide on a card that shrinks beside an advert.
+    constexpr float kReach = 100;
+    const auto button = IconButton(parent, name, Icon("close"), Tone::Red, 80).At(Anchor::TopRight, {-18, -14});
+    button.rect().SetSize(Vec2(kReach));
+    return button;
 }
 
 Piece<ui::Button> TapArea(Node& parent, std::string_view name) {

@@ -94,7 +94,8 @@ Piece<ui::Rect> Group(Node& parent, std::string_view name);
 Piece<ui::Rect> Box(Node& parent, std::string_view name, Vec2 size);
 /// A centred box that game code may enlarge: its holder shrinks it as far as needed to stay within the parent.
 Piece<ui::Rect> FitBox(Node& parent, std::string_view name, Vec2 size);
-/// Fills its parent, less what adverts cover now. It is scaled down as it gives way, so it stays 1280 or more tall.
+/// Fills its parent, less what adverts cover now. It is scaled down as it gives way, so that it stays 1280 or more
+/// tall, or, when it holds fit boxes, as tall as the tallest of them.
 Piece<ui::Rect> AdvertSafeArea(Node& parent, std::string_view name = "Area");
 /// For whoever shows adverts: what they cover at the top and the bottom of the screen.
 void SetAdvertInsets(float top, float bottom);

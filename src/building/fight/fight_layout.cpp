@@ -65,7 +65,8 @@ UILose& BuildLose(Node& canvas) {
     auto& popup = popups::Add<UILose>(canvas, "UILose");
     popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
     // The card gives way to the advert that the popup shows above it.
-    auto card = kit::Panel(kit::AdvertSafeArea(popup.node()), "Card", {600, 600});
+    auto room = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Room", {640, 700});
+    auto card = kit::Panel(room, "Card", {600, 600}).At({0, -30});
     kit::Ribbon(card, Term("THE CASTLE HOLDS"), Tone::Red, 640).At(Anchor::Top, {0, 30});
     // Midway between the ribbon and the retry button.
     kit::Rays(card, "Rays", 330, palette::kRed.WithAlpha(0.35f)).At({0, 100}).With<Spin>(Vec3(0, 0, 12));

@@ -151,6 +151,9 @@ Camera& BuildCamera(Node& scene) {
     eye.LookAt(kCameraLooksAt);
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 63;
+    // The crowd stands at the bottom edge and the castle near the top: a tall phone shows the same fight larger, with
+    // less grass beside the road, rather than bare road below the crowd.
+    camera.heightKeptDownTo = 0;
     auto& environment = scene.AddChild("Light").Add<Environment>();
     environment.fogStart = 70;
     environment.fogEnd = 200;

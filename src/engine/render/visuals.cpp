@@ -9,12 +9,11 @@
 namespace throng {
 namespace {
 
-constexpr float kReferenceAspect = 9.0f / 16;
-
 /// Half the width and height of what a camera sees at a depth of 1.
 Vec2 HalfExtent(const Camera& camera) {
     const float aspect = screen::Aspect();
-    const float height = std::tan(glm::radians(camera.fieldOfView) / 2) * std::max(1.0f, kReferenceAspect / aspect);
+    const float height =
+        std::tan(glm::radians(camera.fieldOfView) / 2) * std::max(1.0f, camera.heightKeptDownTo / aspect);
     return {height * aspect, height};
 }
 

@@ -38,6 +38,10 @@ private:
 class Camera : public Component {
 public:
     float fieldOfView = 60;  ///< Degrees from the bottom to the top of a 9:16 screen; a taller one keeps the width.
+    /// The narrowest aspect (width over height) that still sees the whole field of view from bottom to top; a
+    /// narrower screen keeps the width seen at this one. Lower it for a view that must fill a tall screen, at the
+    /// cost of its sides; 0 keeps the height on any screen.
+    float heightKeptDownTo = 9.0f / 16;
     float nearClip = 0.3f;
     float farClip = 220;
     LayerMask layers = kAllLayers;

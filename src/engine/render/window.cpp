@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/render/display_connection.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -68,7 +70,7 @@ Window::Video::Video(Display::Kind kind) {
 }
 
 Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!display_connection::Lost()) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
@@ -88,11 +90,23 @@ Window::Window(Display::Kind kind, std::string_view title) : kind(kind), video(k
     if (!context) FailWithSdlError("OpenGL ES 3 is not available");
     KeepLibrariesLoaded();
     if (!shown) return;
+    display_connection::Watch(window.get());
 
     SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
     // A late frame is better shown at once than held for the next refresh; not every driver can do that.
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     FitScreen();
+}
+
+Window::~Window() {
+    if (!display_connection::Lost()) return;
+    // What the window system held went with the connection; asking it to let go would only fail.
+    (void)context.release();
+    (void)window.release();
+}
+
+void Window::Swap() {
+    if (!display_connection::Lost()) SDL_GL_SwapWindow(window.get());
 }
 
 glm::ivec2 Window::PixelSize() const {
@@ -112,13 +126,23 @@ void Window::FitScreen() const {
 }
 
 Display::Status Window::PumpEvents() {
-    if (kind == Display::Kind::Offscreen) return status;
+    if (kind == Display::Kind::Offscreen || status.closed) return status;
+    if (display_connection::Lost()) return Disconnected();
     if (input::WantsText() != bool(SDL_IsTextInputActive())) {
         input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
     }
     if (status.minimised) SDL_WaitEventTimeout(nullptr, kMinimisedWaitMs);
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    if (display_connection::Lost()) return Disconnected();
     FitScreen();
+    return status;
+}
+
+Display::Status Window::Disconnected() {
+    log::Warn("The connection to the display was lost: saving and quitting");
+    mouseDown = false;
+    input::CancelFingers();
+    status.closed = true;
     return status;
 }
 

@@ -14,9 +14,11 @@ class Window {
 public:
     /// Leaves its context current.
     Window(Display::Kind kind, std::string_view title);
+    ~Window();
 
+    /// Once the connection to the display is lost, says the window is closed; from then on it touches nothing of it.
     Display::Status PumpEvents();
-    void Swap() { SDL_GL_SwapWindow(window.get()); }
+    void Swap();
 
     glm::ivec2 PixelSize() const;
     /// The bottom left corner of the game's screen. A window too wide or too tall for the game has bars beside it.
@@ -28,6 +30,7 @@ private:
         ~Video();
     };
 
+    Display::Status Disconnected();
     void FitScreen() const;
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
+#include "engine/ui/rect.h"
+
 namespace throng::ui {
 namespace {
 
-constexpr size_t kShownTrimmedTo = RasterCache::kShownBudget * 7 / 8;
 constexpr size_t kOverhead = 16 << 10;  ///< Counted for each texture, which also bounds their number.
 
 size_t BytesOf(const Raster& raster) {
@@ -55,20 +57,27 @@ void RasterCache::BeginPreparing() {
 }
 
 bool RasterCache::HasRoomToSpare() {
-    if (preparedBytes >= kPreparedBudget) {
+    const size_t budget = ForThisScreen(kPreparedBudget);
+    if (preparedBytes >= budget) {
         DropOldest([&](const Raster& raster) { return raster.prepared && raster.lastUsed < preparingSince; },
-                   preparedBytes, kPreparedBudget);
+                   preparedBytes, budget);
     }
-    return preparedBytes < kPreparedBudget;
+    return preparedBytes < budget;
 }
 
 void RasterCache::EndFrame() {
     const int64_t ended = frame++;
     Count();  // Mipmaps are made as they are first wanted.
-    if (shownBytes > kShownBudget) {
+    if (const size_t budget = ForThisScreen(kShownBudget); shownBytes > budget) {
         DropOldest([&](const Raster& raster) { return !raster.prepared && raster.lastUsed < ended; }, shownBytes,
-                   kShownTrimmedTo);
+                   budget * 7 / 8);
     }
+}
+
+size_t RasterCache::ForThisScreen(size_t budget) {
+    const Vec2 size = screen::Size();
+    const float share = size.x * size.y / (kReferenceSize.x * kReferenceSize.y);
+    return share > 1 ? static_cast<size_t>(static_cast<double>(budget) * share) : budget;
 }
 
 void RasterCache::Count() {

@@ -32,7 +32,8 @@ public:
     /// What a raster is fetched for.
     enum class Use { Show, Prepare };
 
-    /// Of what has been shown and is not on screen now; the oldest go until it is back to 7/8 of this.
+    /// Of what has been shown and is not on screen now; the oldest go until it is back to 7/8 of this. Both budgets
+    /// are for a screen of the reference size, and grow with a larger one, whose pictures are larger.
     static constexpr size_t kShownBudget = 16 << 20;
     /// Of what is prepared ahead: preparing stops at it.
     static constexpr size_t kPreparedBudget = 32 << 20;
@@ -54,6 +55,7 @@ public:
 
 private:
     void Count();
+    static size_t ForThisScreen(size_t budget);
     /// Drops rasters that `drops` picks, oldest first, until `bytes` is at most `target`.
     template <class Picks>
     void DropOldest(Picks drops, const size_t& bytes, size_t target);

@@ -74,6 +74,10 @@ PopupLeaderBoard& BuildLeaderboard(Node& canvas, UiManager&) {
     auto card = popups::DimmedCard(popup, kCard, Term("LEADERBOARD"), Tone::Gold, popups::From::Bottom);
     kit::CloseButton(card, "btnClose").OnClick(popup, &PopupLeaderBoard::OnClick_Close);
 
+    // Under the rows, where a short ranking leaves the list bare.
+    kit::Picture(card, "Podium", kit::Icon("podium"), {280, 280})
+        .At(Anchor::Top, {0, -500})
+        .Colored(palette::kLilac.WithAlpha(0.6f));
     auto list = kit::ScrollList(card, "List", kList, 12).At(Anchor::Top, {0, -410});
     popup.layoutGroup = list->content->node();
     popup.rowTemplate = RowTemplate();

@@ -33,7 +33,7 @@ PopupFrorile& BuildProfile(Node& canvas) {
     auto face = kit::Patch(card, "Face", {220, 220}, palette::kLilac, 36).At(Anchor::Top, {0, -210});
     popup.imgAvatar = kit::Picture(face, "imgAvatar", {}, {200, 200});
     popup.btnChooseAvatar =
-        kit::IconButton(face, "btnChooseAvatar", kit::Icon("pencil"), Tone::Gold, 84).At(Anchor::BottomRight, {10, 10});
+        kit::IconButton(face, "btnChooseAvatar", kit::Icon("pencil"), Tone::Gold, 96).At(Anchor::BottomRight, {10, 10});
 
     auto field = kit::Field(card, "inputName", Term("Your name"), {500, 96}).At(Anchor::Top, {0, -400});
     popup.inputName = field;
@@ -49,7 +49,7 @@ PopupFrorile& BuildProfile(Node& canvas) {
     flag.txtNameCountry = kit::Prose(country, "txtNameCountry", "", 32, {256, 90}).At({12, 0});
     popup.chooseflag = flag;
     popup.btnChooseCountry =
-        kit::IconButton(country, "btnChooseCountry", kit::Icon("flag"), Tone::Gold, 84).At(Anchor::Right, {-54, 0});
+        kit::IconButton(country, "btnChooseCountry", kit::Icon("flag"), Tone::Gold, 96).At(Anchor::Right, {-54, 0});
 
     popup.btnOk = kit::Button(card, "btnOk", Term("OK"), Tone::Green, {320, 112}).At(Anchor::Bottom, {0, 90});
     // The name is kept first, and only if it passes the check; then OK checks it again and uploads it.

@@ -86,6 +86,7 @@ PopupFindingOppnent& BuildSearch(Node& canvas) {
     auto slots = kit::Row(area, "Slots", 24).At(Anchor::Top, {0, -635});
     for (int i = 0; i < 2; ++i) {
         auto slot = kit::Patch(slots, "Slot" + std::to_string(i), {80, 80}, palette::kPaper.WithAlpha(0.35f), 22);
+        kit::Picture(slot, "Empty", kit::Icon("plus"), {40, 40}).Colored(palette::kPaper.WithAlpha(0.7f));
         popup.imgBoosterTrapSPs.push_back(kit::Picture(slot, "Picture", {}, {62, 62}).Hidden());
     }
     popups::Slide(popup, slots, popups::From::Bottom);

@@ -28,6 +28,7 @@ void CameraFollow::OnLateFrame() {
 }
 
 void CameraFollow::ResetCamera() {
+    ThisCamera->heightKeptDownTo = kHeightKeptWhileRunning;
     offset = defaultOffset;
     smoothSpeed = kTrailing;
     node().SetPosition(defaultOffset).SetRotation(Euler(defaultRotation));
@@ -40,18 +41,22 @@ void CameraFollow::SetEnableCameraComponent(bool value) {
 
 void CameraFollow::TriggerEndgameStairCamera() {
     StartRoutine(IEChangeOffset(engageStairCamOffset, 1, engageStairRotation, 1.25f, true));
+    FillTallScreen(1);
 }
 
 void CameraFollow::TriggerEndgameStairWinningCamera() {
     StartRoutine(IEChangeOffset(winningStairCamOffset, 1, winningStairRotation, 2));
+    FillTallScreen(1);
 }
 
 void CameraFollow::TriggerFightBossCamera() {
     StartRoutine(IEChangeOffsetFightBoss(fightBossCamOffset, 2.5f, fightBossCamRotation, 2.5f));
+    FillTallScreen(2.5f);
 }
 
 void CameraFollow::TriggerEngageMineShaftCamera() {
     StartRoutine(IEChangeOffset(mineShaftCamOffset, 1, mineShaftCamRotation, 1));
+    FillTallScreen(1);
 }
 
 void CameraFollow::TriggerEngagePinballCamera() {
@@ -64,6 +69,10 @@ void CameraFollow::TriggerEndPinballCamera() {
 
 void CameraFollow::TriggerMultiFightCamera() {
     StartRoutine(IEChangeOffsetFightBoss(fightMultiCamOffset, 2.5f, fightMultiCamRotation, 2.5f));
+}
+
+void CameraFollow::FillTallScreen(float seconds) {
+    tween::Field(*ThisCamera, ThisCamera->heightKeptDownTo, kHeightKeptInEndGames, seconds).SetEase(Ease::Linear);
 }
 
 Routine CameraFollow::IEChangeOffset(Vec3 newOffset, float durationOffset, Vec3 newRotation, float durationRotation,

@@ -57,6 +57,12 @@ public:
 
 private:
     Routine Swoop();
+    /// Over the pose's change: an end-game that the crowd stands still in fills a tall screen as it does a 9:16 one,
+    /// instead of showing bare road under the crowd. The run and the pinball board keep their width, for the gates.
+    void FillTallScreen(float seconds);
+
+    static constexpr float kHeightKeptWhileRunning = 9.0f / 16;
+    static constexpr float kHeightKeptInEndGames = 9.0f / 21;
 
     Vec3 defaultOffset{0}, defaultRotation{0};
 };

@@ -20,16 +20,17 @@ namespace throng {
 namespace {
 
 constexpr Vec2 kDialog{640, 600};
-constexpr float kAboveAdvert = 170;  ///< The dialog's centre, above the screen's; the advert frame goes under it.
+constexpr float kRibbonRoom = 100;  ///< Above the dialog, for its title ribbon.
 
 template <class Popup>
 Popup& AddCoinShortage(Node& canvas, std::string_view name, Action close) {
     auto& popup = popups::Add<Popup>(canvas, name);
     Node& root = popup.node();
     kit::Dimmer(root, "Dimmer");
-    const auto area = kit::FitBox(kit::AdvertSafeArea(root), "panel", {kDialog.x, kDialog.y + 2 * kAboveAdvert});
-    const auto dialog =
-        kit::Dialog(area, "Dialog", kDialog, Term("NOT ENOUGH COINS"), Tone::Gold).At({0, kAboveAdvert}).With<PopIn>();
+    const auto area = kit::FitBox(kit::AdvertSafeArea(root), "panel", {kDialog.x, kDialog.y + kRibbonRoom});
+    const auto dialog = kit::Dialog(area, "Dialog", kDialog, Term("NOT ENOUGH COINS"), Tone::Gold)
+                            .At({0, -kRibbonRoom / 2})
+                            .With<PopIn>();
     kit::Rays(dialog, "Rays", 300, palette::kYellow.WithAlpha(0.5f)).At({0, 110});
     kit::Picture(dialog, "Coins", kit::Icon("coin"), {150, 150}).At({0, 110}).With<Bob>(Vec3(0, 6, 0));
     kit::Prose(dialog, "Offer", Term("Watch a video for free coins!"), 36, {500, 96}).At({0, -30});

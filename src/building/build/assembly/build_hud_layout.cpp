@@ -99,7 +99,9 @@ void AddBuildButton(Node& area, PopupBuildHome& hud) {
 
 void AddOffer(Node& canvas, GemOffer& offer, UIBuildManager& ui) {
     kit::Dimmer(offer.node(), "Dimmer");
-    auto dialog = kit::Dialog(offer.node(), "Dialog", {600, 740}, Term("NOT ENOUGH GEMS"), Tone::Violet).At({0, 40});
+    // Room for the title ribbon above the dialog; it shrinks no further than that beside an advert.
+    auto room = kit::FitBox(offer.node(), "Room", {620, 840});
+    auto dialog = kit::Dialog(room, "Dialog", {600, 740}, Term("NOT ENOUGH GEMS"), Tone::Violet).At({0, -10});
     dialog.With<PopIn>();
     kit::Rays(dialog, "Rays", 360, kViolet.Lighter(0.5f)).At({0, 150});
     kit::Picture(dialog, "Gems", Sprite::Svg("packs/gem_bucket"), {220, 220}).At({0, 150});
