@@ -1,6 +1,7 @@
 #include "runner/flow/game_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/core/random.h"
 #include "engine/scene/prefab.h"
 #include "framework/audio/music.h"
@@ -94,6 +95,7 @@ void GameManager::HandleStarting() {
     WorldManager::Instance()->LoadWorld();
     CurveWorld::Instance()->RandomCurveWorld();
     LevelManager::Instance()->LoadLevel();
+    memory::GiveBackFree();  // The old level's holes; the new one is built.
     PlaceCrowdAtStart();
     UiManager::Instance()->ShowHome();
     UiManager::Instance()->HideSliderRace();

@@ -1,4 +1,5 @@
 // The state machine's handlers for a race against the simulated opponent.
+#include "engine/core/memory.h"
 #include "framework/audio/music.h"
 #include "framework/util/helpers.h"
 #include "pvp/finish/battlefield.h"
@@ -27,6 +28,7 @@ void GameManager::HandleStartMulti() {
     CurveWorld::Instance()->RandomCurveWorld();
     LevelManager::Instance()->LoadLevelMulti();
     RoadManager::Instance()->SpawnTrapMulti();
+    memory::GiveBackFree();  // The old road's holes; the race's is built.
     PlaceCrowdAtStart();
     PlayerManager::Instance()->AllowSteering(false);
     if (auto bar = PopupIngame::instance) bar->ChangeIngameDefaultPose();
