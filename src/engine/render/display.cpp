@@ -125,6 +125,12 @@ Display::Display(Kind kind, std::string_view title) : impl(std::make_unique<Impl
     // the system, their memory goes back with them.
     constexpr int kFromTheSystemAbove = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, kFromTheSystemAbove);
+    // Fixing that threshold also fixes the free space that the heap keeps at its top at 128 kB. The software driver
+    // builds each frame's work in megabytes of small blocks and frees them when the frame is drawn, so the heap gave
+    // those pages back to the system every frame and faulted them in again the next: 3 to 4 ms of the main thread's
+    // time in each frame. The heap now keeps that much.
+    constexpr int kKeptAtTheTop = 16 << 20;
+    mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
 }
 
 Display::~Display() = default;
