@@ -104,5 +104,29 @@ TEST_F(KitTest, BesideAnAdvertACardShrinksOnlyAsFarAsItNeeds) {
     EXPECT_NEAR(canvas.Find("PopupArea")->LocalScale().x, 700.0f / 1280, 1e-3);
 }
 
+TEST_F(KitTest, BesideAnAdvertACardsSpareEdgesLeaveTheRoomBeforeItShrinks) {
+    Node& root = Draft();
+    // Air under the card: the filled part is the top 800 of 1000.
+    const auto card =
+        kit::FitBox(kit::AdvertSafeArea(kit::ScreenCanvas(root, "Canvas")), "Card", {700, 1000}, {.bottom = 200});
+    const auto top = kit::Button(card, "Top", "", Tone::Green, {300, 100}).At(Anchor::Top, {0, -50});
+    const auto low = kit::Button(card, "Low", "", Tone::Green, {300, 100}).At(Anchor::Bottom, {0, 250});
+    root.SetActive(true);
+    Frames(2);
+    EXPECT_NEAR(card->ScreenArea().min.y, 140, 0.5) << "with room for all of it, it keeps its place";
+    EXPECT_NEAR(low.rect().ScreenArea().Size().y, 100, 0.5);
+
+    kit::SetAdvertInsets(580, 0);
+    Frames(2);
+    EXPECT_NEAR(low.rect().ScreenArea().Size().y, 100 * 700.0f / 800, 0.5);
+    EXPECT_NEAR(top.rect().ScreenArea().max.y, 700, 0.5);
+    EXPECT_NEAR(low.rect().ScreenArea().min.y, 0, 0.5);
+    EXPECT_LT(card->ScreenArea().min.y, 0) << "the air left the screen";
+
+    kit::SetAdvertInsets(0, 0);
+    Frames(2);
+    EXPECT_NEAR(card->ScreenArea().min.y, 140, 0.5) << "and it comes back";
+}
+
 }  // namespace
 }  // namespace throng

@@ -1,6 +1,7 @@
 // The framework's own screens, by touch, in a scene that holds nothing else.
 #include "engine/input/input.h"
 #include "engine/render/visuals.h"
+#include "engine/ui/inspect.h"
 #include "framework/audio/music.h"
 #include "framework/cheat/cheat.h"
 #include "framework/fitting/screen_fit.h"
@@ -83,6 +84,35 @@ TEST_F(Screens, SettingsTakeEffectAndSurviveARestart) {
     EXPECT_EQ(game.TextOf("Dropdown"), "Deutsch");
     EXPECT_EQ(quality::Level(), 0);
     EXPECT_EQ(screen::TargetFrameRate(), 30);
+}
+
+TEST_F(Screens, BesideARectangleAdvertTheSettingsReflowAndStayAFingerWide) {
+    game.Boot();
+    OpenSettings();
+    constexpr float kCovered = 582;  // A rectangle advert's share of the reference screen, from the top.
+    kit::SetAdvertInsets(kCovered, 0);
+    game.Wait(0.5);
+    int controls = 0;
+    for (const ui::WidgetInfo& widget : ui::VisibleWidgets()) {
+        if (!widget.isControl || widget.path.find("PopupSetting") == std::string::npos) continue;
+        ++controls;
+        EXPECT_TRUE(widget.tappable) << widget.path;
+        EXPECT_GE(std::min(widget.area.Size().x, widget.area.Size().y), 78) << widget.path;
+        EXPECT_LE(widget.area.max.y, ui::kReferenceSize.y - kCovered + 0.5f) << widget.path << " lies under the advert";
+        EXPECT_GE(widget.area.min.y, -0.5f) << widget.path;
+    }
+    EXPECT_EQ(controls, 8);
+    EXPECT_FALSE(game.Shows("LanguageRow/Title"));
+    game.Click("switch_Sound_toggle");
+    EXPECT_TRUE(game.Shows("switch_Sound_toggle/Label_Off"));
+
+    // Once the advert goes, the card stands in full again, as it was.
+    const auto bottomOf = [](std::string_view name) { return Driver::Find(name).front().area.min.y; };
+    EXPECT_EQ(bottomOf("switch_Music_toggle"), bottomOf("switch_Sound_toggle")) << "side by side";
+    kit::SetAdvertInsets(0, 0);
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("LanguageRow/Title"));
+    EXPECT_LT(bottomOf("switch_Music_toggle"), bottomOf("switch_Sound_toggle")) << "one under the other";
 }
 
 TEST_F(Screens, EveryLanguageCanBeChosenAndFits) {

@@ -26,14 +26,40 @@ private:
 class ShrinkToFit : public Fitter {
 public:
     Handle<ui::Rect> box;
+    Insets spare;  ///< Of the box, at reference size.
 
-    /// The room that its box asks for, at reference size.
-    Vec2 Wanted() const { return glm::max(box->Size() * Vec2(box->node().LocalScale()), Vec2(1)); }
+    /// The room that its box asks for, at reference size: all of it, less the spare edges.
+    Vec2 Wanted() const {
+        const Vec2 spared(spare.left + spare.right, spare.top + spare.bottom);
+        return glm::max((box->Size() - spared) * Vec2(box->node().LocalScale()), Vec2(1));
+    }
 
 private:
     void Fit(Vec2 room) override {
         const Vec2 wanted = Wanted();
-        node().SetLocalScale(std::min({1.0f, room.x / wanted.x, room.y / wanted.y}));
+        const float scale = std::min({1.0f, room.x / wanted.x, room.y / wanted.y});
+        node().SetLocalScale(scale);
+        if (spare == Insets{}) return;  // Then the box is the caller's to move.
+        const ui::Area outer = node().Parent()->FindInParents<ui::Rect>()->LocalArea();
+        box->SetAnchoredPosition(Vec2(Shift(outer, wanted, scale, 0), Shift(outer, wanted, scale, 1)) / scale);
+    }
+
+    /// Along one axis, in the parent's units: as far as the box must move for its filled part to stay within `outer`.
+    /// Nothing moves while the whole box fits, so that a screen with room to spare keeps its layout.
+    float Shift(const ui::Area& outer, Vec2 wanted, float scale, int axis) const {
+        const float own = box->node().LocalScale()[axis];
+        const float low = own * (axis == 0 ? spare.left : spare.bottom);
+        const float high = own * (axis == 0 ? spare.right : spare.top);
+        const auto& holder = node().Get<ui::Rect>();
+        const float centre = node().LocalPosition()[axis] +
+                             scale * holder.Size()[axis] * (0.5f - holder.Pivot()[axis]) + scale * (low - high) / 2;
+        const float bottom = centre - scale * wanted[axis] / 2, top = centre + scale * wanted[axis] / 2;
+        const float boxBottom = bottom - scale * low, boxTop = top + scale * high;
+        if (boxBottom >= outer.min[axis] - 0.5f && boxTop <= outer.max[axis] + 0.5f) return 0;
+        if (top - bottom >= outer.max[axis] - outer.min[axis]) return (outer.min[axis] + outer.max[axis]) / 2 - centre;
+        if (bottom < outer.min[axis]) return outer.min[axis] - bottom;
+        if (top > outer.max[axis]) return outer.max[axis] - top;
+        return 0;
     }
 };
 
@@ -103,10 +129,12 @@ Piece<ui::Rect> Box(Node& parent, std::string_view name, Vec2 size) {
     return ui::AddRect(parent, name, size);
 }
 
-Piece<ui::Rect> FitBox(Node& parent, std::string_view name, Vec2 size) {
+Piece<ui::Rect> FitBox(Node& parent, std::string_view name, Vec2 size, Insets spare) {
     Node& holder = Box(parent, "Fit", size).Hidden();
     const auto box = Box(holder, name, size);
-    holder.Add<ShrinkToFit>().box = box;
+    auto& fit = holder.Add<ShrinkToFit>();
+    fit.box = box;
+    fit.spare = spare;
     holder.SetActive(true);
     return box;
 }
@@ -117,6 +145,11 @@ Piece<ui::Rect> AdvertSafeArea(Node& parent, std::string_view name) {
 
 void SetAdvertInsets(float top, float bottom) {
     PerRun<AdvertInsets>() = {top, bottom};
+}
+
+float AdvertsCover() {
+    const auto [top, bottom] = PerRun<AdvertInsets>();
+    return top + bottom;
 }
 
 Piece<ui::LayoutGroup> Row(Node& parent, std::string_view name, float gap) {

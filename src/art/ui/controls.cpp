@@ -66,7 +66,7 @@ Piece<ui::Button> PictureButton(Node& parent, std::string_view name, Sprite spri
 }
 
 Piece<ui::Button> TextButton(Node& parent, std::string_view name, Words words) {
-    constexpr Vec2 kSize{400, 100};  ///< Taller than a finger, as the card that it lies on may shrink.
+    constexpr Vec2 kSize{400, 120};  ///< Taller than a finger, as the card that it lies on may shrink.
     const auto button = PictureButton(parent, name, {}, kSize);
     Face(button).color = kClear;
     button->greysOut = false;

@@ -92,13 +92,17 @@ Piece<ui::Canvas> WorldCanvas(Node& parent, std::string_view name, Vec3 position
 Piece<ui::Rect> Group(Node& parent, std::string_view name);
 /// An unseen rectangle of this size.
 Piece<ui::Rect> Box(Node& parent, std::string_view name, Vec2 size);
-/// A centred box that game code may enlarge: its holder shrinks it as far as needed to stay within the parent.
-Piece<ui::Rect> FitBox(Node& parent, std::string_view name, Vec2 size);
+/// A centred box that game code may enlarge: its holder shrinks it as far as needed to stay within the parent. The
+/// `spare` edges hold only air or ornaments: when room is short they may leave it, and the box moves so that the rest
+/// stays in, rather than shrinking for them.
+Piece<ui::Rect> FitBox(Node& parent, std::string_view name, Vec2 size, Insets spare = {});
 /// Fills its parent, less what adverts cover now. It is scaled down as it gives way, so that it stays 1280 or more
 /// tall, or, when it holds fit boxes, as tall as the tallest of them.
 Piece<ui::Rect> AdvertSafeArea(Node& parent, std::string_view name = "Area");
 /// For whoever shows adverts: what they cover at the top and the bottom of the screen.
 void SetAdvertInsets(float top, float bottom);
+/// How much of the screen's height adverts cover now, at reference size.
+float AdvertsCover();
 
 Piece<ui::LayoutGroup> Row(Node& parent, std::string_view name, float gap);
 Piece<ui::LayoutGroup> Column(Node& parent, std::string_view name, float gap);

@@ -85,15 +85,15 @@ UILose& BuildLose(Node& canvas) {
 UIWin& BuildWin(Node& canvas, const Data& tuning, MoveGem& fly) {
     auto& popup = popups::Add<UIWin>(canvas, "UIWin");
     popups::Fade(popup, kit::Backdrop(popup.node(), "Backdrop", Tone::Violet));
-    auto area = kit::AdvertSafeArea(popup.node());
-    auto card = kit::Group(area, "Card");
+    // The balance keeps to the top of the screen, clear of an advert; the card's air above the ribbon and below the
+    // last button may leave the room beside one.
+    auto gems = kit::Counter(popup.node(), "Balance", kit::Icon("gem"), {200, 60}).At(Anchor::TopRight, {-120, -50});
+    popup.txt_gem = gems.node().Find("Value")->Get<ui::Text>();
+    auto card = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Card", ui::kReferenceSize, {.top = 120, .bottom = 164});
     kit::Confetti(card, "Confetti");
     auto logo = kit::Ribbon(card, Term("CASTLE TAKEN!"), Tone::Red, 640).At(Anchor::Top, {0, -190});
     logo.node().Add<LogoWin>();
     logo.With<PopIn>();
-
-    auto gems = kit::Counter(card, "Balance", kit::Icon("gem"), {200, 60}).At(Anchor::TopRight, {-120, -70});
-    popup.txt_gem = gems.node().Find("Value")->Get<ui::Text>();
 
     kit::Rays(card, "Rays", 420).At({0, 170}).With<Spin>(Vec3(0, 0, 20));
     auto prize = kit::Picture(card, "Gem", kit::Icon("gem"), {200, 200}).At({0, 170});
@@ -150,7 +150,7 @@ UIWin& BuildWin(Node& canvas, const Data& tuning, MoveGem& fly) {
     advert.node().SetActive(false);
     popup.btn_Reward = *advert;
 
-    auto next = kit::Button(card, "btn_next", Term("COLLECT"), Tone::Blue, {340, 104}).At({0, -430});
+    auto next = kit::Button(card, "btn_next", Term("COLLECT"), Tone::Blue, {340, 112}).At({0, -415});
     next.OnClick(popup, &UIWin::_OnclickBtnNext);
     popup.btn_next = *next;
     ads.btn_Next = *next;

@@ -44,7 +44,7 @@ Board& Build(Node& parent, std::string_view upTo) {
 
         board.lstImgTickIocns.push_back(kit::Picture(slot, "Tick", kit::Icon("check"), {56, 56}).At({70, 100}).node());
         board.lstbtnOpens.push_back(
-            kit::Button(slot, "btnOpen", Term("OPEN"), Tone::Green, {190, 84}, kit::Icon("video"))
+            kit::Button(slot, "btnOpen", Term("OPEN"), Tone::Green, {190, 90}, kit::Icon("video"))
                 .At(Anchor::Bottom, {0, 44})
                 .OnClick(board, [&board, i] { board._OnclickbtnOpen(i); })
                 .node());

@@ -17,6 +17,8 @@ namespace {
 constexpr Vec2 kFrame{700, 1000};
 constexpr Vec2 kCard{620, 600};
 constexpr Vec2 kRow{540, 100};
+constexpr float kLoseCardY = -60;
+constexpr float kLoseSpareBelow = (kFrame.y - kCard.y) / 2 + kLoseCardY - 20;
 
 struct ResultLook {
     std::string_view name;
@@ -25,6 +27,8 @@ struct ResultLook {
     /// The frame keeps to the top of the screen, not its middle: the currency bar stands under the ribbon at a fixed
     /// depth from the top, on a tall screen too.
     bool keepsToTop = false;
+    /// Below the card, less a margin: air that may leave the room beside an advert.
+    float spareBelow = 200;
 };
 
 /// The dark ground, the rays and the ribbon, which is added to `banners`; returns the content, which comes and goes
@@ -32,7 +36,7 @@ struct ResultLook {
 /// road shows through.
 Node& AddFrame(PopupBase& popup, const ResultLook& look, std::vector<Handle<Node>>& banners) {
     popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer", 1));
-    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", kFrame);
+    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", kFrame, {.bottom = look.spareBelow});
     // Where a centred frame stands on a screen of the reference height.
     constexpr float kTopMargin = (ui::kReferenceSize.y - kFrame.y) / 2;
     if (look.keepsToTop) area.node().Parent()->Get<ui::Rect>().SetPivot({0.5f, 1}).At(Anchor::Top, {0, -kTopMargin});
@@ -120,9 +124,9 @@ Popup& BuildBoardResult(Node& canvas, const ResultLook& look, Board& (*buildBoar
 PopupLosePvP& BuildLose(Node& canvas) {
     auto& popup = popups::Add<PopupLosePvP>(canvas, "PopupLosePvP");
     std::vector<Handle<Node>> banners;
-    Node& content = AddFrame(popup, {"PopupLosePvP", Term("YOU LOSE"), Tone::Red, true}, banners);
+    Node& content = AddFrame(popup, {"PopupLosePvP", Term("YOU LOSE"), Tone::Red, true, kLoseSpareBelow}, banners);
     // Lower than the others: the currency bar stands under the ribbon after a loss.
-    Node& card = AddCard(content, "titleyouLose", Tone::Red, -60);
+    Node& card = AddCard(content, "titleyouLose", Tone::Red, kLoseCardY);
     auto& title = card.Add<TitleYouLose>();
     ScoreRow score;
     AddRecordRows(card, title, score, false);

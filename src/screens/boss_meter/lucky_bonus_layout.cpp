@@ -47,10 +47,11 @@ PopupLuckyBonus& BuildPopupLuckyBonus(Node& canvas) {
     bar.bar->Get<ui::Rect>().At(Anchor::Center, {0, -10});
     flicker.lst_img_bonusplayer = bar.zones;
 
-    auto prompt = kit::Label(card, "txtTapToStop", Term("TAP TO STOP!"), 44, 500).At(Anchor::Bottom, {0, 46});
+    // The prompt keeps clear of the hand at its right in every language: a long one shrinks to its width.
+    auto prompt = kit::Label(card, "txtTapToStop", Term("TAP TO STOP!"), 44, 420).At(Anchor::Bottom, {0, 46});
     prompt.With<Pulse>(0.08f, 0.8f);
-    // The fingertip taps the prompt's end, so that the hand below it stays on screen under the low card.
-    kit::Hand(card, "Hand").At(Anchor::BottomRight, {-60, 90});
+    // The fingertip taps just past the prompt's end, so that the hand below it stays on screen under the low card.
+    kit::Hand(card, "Hand").At(Anchor::BottomRight, {-16, 84});
 
     flicker.ParentSpawn = kit::Box(canvas, "ParentSpawn", {10, 10}).At({0, -20});
     return popup;

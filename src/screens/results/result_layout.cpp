@@ -123,7 +123,8 @@ Popup& BuildResult(Node& canvas, std::string_view name, const ResultLook& look) 
     popup.lst_FxWin.push_back(kit::Confetti(popup.node(), "FxConfetti").node());
 
     auto area = kit::AdvertSafeArea(popup.node());
-    Node& panel = kit::FitBox(area, "panel", kPanelSize);
+    // The ribbon's and the "No thanks" line's margins may leave the room beside an advert.
+    Node& panel = kit::FitBox(area, "panel", kPanelSize, {.top = 20, .bottom = 60});
     popup.panel = panel;
     auto ribbon = kit::Ribbon(panel, Term(look.title), look.ribbon, 640).At(Anchor::Top, {0, -90}).With<PopIn>();
     popup.lst_Skeleton.push_back(ribbon.node());
