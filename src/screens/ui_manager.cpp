@@ -1,4 +1,5 @@
 #include "screens/ui_manager.h"
+#include "screens/switchboard.h"
 
 #include "engine/storage/prefs.h"
 #include "engine/time/clock.h"
@@ -29,7 +30,7 @@ void UiManager::SetCountTxt(float value) {
 }
 
 void UiManager::OnStart() {
-    if (Home_Pu) Home_Pu->Open();
+    switchboard::Open(Home_Pu);
     CheckDataSkinID();
     ShowInternet();
 }

@@ -11,18 +11,19 @@
 #include "pvp/search/popup_finding_oppnent.h"
 #include "pvp/shop/popup_shop_pvp.h"
 #include "screens/currency/popup_ingame.h"
+#include "screens/switchboard.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
 
 void UiManager::ShowPopupFindingOppnent() {
-    if (popupFindingOppnent) popupFindingOppnent->Show();
+    switchboard::Show(popupFindingOppnent);
 }
 void UiManager::HidePopupFindingOppnent() {
-    if (popupFindingOppnent) popupFindingOppnent->Hide();
+    switchboard::Hide(popupFindingOppnent);
 }
 void UiManager::ShowPopupReadyToRun() {
-    if (popupReadyToRun) popupReadyToRun->Show();
+    switchboard::Show(popupReadyToRun);
 }
 void UiManager::HidePopupReadyToRun() {
     if (auto bar = PopupIngame::instance) {
@@ -30,79 +31,79 @@ void UiManager::HidePopupReadyToRun() {
         bar->img_CoinPvP->SetActive(true);
         bar->img_Energy->SetActive(true);
     }
-    if (popupReadyToRun) popupReadyToRun->Hide();
+    switchboard::Hide(popupReadyToRun);
 }
 void UiManager::ShowHomePvp() {
-    if (homePvP) homePvP->Show();
+    switchboard::Show(homePvP);
 }
 void UiManager::HideHomePvp() {
-    if (homePvP) homePvP->Hide();
+    switchboard::Hide(homePvP);
 }
 void UiManager::ShowFrorile() {
-    if (frorilePvP) frorilePvP->Show();
+    switchboard::Show(frorilePvP);
 }
 void UiManager::HideFrorile() {
-    if (frorilePvP) frorilePvP->Hide();
+    switchboard::Hide(frorilePvP);
 }
 void UiManager::ShowChooseAvatar() {
-    if (chooseAvatar) chooseAvatar->Show();
+    switchboard::Show(chooseAvatar);
 }
 void UiManager::HideChooseAvatar() {
-    if (chooseAvatar) chooseAvatar->Hide();
+    switchboard::Hide(chooseAvatar);
 }
 void UiManager::ShowChooseCountry() {
-    if (chooseCountry) chooseCountry->Show();
+    switchboard::Show(chooseCountry);
 }
 void UiManager::HideChooseCountry() {
-    if (chooseCountry) chooseCountry->Hide();
+    switchboard::Hide(chooseCountry);
 }
 void UiManager::ShowWinPvP(float _delay) {
-    if (winPvP) winPvP->Show({}, _delay);
+    switchboard::Show(winPvP, _delay);
 }
 void UiManager::HideWinPvP() {
-    if (winPvP) winPvP->Hide();
+    switchboard::Hide(winPvP);
 }
 void UiManager::ShowDrawPvP(float _delay) {
-    if (DrawPvP) DrawPvP->Show({}, _delay);
+    switchboard::Show(DrawPvP, _delay);
 }
 void UiManager::HideDrawPvP() {
-    if (DrawPvP) DrawPvP->Hide();
+    switchboard::Hide(DrawPvP);
 }
 void UiManager::ShowCongratulationPvP() {
-    if (congratulationPvP) congratulationPvP->Show();
+    switchboard::Show(congratulationPvP);
 }
 void UiManager::HideCongratulationPvP() {
-    if (congratulationPvP) congratulationPvP->Hide();
+    switchboard::Hide(congratulationPvP);
 }
 void UiManager::ShowLosePvP(float _delay) {
-    if (LosePvP) LosePvP->Show({}, _delay);
+    switchboard::Show(LosePvP, _delay);
 }
 void UiManager::HideLosePvP() {
-    if (LosePvP) LosePvP->Hide();
+    switchboard::Hide(LosePvP);
 }
 void UiManager::ShowNotEnoughPower() {
-    if (popupNotEnoughPower) popupNotEnoughPower->Show();
+    switchboard::Show(popupNotEnoughPower);
 }
 void UiManager::HideNotEnoughPower() {
-    if (popupNotEnoughPower) popupNotEnoughPower->Hide();
+    switchboard::Hide(popupNotEnoughPower);
 }
 void UiManager::ShowShopPvP() {
-    if (shopPvP) shopPvP->Show();
+    switchboard::Show(shopPvP);
 }
 void UiManager::HideShopPvP() {
-    if (shopPvP) shopPvP->Hide();
+    switchboard::Hide(shopPvP);
 }
 void UiManager::ShowCoinIapPvP() {
-    if (CoinIapPvP) CoinIapPvP->Show();
+    switchboard::Show(CoinIapPvP);
 }
 void UiManager::HideCoinIapPvP() {
-    if (CoinIapPvP) CoinIapPvP->Hide();
+    switchboard::Hide(CoinIapPvP);
 }
 void UiManager::ShowEnnoughCoinPvP() {
-    if (popupNotCoinPvP) popupNotCoinPvP->Show();
+    switchboard::Show(popupNotCoinPvP);
 }
 void UiManager::HideEnnoughCoinPvP() {
-    if (popupNotCoinPvP) popupNotCoinPvP->Hide();
+    switchboard::Hide(popupNotCoinPvP);
 }
 
 }  // namespace throng

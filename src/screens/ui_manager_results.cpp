@@ -4,6 +4,7 @@
 #include "screens/boss_meter/lucky_bonus.h"
 #include "screens/results/fail_popups.h"
 #include "screens/results/result_popup.h"
+#include "screens/switchboard.h"
 #include "screens/ui_manager.h"
 
 namespace throng {
@@ -11,74 +12,74 @@ namespace {
 
 template <class Popup>
 void Open(const Handle<Popup>& popup) {
-    if (popup) popup->Open();
+    switchboard::Open(popup);
 }
 template <class Popup>
 void Close(const Handle<Popup>& popup) {
-    if (popup) popup->Close();
+    switchboard::Close(popup);
 }
 
 }  // namespace
 
 void UiManager::ShowBossDefeat() {
-    Open(Bossdefeat_Pu);
+    switchboard::Open(Bossdefeat_Pu);
 }
 void UiManager::HideBossDefeat() {
-    Close(Bossdefeat_Pu);
+    switchboard::Close(Bossdefeat_Pu);
 }
 void UiManager::ShowLevelFail() {
-    Open(LevelFail_Pu);
+    switchboard::Open(LevelFail_Pu);
 }
 void UiManager::HideLevelFail() {
-    Close(LevelFail_Pu);
+    switchboard::Close(LevelFail_Pu);
 }
 void UiManager::ShowLuckyBonus() {
-    Open(LuckyBonus_Pu);
+    switchboard::Open(LuckyBonus_Pu);
 }
 void UiManager::HideLuckyBonus() {
-    Close(LuckyBonus_Pu);
+    switchboard::Close(LuckyBonus_Pu);
 }
 void UiManager::ShowLevelComplete() {
-    Open(LevelComplete_Pu);
+    switchboard::Open(LevelComplete_Pu);
 }
 void UiManager::HideLevelComplete() {
-    Close(LevelComplete_Pu);
+    switchboard::Close(LevelComplete_Pu);
 }
 void UiManager::ShowBonusReward() {
-    Open(bonusReward_Pu);
+    switchboard::Open(bonusReward_Pu);
 }
 void UiManager::HideBonusReward() {
-    Close(bonusReward_Pu);
+    switchboard::Close(bonusReward_Pu);
 }
 void UiManager::ShowTaptoEarn() {
-    Open(TaptoEarn);
+    switchboard::Open(TaptoEarn);
 }
 void UiManager::HideTaptoEarn() {
-    Close(TaptoEarn);
+    switchboard::Close(TaptoEarn);
 }
 void UiManager::ShowBossLose() {
-    Open(BossLose);
+    switchboard::Open(BossLose);
 }
 void UiManager::HideBossLose() {
-    Close(BossLose);
+    switchboard::Close(BossLose);
 }
 void UiManager::ShowPopupPinball() {
-    Open(popupPinBall);
+    switchboard::Open(popupPinBall);
 }
 void UiManager::HidePopupPinball() {
-    Close(popupPinBall);
+    switchboard::Close(popupPinBall);
 }
 void UiManager::ShowPinGoodluck() {
-    Open(popupPinBallGoodLuck);
+    switchboard::Open(popupPinBallGoodLuck);
 }
 void UiManager::HidePinGoodLuck() {
-    Close(popupPinBallGoodLuck);
+    switchboard::Close(popupPinBallGoodLuck);
 }
 void UiManager::ShowSliderPinball() {
-    Open(sliderPinBall);
+    switchboard::Open(sliderPinBall);
 }
 void UiManager::HideSliderPinball() {
-    Close(sliderPinBall);
+    switchboard::Close(sliderPinBall);
 }
 
 }  // namespace throng

@@ -1,5 +1,6 @@
 // The switchboard's operations for the popups of the services: the rating request, the game promotion and the
 // stand-in rectangle advert.
+#include "screens/switchboard.h"
 #include "screens/ui_manager.h"
 #include "services/ads/popup_fake_mrec.h"
 #include "services/promotion/popup_push_game.h"
@@ -8,22 +9,22 @@
 namespace throng {
 
 void UiManager::Showrate() {
-    if (Rate) Rate->Open();
+    switchboard::Open(Rate);
 }
 void UiManager::HideRate() {
-    if (Rate) Rate->Close();
+    switchboard::Close(Rate);
 }
 void UiManager::ShowPush() {
-    if (Push) Push->Open();
+    switchboard::Open(Push);
 }
 void UiManager::HidePush() {
-    if (Push) Push->Close();
+    switchboard::Close(Push);
 }
 void UiManager::ShowFakeMrec() {
-    if (popupFakeMrec) popupFakeMrec->Show();
+    switchboard::Show(popupFakeMrec);
 }
 void UiManager::HideFakeMrec() {
-    if (popupFakeMrec) popupFakeMrec->Hide();
+    switchboard::Hide(popupFakeMrec);
 }
 
 }  // namespace throng
