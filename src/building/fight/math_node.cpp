@@ -41,9 +41,13 @@ int HighestChosen(const Path& path) {
     return highest;
 }
 
-/// 10 x R(a, b): the tens that the generator deals in.
-int Tens(int a, int b) {
-    return 10 * rng::Int(a, b);
+int Draw(MathNodeGenerator::Range range) {
+    return rng::Int(range.least, range.most + 1);
+}
+
+/// The generator deals units in tens.
+int Tens(MathNodeGenerator::Range range) {
+    return 10 * Draw(range);
 }
 
 Vec3 PlayerPoint() {
@@ -232,10 +236,10 @@ void MathNodeGenerator::MathNodeGenerate() {
     tempPredictUnit = predictUnit;
     for (auto& node : nodesOf(0)) {
         if (Helpers::RandomByWeight(row0RandomPlusMultiRate) == 0) {
-            node->ChangeValueTo(KindOfMath::plus, Tens(2, 8));
+            node->ChangeValueTo(KindOfMath::plus, Tens(plusTens[0]));
         } else {
-            node->ChangeValueTo(KindOfMath::multi, rng::Int(2, 7));
-            if (node->value > 4) hasBigMulti = true;
+            node->ChangeValueTo(KindOfMath::multi, Draw(multi[0]));
+            if (node->value > bigMultiAbove) hasBigMulti = true;
         }
         Predict(*node, 0);
     }
@@ -245,11 +249,11 @@ void MathNodeGenerator::MathNodeGenerate() {
     tempPredictUnit = predictUnit;
     for (auto& node : nodesOf(1)) {
         if (node->Column() == minus1) {
-            node->ChangeValueTo(KindOfMath::minus, Tens(1, 5));
+            node->ChangeValueTo(KindOfMath::minus, Tens(minusTens));
         } else if (hasBigMulti || Helpers::RandomByWeight(row0RandomPlusMultiRate) == 0) {
-            node->ChangeValueTo(KindOfMath::plus, Tens(2, 8));
+            node->ChangeValueTo(KindOfMath::plus, Tens(plusTens[1]));
         } else {
-            node->ChangeValueTo(KindOfMath::multi, rng::Int(2, 4));
+            node->ChangeValueTo(KindOfMath::multi, Draw(multi[1]));
         }
         Predict(*node, 1);
     }
@@ -258,13 +262,13 @@ void MathNodeGenerator::MathNodeGenerate() {
     tempPredictUnit = predictUnit;
     for (auto& node : nodesOf(2)) {
         if (node->Column() == minus2) {
-            node->ChangeValueTo(KindOfMath::minus, Tens(1, 5));
+            node->ChangeValueTo(KindOfMath::minus, Tens(minusTens));
             continue;
         }
-        if (predictUnit > 100 || Helpers::RandomByWeight(row2RandomPlusMultiRate) == 0) {
-            node->ChangeValueTo(KindOfMath::plus, Tens(4, 10));
+        if (predictUnit > addOnlyAbove || Helpers::RandomByWeight(row2RandomPlusMultiRate) == 0) {
+            node->ChangeValueTo(KindOfMath::plus, Tens(plusTens[2]));
         } else {
-            node->ChangeValueTo(KindOfMath::multi, rng::Int(2, 3));
+            node->ChangeValueTo(KindOfMath::multi, Draw(multi[2]));
         }
         Predict(*node, 2);
     }

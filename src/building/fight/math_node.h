@@ -4,6 +4,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <vector>
 
 #include "building/fight/fight_types.h"
@@ -86,8 +87,19 @@ public:
 /// New node values for the three rows.
 class MathNodeGenerator : public Component {
 public:
+    /// Both ends can be drawn.
+    struct Range {
+        int least = 0, most = 0;
+    };
+    static constexpr int kRows = 3;
+
     std::vector<float> row0RandomPlusMultiRate{1, 1};  ///< Weights of plus and multi.
     std::vector<float> row2RandomPlusMultiRate{1, 1};
+    std::array<Range, kRows> plusTens{};  ///< By row: tens of units.
+    std::array<Range, kRows> multi{};     ///< By row: factors.
+    Range minusTens;                      ///< The one subtraction of the second and third rows: tens of units.
+    int bigMultiAbove = 0;                ///< A first-row factor above this leaves the second row adding only.
+    int addOnlyAbove = 0;                 ///< Units: a best path above this leaves the third row adding only.
     Handle<MathNodeManager> mathNodeManager;
     bool hasBigMulti = false;
     int predictUnit = 0;
