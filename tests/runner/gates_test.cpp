@@ -18,6 +18,7 @@ TEST(GateRolls, TheFirstFittingRowDealsTheNumbers) {
         {{.race = true, .place = 2, .crowd = 200}, {20, 50}, {}},
         {{.secondOfBlock = true, .place = 3, .crowd = 10}, {20, 50}, {}},
         {{.first = true, .place = 4, .crowd = 51}, {20, 50}, gates::Range{2, 2}},
+        {{.first = true, .secondOfBlock = true, .place = 5, .crowd = 51}, {20, 50}, gates::Range{2, 2}},
         {{.first = true, .secondOfBlock = true, .place = 5, .crowd = 50}, {20, 60}, gates::Range{2, 3}},
         {{.first = true, .place = 0, .crowd = 50}, {40, 100}, gates::Range{3, 5}},
         {{.race = true, .secondOfBlock = true, .place = 5, .crowd = 10}, {5, 20}, {}},
