@@ -8,6 +8,7 @@
 #include "art/props/nature.h"
 #include "art/props/structures.h"
 #include "building/build/heroes/heroes_build_manager.h"
+#include "building/fight/board_guides.h"
 #include "building/fight/castle.h"
 #include "building/fight/fight_layout.h"
 #include "building/fight/fight_manager.h"

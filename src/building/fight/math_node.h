@@ -1,6 +1,6 @@
 // The board of math nodes between the friendly crowd and the enemy: three rows of discs, each an operation and a
-// number. The finger picks one node per row, nearest row first; arrows show the path; the generator draws new values
-// at every attempt, favouring one best path, which the idle hint then demonstrates with a hand.
+// number. The finger picks one node per row, nearest row first; the generator draws new values at every attempt,
+// favouring one best path. The arrows along the path and the idle hint are in board_guides.h.
 #pragma once
 
 #include <any>
@@ -37,8 +37,7 @@ public:
     /// The pulse back at its start, paused.
     void RewindPulse();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnStart() override { DisplayInformation(); }
 
 private:
@@ -52,8 +51,7 @@ class RowMathNode : public Component {
 public:
     std::vector<Handle<MathNode>> mathNodes;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
 private:
     void OnFightState(EventName key, const std::any& payload);
@@ -80,8 +78,6 @@ public:
     void PrepareToChooseAlLRow(int row, bool prepare);
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 /// New node values for the three rows.
@@ -109,56 +105,6 @@ public:
 
 private:
     void Predict(MathNode& node, int row);
-};
-
-class IndicatorArrow : public Component {
-public:
-    Handle<Node> body;            ///< Stretched along its z to the arrow's length.
-    float mathNodeRadius = 1.4f;  ///< The full width of a node's disc.
-
-    void SetArrowPosAndRot(Vec3 start, Vec3 end);
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void OnFightState(EventName key, const std::any& payload);
-};
-
-class IndicatorArrowManager : public Singleton<IndicatorArrowManager> {
-public:
-    std::vector<Handle<IndicatorArrow>> indicatorArrows;
-
-    void ShowArrow(int index, Vec3 start, Vec3 end);
-    void ShowAllArrows(bool shown);
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void ShowPath(EventName key, const std::any& payload);
-};
-
-/// After a while with no finger, a hand draws the best path.
-class TutorialManager : public Component {
-public:
-    float timeToShowTutorial = 4;
-    float currentTimeRemain = 0;
-    bool isCoolingDown = false;
-    Handle<Node> handTurorial;  ///< On the screen canvas.
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnFrame() override;
-
-private:
-    void OnFightState(EventName key, const std::any& payload);
-    void Show();
-    void Hide();
-    void Waypoint(int index);
-    void Restart();
-    Vec2 ScreenPointOf(Vec3 world) const;
-
-    Tween s;
 };
 
 }  // namespace throng::fight

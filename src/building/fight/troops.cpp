@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "building/fight/board_guides.h"
 #include "building/fight/castle.h"
 #include "building/fight/fight_manager.h"
 #include "building/fight/fight_ui.h"
