@@ -23,7 +23,7 @@ void DataBuildObject::SetUnitScripteObj(float units) const {
 namespace {
 
 std::vector<DataBuildObject> LoadPlots() {
-    const Data file = Data::Load("building_build/plots");
+    const Data file = Data::Load("building/build/plots");
     const auto items = file["plots"].Items(12);
     std::vector<DataBuildObject> plots;
     for (size_t i = 0; i < items.size(); ++i) {

@@ -1,4 +1,4 @@
-// The plot assets of the island, one per plot in build order, read from assets/data/building_build/plots.json. The
+// The plot assets of the island, one per plot in build order, read from assets/data/building/build/plots.json. The
 // designer values are fixed at load, except MaxTime, which the scene sets for every plot from the Warrior's skill.
 // Whether a plot is built, and the copy of its stock, are stored under keys that end with the plot's name.
 #pragma once
