@@ -4,6 +4,7 @@
 
 #include "building/build/core/build_values.h"
 #include "engine/core/data.h"
+#include "engine/core/per_run.h"
 #include "framework/saves/player_prefs.h"
 
 namespace throng {
@@ -49,8 +50,11 @@ std::vector<DataBuildObject> LoadPlots() {
 }  // namespace
 
 std::vector<DataBuildObject>& BuildPlotAssets() {
-    static std::vector<DataBuildObject> plots = LoadPlots();
-    return plots;
+    // Per run: the building scene writes MaxTime from the Warrior's skill, which belongs to this run's save alone.
+    struct Plots {
+        std::vector<DataBuildObject> list = LoadPlots();
+    };
+    return PerRun<Plots>().list;
 }
 
 }  // namespace throng

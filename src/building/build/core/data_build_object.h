@@ -48,7 +48,7 @@ struct DataBuildObject {
     void SetUnitScripteObj(float units) const;
 };
 
-/// The plots in build order, loaded and checked once. MaxTime may be changed through this list.
+/// This run's plots in build order, checked at load. MaxTime may be changed through this list, for this run only.
 std::vector<DataBuildObject>& BuildPlotAssets();
 
 }  // namespace throng
