@@ -40,12 +40,9 @@ void Castle::SetCurrentHealth(float value) const {
     JRPlayerPrefs::SetFloat(kHealthKey, value);
 }
 
-void Castle::OnEnable() {
-    EventDispatcher::Instance().AddListener(EventName::OnBeforeFightStateChange, *this, &Castle::ShootHero);
-}
-
-void Castle::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName::OnBeforeFightStateChange, *this, &Castle::ShootHero);
+void Castle::OnCreate() {
+    Singleton::OnCreate();
+    EventDispatcher::Instance().Subscribe(EventName::OnBeforeFightStateChange, *this, &Castle::ShootHero);
 }
 
 void Castle::OnStart() {

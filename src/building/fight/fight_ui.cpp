@@ -199,12 +199,8 @@ void RewardBonusSlider::ChooseZone(BonusZone& zone) {
     EventDispatcher::Instance().Dispatch(EventName::OnChosingBonusValue, currentBonusValue);
 }
 
-void ButtonAdsWinReward::OnEnable() {
-    EventDispatcher::Instance().AddListener(EventName::OnChosingBonusValue, *this, &ButtonAdsWinReward::OnBonus);
-}
-
-void ButtonAdsWinReward::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName::OnChosingBonusValue, *this, &ButtonAdsWinReward::OnBonus);
+void ButtonAdsWinReward::OnCreate() {
+    EventDispatcher::Instance().Subscribe(EventName::OnChosingBonusValue, *this, &ButtonAdsWinReward::OnBonus);
 }
 
 void ButtonAdsWinReward::OnBonus(EventName, const std::any& payload) {

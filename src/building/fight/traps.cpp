@@ -110,12 +110,8 @@ void TrapCollison::OnTriggerEnter(Collider& other) {
     }
 }
 
-void Wall::OnEnable() {
-    EventDispatcher::Instance().AddListener(EventName::OnBeforeFightStateChange, *this, &Wall::OnFightState);
-}
-
-void Wall::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName::OnBeforeFightStateChange, *this, &Wall::OnFightState);
+void Wall::OnCreate() {
+    EventDispatcher::Instance().Subscribe(EventName::OnBeforeFightStateChange, *this, &Wall::OnFightState);
 }
 
 void Wall::OnFightState(EventName, const std::any& payload) {
