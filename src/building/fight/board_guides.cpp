@@ -118,7 +118,7 @@ void TutorialManager::Show() {
     }
     handTurorial->SetPosition(points.front());
     handTurorial->SetActive(true);
-    if (auto ui = UIManager::Instance()) ui->UITutorialShow();
+    UIManager::Instance()->UITutorialShow();
     points.erase(points.begin());
     Restart();
     s = tween::Sequence(*this);
@@ -131,7 +131,7 @@ void TutorialManager::Show() {
         if (handTurorial) handTurorial->SetPosition(Vec3(ScreenPointOf(PlayerPoint()), 0));
     }));
     s.Loops(kForever, Loop::Restart);
-    if (auto player = PlayerManager::Instance(); player && player->playerCanvas) player->playerCanvas->SetActive(false);
+    if (auto player = PlayerManager::Instance(); player->playerCanvas) player->playerCanvas->SetActive(false);
 }
 
 void TutorialManager::Waypoint(int index) {
@@ -163,15 +163,15 @@ void TutorialManager::Restart() {
 }
 
 void TutorialManager::Hide() {
-    if (auto ui = UIManager::Instance()) ui->UITutorialHide();
-    if (auto board = MathNodeManager::Instance()) board->ShowAllBiggestNodes(false);
-    if (auto arrows = IndicatorArrowManager::Instance()) arrows->ShowAllArrows(false);
+    UIManager::Instance()->UITutorialHide();
+    MathNodeManager::Instance()->ShowAllBiggestNodes(false);
+    IndicatorArrowManager::Instance()->ShowAllArrows(false);
     s.Kill();
     if (handTurorial) {
         handTurorial->SetPosition(Vec3(ScreenPointOf(PlayerPoint()), 0));
         handTurorial->SetActive(false);
     }
-    if (auto player = PlayerManager::Instance(); player && player->playerCanvas) player->playerCanvas->SetActive(true);
+    if (auto player = PlayerManager::Instance(); player->playerCanvas) player->playerCanvas->SetActive(true);
 }
 
 }  // namespace throng::fight

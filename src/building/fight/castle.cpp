@@ -23,7 +23,7 @@ FightState CurrentState() {
 }
 
 void SetState(FightState state) {
-    if (auto manager = FightManager::Instance()) manager->SetState(state);
+    FightManager::Instance()->SetState(state);
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void Castle::TakeDamage(int dmg) {
 Routine Castle::IEDelayShowWin() {
     SetState(FightState::Win);
     co_await Seconds(kWinToPopup);
-    if (auto ui = UIManager::Instance()) ui->UIWinShow();
+    UIManager::Instance()->UIWinShow();
 }
 
 Routine Castle::IEDelayResetRound() {
