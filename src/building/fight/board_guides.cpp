@@ -15,10 +15,6 @@ using Path = std::vector<Handle<MathNode>>;
 constexpr float kHintSeconds = 4;
 constexpr float kHintPause = 1.5f;
 
-EventDispatcher& Bus() {
-    return EventDispatcher::Instance();
-}
-
 Vec3 PlayerPoint() {
     auto player = PlayerManager::Instance();
     return player ? player->node().Position() : Vec3(0);
@@ -37,7 +33,7 @@ void IndicatorArrow::SetArrowPosAndRot(Vec3 start, Vec3 end) {
 }
 
 void IndicatorArrow::OnCreate() {
-    Bus().Subscribe(EventName::OnBeforeFightStateChange, *this, &IndicatorArrow::OnFightState);
+    EventDispatcher::Instance().Subscribe(EventName::OnBeforeFightStateChange, *this, &IndicatorArrow::OnFightState);
 }
 
 void IndicatorArrow::OnFightState(EventName, const std::any& payload) {
@@ -58,7 +54,7 @@ void IndicatorArrowManager::ShowAllArrows(bool shown) {
 
 void IndicatorArrowManager::OnCreate() {
     Singleton::OnCreate();
-    Bus().Subscribe(EventName::OnAfterChooseNode, *this, &IndicatorArrowManager::ShowPath);
+    EventDispatcher::Instance().Subscribe(EventName::OnAfterChooseNode, *this, &IndicatorArrowManager::ShowPath);
 }
 
 void IndicatorArrowManager::ShowPath(EventName, const std::any& payload) {
@@ -78,7 +74,7 @@ void IndicatorArrowManager::ShowPath(EventName, const std::any& payload) {
 // ---- The hint.
 
 void TutorialManager::OnCreate() {
-    Bus().Subscribe(EventName::OnBeforeFightStateChange, *this, &TutorialManager::OnFightState);
+    EventDispatcher::Instance().Subscribe(EventName::OnBeforeFightStateChange, *this, &TutorialManager::OnFightState);
 }
 
 void TutorialManager::OnDisable() {
