@@ -125,6 +125,34 @@ TEST_F(Servers, TheLoggersKeyNeverReachesTheLog) {
     EXPECT_EQ(server.Visits("/").size(), 1u) << "no retry";
 }
 
+TEST(StoredConfiguration, WritesEachFloatAsItReadsBack) {
+    const std::string text = RemoteConfigData{}.ToJson();
+    for (const char* field : {"\"version_Adr\":0.4,", "\"version_IOS\":0.1,", "\"RefreshRateNativeAd\":10.0}"})
+        EXPECT_THAT(text, HasSubstr(field));
+    RemoteConfigData odd;
+    odd.data.version_Adr = 1.0f / 3;
+    odd.data.version_IOS = 3.4e38f;
+    const auto back = RemoteConfigData::FromJson(nlohmann::json::parse(odd.ToJson()));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->data.version_Adr, odd.data.version_Adr);
+    EXPECT_EQ(back->data.version_IOS, odd.data.version_IOS);
+}
+
+TEST_F(Servers, ARawAnswerIsLoggedEscapedAndCutShort) {
+    server.Serve("/", {std::string("ok\n\x1b[2J\r\x00\xff\\", 11) + std::string(100'000, 'x')});
+    Start();
+    game.TakeLog();
+    LogManager::LogAds(AdsType::Interstitial, "inter_EndLevelGame__LevelFail", 3);
+    game.Wait(0.2);
+    const auto lines = game.TakeLog();
+    const auto sent = std::ranges::find_if(lines, [](const auto& line) { return line.starts_with("Response-Send: "); });
+    ASSERT_NE(sent, lines.end());
+    EXPECT_THAT(*sent, testing::StartsWith(R"(Response-Send: ok\n\x1b[2J\r\x00\xff\\xxx)"));
+    EXPECT_THAT(*sent, HasSubstr("... (100011 bytes)"));
+    EXPECT_LT(sent->size(), 400u);
+    EXPECT_FALSE(std::ranges::any_of(*sent, [](unsigned char c) { return c < ' ' || c >= 0x7f; }));
+}
+
 struct ConfigCase {
     std::string name;
     test::LoopbackServer::Answer answer;
