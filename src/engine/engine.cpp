@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -20,9 +21,16 @@ Engine::Engine(uint64_t seed) {
 }
 
 Engine::~Engine() {
-    World::Get().Quit();
-    prefs::Flush();
+    Quit();
     EndRun();
+}
+
+bool Engine::Quit() {
+    if (std::exchange(quit, true)) return prefs::CurrentTrouble() == prefs::Trouble::None;
+    World::Get().Quit();
+    if (prefs::Flush()) return true;
+    log::Error("The latest progress could not be saved: {}.", prefs::Describe(prefs::CurrentTrouble()));
+    return false;
 }
 
 void Engine::Frame(double seconds, const std::function<void()>& draw) {

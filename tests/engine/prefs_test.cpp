@@ -248,11 +248,13 @@ TEST_F(Prefs, AFullDiskIsReportedOnceAndRetried) {
     setrlimit(RLIMIT_FSIZE, &full);
     for (const char* key : {"coins", "gems"}) {
         prefs::SetInt(key, 5);
-        prefs::Flush();
+        EXPECT_FALSE(prefs::Flush());
+        EXPECT_EQ(prefs::CurrentTrouble(), prefs::Trouble::DiskFull);
     }
     setrlimit(RLIMIT_FSIZE, &roomy);
     std::signal(SIGXFSZ, handler);
-    prefs::Flush();
+    EXPECT_TRUE(prefs::Flush());
+    EXPECT_EQ(prefs::CurrentTrouble(), prefs::Trouble::None);
     EXPECT_THAT(lines, ElementsAre(HasSubstr("Cannot save"), HasSubstr("works again")));
 
     Reopen();

@@ -78,6 +78,10 @@ void Driver::StartEngine() {
     }
 }
 
+bool Driver::Quit() {
+    return !engine || engine->Quit();
+}
+
 void Driver::ShutDown() {
     display.reset();
     engine.reset();

@@ -1,7 +1,10 @@
 // The game with no window, stepped by commands on standard input.
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "engine/storage/prefs.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
@@ -90,6 +93,10 @@ int main(int argc, char** argv) {
         if (!shots.folder.empty()) return TakeShots(shots, options, std::cout) ? 0 : 1;
         Driver driver(options);
         ServeCommands(driver, std::cin, std::cout);
+        if (!driver.Quit()) {
+            throw std::runtime_error(fmt::format("the latest progress could not be saved to {}: {}",
+                                                 options.save.string(), prefs::Describe(prefs::CurrentTrouble())));
+        }
         return 0;
     });
 }

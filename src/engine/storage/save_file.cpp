@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -23,6 +24,17 @@ struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The file is out of reach: the disk is full, the file or folder was made read-only, the device failed.
+struct Refusal : std::runtime_error {
+    Refusal(const char* what, int code, int systemCode)
+        : std::runtime_error(what), code(code), systemCode(systemCode) {}
+    bool IsFull() const {
+        return code == SQLITE_FULL || systemCode == ENOSPC || systemCode == EDQUOT || systemCode == EFBIG;
+    }
+    int code;        ///< SQLite's primary code.
+    int systemCode;  ///< The errno of the failed call, if one failed.
+};
+
 std::runtime_error Unusable(const fs::path& save, std::string_view reason) {
     return std::runtime_error(fmt::format("cannot use the save file {}: {}", save.string(), reason));
 }
@@ -34,7 +46,7 @@ int Check(sqlite3* database, int result) {
         result == SQLITE_MISMATCH) {
         throw Damage(sqlite3_errmsg(database));
     }
-    throw std::runtime_error(sqlite3_errmsg(database));
+    throw Refusal(sqlite3_errmsg(database), result & 0xff, sqlite3_system_errno(database));
 }
 
 /// A stored integer beyond the range of ours is held at its nearest end, never cut to its low bits.
@@ -250,18 +262,20 @@ void SaveWriter::Run() {
         served = ticket;
         changed.notify_all();
     }
-    if (failing) log::Error("The latest progress could not be saved to {}.", file->Path().string());
 }
 
 bool SaveWriter::TryWrite(const Changes& changes) {
     try {
         file->Write(changes);
     } catch (const std::exception& error) {
+        const auto* refusal = dynamic_cast<const Refusal*>(&error);
+        trouble = refusal && refusal->IsFull() ? Trouble::DiskFull : Trouble::Unwritable;
         if (!std::exchange(failing, true)) {
             log::Error("Cannot save to {}: {}. The game keeps trying.", file->Path().string(), error.what());
         }
         return false;
     }
+    trouble = Trouble::None;
     if (std::exchange(failing, false)) log::Info("Saving to {} works again.", file->Path().string());
     return true;
 }

@@ -1,6 +1,7 @@
 // The SQLite file behind the saved values, and the thread that writes to it. Only `prefs` uses it.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -52,6 +53,8 @@ public:
     ~SaveWriter();
 
     void Submit(Changes changes);
+    /// Of the latest attempt; safe from any thread.
+    Trouble CurrentTrouble() const { return trouble; }
     /// Until everything submitted is on disk, or a fresh attempt at it has failed.
     void Wait();
 
@@ -61,6 +64,7 @@ private:
 
     std::unique_ptr<SaveFile> file;
     bool failing = false;  ///< The writing thread's own.
+    std::atomic<Trouble> trouble = Trouble::None;
 
     std::mutex mutex;
     std::condition_variable changed;
