@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/animator.h"
+#include "engine/time/background.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/tween.h"
 #include "engine/ui/controls.h"
@@ -42,6 +43,7 @@ void Engine::Frame(double seconds, const std::function<void()>& draw) {
     if (!input::Touches().empty()) ui::Layout();
     ui::ProcessInput();
     http::Poll();
+    background::Poll();
 
     while (clock::NextStep()) {
         world.RunSteps();
