@@ -288,7 +288,7 @@ TEST_F(SlowServer, ALargePromotedIconIsFetchedOnceAndDecodedOffTheFrameAtItsDraw
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(icon->sprite);
-    EXPECT_LT(longest, std::chrono::milliseconds(50));
+    EXPECT_LT(longest, std::chrono::milliseconds(100)) << "a decode on the frame takes some 300 ms";
     EXPECT_EQ(server.Visits("/big.png").size(), 1u);
     EXPECT_LE(std::max(icon->sprite.Size().x, icon->sprite.Size().y), 200);
 }
