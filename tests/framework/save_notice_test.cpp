@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "engine/ui/inspect.h"
+#include "engine/ui/locale.h"
 #include "framework/saves/variable_system.h"
 #include "platform/settings.h"
 #include "playtest/shots.h"
@@ -93,7 +94,12 @@ TEST_F(SaveTrouble, IsShownOverNothingWhileSavingFailsAndAQuitThatCannotSaveSays
         game.Click("btn_Setting");
         game.Wait(1);
         EXPECT_THAT(UnderTheNotice(), testing::IsEmpty()) << "the settings";
-        EXPECT_TRUE(Driver::Overflowing().empty());
+        for (const auto& language : locale::Languages()) {
+            locale::SetLanguage(language.name);
+            game.Wait(0.1);
+            EXPECT_THAT(Driver::Overflowing(), testing::Not(Contains(HasSubstr("SaveTrouble")))) << language.name;
+        }
+        locale::SetLanguage("English");
     }
     Change();
     EXPECT_FALSE(Driver::Shows("SaveTrouble/Title")) << "gone once a write succeeds";
