@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/storage/prefs.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -20,12 +21,14 @@ void RemoveAll(std::string& text, std::string_view part) {
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
 }
 
-/// The pixels that `image` takes on the screen now, so that a picture for it is decoded no larger.
+/// The most pixels that `image` can take on this screen, so that a picture for it is decoded no larger. Read from its
+/// own size, not from what it takes now: a popup may be shrunk as it opens.
 Vec2 DrawnSize(const ui::Image& image) {
-    constexpr Vec2 kUnplaced{256, 256};
+    constexpr Vec2 kUnsized{256, 256};
     const auto* rect = image.node().TryGet<ui::Rect>();
-    const Vec2 size = rect ? rect->ScreenArea().Size() : Vec2(0);
-    return size.x >= 1 && size.y >= 1 ? glm::ceil(size) : kUnplaced;
+    const Vec2 perUnit = screen::Size() / ui::kReferenceSize;
+    const Vec2 size = rect ? rect->Size() * std::max(perUnit.x, perUnit.y) : Vec2(0);
+    return size.x >= 1 && size.y >= 1 ? glm::ceil(size) : kUnsized;
 }
 
 /// Fetches a picture for `image` and hands it over decoded, off the frame and at the size it is drawn; anything else
