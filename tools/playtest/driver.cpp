@@ -17,6 +17,7 @@
 #include "platform/settings.h"
 #include "playtest/bot.h"
 #include "playtest/probe.h"
+#include "playtest/referee.h"
 
 namespace throng {
 namespace {
@@ -88,6 +89,7 @@ void Driver::ShutDown() {
 void Driver::Boot() {
     if (std::exchange(booted, true)) Refuse("the game is running already");
     probe::Watch();
+    referee::Watch();
     BootGame();
     Frames();
 }
@@ -126,6 +128,7 @@ void Driver::Frames(int count) {
             engine->Frame(kFrame);
         }
         ++frames;
+        if (booted) referee::CheckFrame();
         if (const auto faults = TakeFaults(); !faults.empty()) Refuse("fault: {}", fmt::join(faults, "; "));
     }
 }

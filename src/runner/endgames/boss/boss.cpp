@@ -98,7 +98,8 @@ void Boss::OnFrame() {
         health -= healthSpeedDrain * clock::Delta();
         sliderBoss->SetValue(health);
     }
-    if (health <= 0 && !isDeath) Die();
+    // The crowd wiped out is the boss's result: the bodies still touching it cannot turn it into a defeat.
+    if (health <= 0 && !isDeath && !gameManager->IsDecided()) Die();
 }
 
 void Boss::Die() {
@@ -116,6 +117,7 @@ void Boss::Die() {
 }
 
 void Boss::AreaDamage() {
+    if (gameManager->IsDecided()) return;  // It dances.
     Node& crowd = playerManager->heroGroup->node();
     std::vector<Node*> units = crowd.Children();
     const Vec3 at = node().Position();
@@ -126,6 +128,7 @@ void Boss::AreaDamage() {
 
     if (std::ssize(units) < damagePerHit) {
         for (Node* unit : units) Kill(*unit);
+        gameManager->DecideWithoutState();
         bossAnamationControl->TriggerDance();
         music->CallbackSound(MusicState::BossWin);
         StartRoutine(DelayTime());
@@ -143,9 +146,7 @@ Routine Boss::DelayTime() {
 }
 
 void WeaponCollision::OnTriggerEnter(Collider& other) {
-    if (!IsHero(other)) return;
-    auto& unit = other.node().Get<HeroUnitBase>();
-    if (unit.heroState != HeroUnitBase::HeroState::Die) Kill(other.node());
+    if (IsLivingHero(other)) Kill(other.node());
 }
 
 // ---- The arena.
@@ -157,7 +158,7 @@ void BossZone::OnEnable() {
 }
 
 void BossZone::OnTriggerEnter(Collider& other) {
-    if (isTriggered || !IsHero(other)) return;
+    if (isTriggered || !IsHeroInPlay(other)) return;
     isTriggered = true;
     GameManager::Instance()->ChangeState(GameState::EngageBoss);
 }
