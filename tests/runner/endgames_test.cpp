@@ -307,6 +307,7 @@ TEST_F(EndGames, TheMinePaysACoinAUnitPlusTheBonusThreeSecondsAfterTheWin) {
     EXPECT_EQ(VariableSystem::currentCoin.Get(), before);
     game.Wait(0.2);
     EXPECT_EQ(VariableSystem::currentCoin.Get(), before + 65);
+    EXPECT_EQ(Driver::TextOf("PopupTapToEarn/.../txt_valueCoin"), "65");  // in the compact format, with no sign
 }
 
 }  // namespace
