@@ -185,6 +185,26 @@ TEST_F(RaceResult, AWinIsPaidByTheLeagueItReaches) {
     }
 }
 
+// A win is owed to the record once its popup opens: a game closed on the chest board keeps it, with its points, and
+// records it once.
+TEST_F(RaceResult, AGameClosedOnTheChestBoardKeepsTheWin) {
+    OpenLobby();
+    Race([](int) { return 0; });
+    game.Until("WinMulti", 10);
+    game.UntilTappable("PopupWinPvP/.../Chest0/GiftBox", 15);
+    EXPECT_EQ(Played(), 0);
+    game.Restart();
+    game.UntilScene(1);
+    game.Wait(2);
+    EXPECT_EQ(UserMultiplayerData::WinMatch(), 1);
+    EXPECT_EQ(Played(), 1);
+    EXPECT_EQ(UserMultiplayerData::PvpPoint(), UserMultiplayerData::WinPoints(League::Beginner));
+    game.Restart();
+    game.UntilScene(1);
+    game.Wait(2);
+    EXPECT_EQ(Played(), 1);
+}
+
 // The race's crowd waits at the start line inside the zone of the first obstacle: nothing senses it, and the opponent
 // loses nothing, however long the lobby and the countdown last; the zone fires once the race runs.
 TEST_F(RaceResult, NothingOnTheRoadActsOnTheCrowdBeforeTheRaceRuns) {
