@@ -91,6 +91,41 @@ TEST_F(Audio, AFloodOfOneShotsIsBoundedAndSparesTheMusic) {
     EXPECT_TRUE(source.IsPlaying());
 }
 
+TEST_F(Audio, ALoopLaidOverAnotherStartsAndResumesInTimeWithIt) {
+    AudioSource& layer = scenes::NewRoot("Layer").Add<AudioSource>();
+    source.clip = AudioClip("music_home");
+    layer.clip = AudioClip("music_run");
+    source.loop = layer.loop = true;
+    layer.inTimeWith = source;
+    const auto positions = [] {
+        std::vector<double> heard;
+        for (const auto& loop : audio::SoundingLoops()) heard.push_back(loop.position);
+        return heard;
+    };
+    using testing::DoubleNear;
+
+    layer.Play();  // Nothing to keep time with yet: from the start.
+    Pass(0.5);
+    layer.Stop();
+    source.Play();
+    Pass(10.3);
+    layer.Play();
+    Pass(0.2);
+    EXPECT_THAT(positions(), ElementsAre(DoubleNear(10.5, 0.02), DoubleNear(10.5, 0.02)));
+    layer.Pause();
+    Pass(3);
+    layer.Play();
+    Pass(kFrame);
+    EXPECT_THAT(positions(), ElementsAre(DoubleNear(13.51, 0.02), DoubleNear(13.51, 0.02)));
+
+    source.Pause();  // A held leader sets no time.
+    layer.Stop();
+    layer.Play();
+    EXPECT_THAT(positions(), ElementsAre(0));
+    layer.mute = true;
+    EXPECT_THAT(positions(), ElementsAre());
+}
+
 TEST_F(Audio, AnUnknownClipIsAFaultAndAnEmptyOneIsSilence) {
     EXPECT_THROW(source.PlayOneShot(AudioClip("no_such_clip")), Fault);
     source.clip = {};

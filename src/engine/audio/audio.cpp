@@ -42,6 +42,10 @@ void OpenDevice() {
     PerRun<Mixer>().OpenDevice();
 }
 
+std::vector<Sounding> SoundingLoops() {
+    return PerRun<Mixer>().SoundingLoops();
+}
+
 std::vector<std::string> TakePlayed() {
     return PerRun<Mixer>().TakePlayed();
 }

@@ -32,6 +32,9 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnEnable = false;
+    /// A loop laid over another: while that one plays, Play starts this clip at the same point of its own loop, so
+    /// that both keep one beat. Clips of equal length, or of lengths that divide each other, stay together.
+    Handle<AudioSource> inTimeWith;
 
     /// From the start, or from where it was paused. A clip that does not exist is a fault; an empty one is silence.
     void Play();
@@ -50,6 +53,14 @@ private:
 };
 
 namespace audio {
+
+struct Sounding {
+    std::string clip;
+    double position = 0;  ///< Seconds into the clip.
+};
+
+/// The loops that can be heard now, oldest first: playing, not muted, above silence, one-shots apart.
+std::vector<Sounding> SoundingLoops();
 
 /// Opens the sound device. Without this call, or without a device, the game runs silent.
 void OpenDevice();

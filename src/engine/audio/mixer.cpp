@@ -46,17 +46,25 @@ void Mixer::SetPaused(bool value) {
 }
 
 void Mixer::Play(AudioSource& source) {
+    // Where the leader is, copied: the voices may move as one is added.
+    std::optional<Lead> leader;
+    if (const Voice* found = source.inTimeWith ? LoopOf(*source.inTimeWith) : nullptr; found && !found->paused) {
+        leader = Lead{found->position, found->fresh};
+    }
     const auto old = std::ranges::find_if(voices, [&](const Voice& v) { return !v.oneShot && v.Belongs(source); });
     if (old != voices.end()) {
         if (old->paused && old->clip == source.clip) {
             old->paused = false;
             old->fresh = true;
+            // The leader went on while this one was held.
+            if (leader) TakeTimeOf(*leader, *old);
             return;
         }
         voices.erase(old);
     }
     if (!source.clip) return;
     voices.push_back({source, source.clip, LengthOf(source.clip)});
+    if (leader) TakeTimeOf(*leader, voices.back());
     Remember(source.clip);
 }
 
@@ -86,6 +94,21 @@ bool Mixer::IsPlaying(const AudioSource& source) const {
     return std::ranges::any_of(voices, [&](const Voice& v) { return !v.oneShot && !v.paused && v.Belongs(source); });
 }
 
+std::vector<Sounding> Mixer::SoundingLoops() const {
+    std::vector<Sounding> heard;
+    for (const Voice& voice : voices) {
+        const AudioSource* source = voice.source.Get();
+        if (!source || !voice.Loops() || voice.paused || source->mute || source->volume <= 0) continue;
+        heard.push_back({voice.clip.Name(), voice.position});
+    }
+    return heard;
+}
+
+const Mixer::Voice* Mixer::LoopOf(const AudioSource& source) const {
+    const auto found = std::ranges::find_if(voices, [&](const Voice& v) { return !v.oneShot && v.Belongs(source); });
+    return found == voices.end() ? nullptr : &*found;
+}
+
 std::vector<std::string> Mixer::TakePlayed() {
     const auto taken = std::exchange(played, {});
     return {taken.begin(), taken.end()};
@@ -112,6 +135,12 @@ void Mixer::MakeRoomFor(const AudioClip& clip) {
     };
     keepBelow(kMostOfOneClip, [&](const Voice& voice) { return voice.oneShot && voice.clip == clip; });
     keepBelow(kMostOneShots, [](const Voice& voice) { return voice.oneShot; });
+}
+
+void Mixer::TakeTimeOf(const Lead& leader, Voice& voice) {
+    voice.position = std::fmod(leader.position, voice.length);
+    // The leader's frame is this one's too: both reach the device at the same point.
+    voice.fresh = leader.fresh;
 }
 
 bool Mixer::Advance(Voice& voice, float seconds) {

@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kCardSize{560, 300};
 
 Data Tuning() {
-    return Data::Load("results/meter");
+    return Data::Load("screens/boss_meter");
 }
 
 /// The number that rises over the crowd as it grows.
