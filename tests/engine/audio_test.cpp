@@ -188,6 +188,16 @@ protected:
             source.mute = true;
             source.PlayOneShot(AudioClip("coin"));
         });
+        // The ear is at the origin when no camera says otherwise.
+        const auto burstAt = [](float metres) {
+            return [metres](AudioSource& source) {
+                source.heardWithin = 30;
+                source.node().SetPosition({0, 0, metres});
+                source.PlayOneShot(AudioClip("coin"));
+            };
+        };
+        report("near", burstAt(10));
+        report("far", burstAt(40));
     }
 };
 
@@ -197,7 +207,7 @@ TEST_F(AudioDeviceDeathTest, WithoutOneTheGameSaysSoOnceAndPlaysOn) {
 
 TEST_F(AudioDeviceDeathTest, SoundReachesItWithoutClipping) {
     EXPECT_EXIT((ReportWhatIsHeard(), std::_Exit(0)), testing::ExitedWithCode(0),
-                "music heard;massacre heard;muted silent;");
+                "music heard;massacre heard;muted silent;near heard;far silent;");
 }
 
 }  // namespace

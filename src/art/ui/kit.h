@@ -101,8 +101,13 @@ Piece<ui::Rect> FitBox(Node& parent, std::string_view name, Vec2 size, Insets sp
 Piece<ui::Rect> AdvertSafeArea(Node& parent, std::string_view name = "Area");
 /// For whoever shows adverts: what they cover at the top and the bottom of the screen.
 void SetAdvertInsets(float top, float bottom);
-/// How much of the screen's height adverts cover now, at reference size.
+/// For a notice that holds a strip across the foot of the screen, just above a banner advert: the screens give way to
+/// it as they do to adverts. Zero while it is not shown.
+void SetNoticeHeight(float height);
+/// How much of the screen's height adverts and such a notice cover now, at reference size.
 float AdvertsCover();
+/// How much of the screen's foot adverts cover now: where such a notice begins.
+float AdvertsCoverBelow();
 
 Piece<ui::LayoutGroup> Row(Node& parent, std::string_view name, float gap);
 Piece<ui::LayoutGroup> Column(Node& parent, std::string_view name, float gap);
@@ -169,6 +174,9 @@ Piece<ui::Button> TextButton(Node& parent, std::string_view name, Words words);
 Piece<ui::Button> CloseButton(Node& parent, std::string_view name = "btnClose");
 /// An unseen button that fills its parent.
 Piece<ui::Button> TapArea(Node& parent, std::string_view name);
+/// Grows the control's unseen tap area, never its face, as far as a finger needs while what it lies in is shrunk (as
+/// home is beside a rectangle advert).
+Piece<ui::Button> FingerWide(Piece<ui::Button> control);
 ui::Image& Face(Node& button);
 
 /// A progress bar.

@@ -50,6 +50,10 @@ std::vector<std::string> TakePlayed() {
     return PerRun<Mixer>().TakePlayed();
 }
 
+void SetListener(Vec3 position) {
+    PerRun<Mixer>().listener = position;
+}
+
 void Update() {
     PerRun<Mixer>().Update(clock::Delta(Clock::Real));
 }

@@ -150,10 +150,19 @@ bool Mixer::Advance(Voice& voice, float seconds) {
     return voice.position < voice.length;
 }
 
+float Mixer::NearnessOf(const AudioSource& source) const {
+    if (source.heardWithin <= 0) return 1;
+    const float distance = glm::distance(source.node().Position(), listener);
+    // Squared, so that it fades the way loudness is heard rather than in a straight line.
+    const float near = std::clamp(1 - distance / source.heardWithin, 0.0f, 1.0f);
+    return near * near;
+}
+
 void Mixer::Sound(Voice& voice) {
     if (voice.paused) return;
     const AudioSource& source = *voice.source;
-    const Playback playback{.gain = source.mute ? 0 : std::clamp(source.volume * voice.gain, 0.0f, 1.0f),
+    const float nearness = NearnessOf(source);
+    const Playback playback{.gain = source.mute ? 0 : std::clamp(source.volume * voice.gain * nearness, 0.0f, 1.0f),
                             .pitch = PitchOf(source),
                             .loop = voice.Loops()};
     if (voice.channel) {

@@ -27,6 +27,8 @@ public:
     bool IsPlaying(const AudioSource& source) const;
     std::vector<Sounding> SoundingLoops() const;
 
+    Vec3 listener{};
+
     int VoiceCount() const { return static_cast<int>(voices.size()); }
     std::vector<std::string> TakePlayed();
 
@@ -52,6 +54,7 @@ private:
         bool fresh = false;
     };
     static void TakeTimeOf(const Lead& leader, Voice& voice);
+    float NearnessOf(const AudioSource& source) const;
     double LengthOf(const AudioClip& clip);
     void Remember(const AudioClip& clip);
     void MakeRoomFor(const AudioClip& clip);
