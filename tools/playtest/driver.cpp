@@ -18,6 +18,7 @@
 #include "platform/settings.h"
 #include "playtest/bot.h"
 #include "playtest/probe.h"
+#include "playtest/referee.h"
 
 namespace throng {
 namespace {
@@ -93,6 +94,7 @@ void Driver::ShutDown() {
 void Driver::Boot() {
     if (std::exchange(booted, true)) Refuse("the game is running already");
     probe::Watch();
+    referee::Watch();
     BootGame();
     Frames();
 }
@@ -132,6 +134,7 @@ void Driver::Frames(int count) {
             engine->Frame(kFrame);
         }
         ++frames;
+        if (booted) referee::CheckFrame();
         if (const auto faults = TakeFaults(); !faults.empty()) Refuse("fault: {}", fmt::join(faults, "; "));
     }
 }
