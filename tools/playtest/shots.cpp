@@ -218,7 +218,7 @@ std::vector<Screen> Screens() {
         {"endgame-pinball", AtLevel(5, 40), PlayUntil("ShootPinball", 1.5)},
         {"result-after-stairs", AtLevel(1),
          [](Driver& game) {
-             game.SetBot(true, false);
+             game.SetBot(true, Steering::None);
              game.ClickWhenReady("Play");
              const auto shown = [] { return Ui().LevelComplete_Pu->node().IsActive(); };
              if (!game.RunUntil(shown, 180)) throw DriverError("the level's result never came");
