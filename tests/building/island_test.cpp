@@ -8,6 +8,7 @@
 
 #include "engine/render/visuals.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_tree.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/locale.h"
 #include "framework/loading/scene_index.h"
@@ -128,6 +129,41 @@ TEST(IslandLabels, StayOnTheScreenAndClearOfTheDisplayAtEveryShapeAndZoom) {
         game.Wait(0.2);
         check("near");
     }
+}
+
+TEST_F(Island, EveryHeroCardShowsItsHeroAndOneStateOfferedAndClaimed) {
+    Enter();
+    HeroesBuildManager::Instance()->lst_HeroesScrObject.at(kHeroKnight).isUnLock(true);  // As the third house does.
+    UIBuildManager::Instance()->ShowShopHero();
+    game.Wait(1);
+    const auto check = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        const std::vector<ui::Placed> drawn = ui::CollectAll();
+        for (const Handle<HeroCheckLock>& cell : ShopHero::Instance->lst_ChildGridHero) {
+            SCOPED_TRACE(cell->index);
+            const Node* portrait = cell->node().Find("Face/Portrait");
+            ASSERT_TRUE(portrait && portrait->IsActive());
+            const auto at = std::ranges::find_if(
+                drawn, [&](const ui::Placed& placed) { return &placed.graphic->node() == portrait; });
+            ASSERT_NE(at, drawn.end());
+            // Nothing opaque drawn after it hides it whole; the ring round the chosen card is hollow.
+            const ui::Area face = at->rect->ScreenArea();
+            for (auto over = std::next(at); over != drawn.end(); ++over) {
+                if (&over->graphic->node() == cell->imgChooseLock.Get()) continue;
+                const ui::Area area = over->rect->ScreenArea();
+                const bool covers = area.Within(face) == face;
+                EXPECT_FALSE(covers && over->alpha * over->graphic->color.a > 0.9f) << over->graphic->node().name;
+            }
+            const bool locked = cell->imgLock->IsActive();
+            const bool levelled = !cell->txtLevel->Shown().empty();
+            EXPECT_NE(locked, levelled) << "a padlock or a level, one of them";
+        }
+    };
+    check("on offer");
+    game.Click("btnUnlockGemFree");
+    game.Wait(1);
+    ASSERT_TRUE(HeroesBuildManager::Instance()->lst_HeroesScrObject.at(kHeroKnight).isBuy());
+    check("claimed");
 }
 
 TEST_F(Island, EachHerosSkillLineReadsWellAtEveryLevel) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "building/build/heroes/heroes_build_manager.h"
 #include "building/build/heroes/shop_hero.h"
 #include "building/build/hud/ui_build_manager.h"
 #include "building/fight/fight_ui.h"
@@ -139,6 +140,11 @@ Screen IslandPopup(std::string_view name, std::function<void(UIBuildManager&)> s
                 show(*UIBuildManager::Instance());
                 game.Wait(1.5);
             }};
+}
+
+/// As the third house does: the first hero is on offer, free.
+void OfferKnight() {
+    HeroesBuildManager::Instance()->lst_HeroesScrObject.at(kHeroKnight).isUnLock(true);
 }
 
 void OpenMap(Driver& game) {
@@ -352,6 +358,15 @@ std::vector<Screen> Screens() {
              game.Wait(0.4);
          }},
         IslandPopup("building-shop-hero", [](UIBuildManager& ui) { ui.ShowShopHero(); }),
+        IslandPopup("building-shop-hero-offered", [](UIBuildManager& ui) { OfferKnight(), ui.ShowShopHero(); }),
+        {"building-shop-hero-claimed", AtLevel(7),
+         [](Driver& game) {
+             OpenIsland(game);
+             OfferKnight();
+             UIBuildManager::Instance()->ShowShopHero();
+             game.ClickWhenReady("btnUnlockGemFree");  // the first hero, given
+             game.Wait(1.5);
+         }},
         IslandPopup("building-shop-gems", [](UIBuildManager& ui) { ui.ShowShopGem(); }),
         IslandPopup("building-hero-offer",
                     [](UIBuildManager& ui) {  // a later hero tapped in the shop
