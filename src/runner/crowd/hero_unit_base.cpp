@@ -196,6 +196,17 @@ void HeroUnitBase::ChangeSkin(EventName, const std::any& payload) {
 
 void HeroUnitBase::ChangeColor(EventName, const std::any& payload) {
     rendererUnit->material = playerManager->PrizeMaterial.at(std::any_cast<int>(payload));
+    // Seen to change: a burst in the new colour and a hop in size.
+    if (recolourFX && rendererUnit->material) {
+        recolourFX->tint = rendererUnit->material->color;
+        recolourFX->Play();
+    }
+    constexpr float kHop = 1.35f, kUp = 0.12f, kDown = 0.25f;
+    tween::Kill(node());
+    const Vec3 size = node().LocalScale();
+    tween::Sequence(node())
+        .Append(tween::Scale(node(), size * kHop, kUp))
+        .Append(tween::Scale(node(), size, kDown).SetEase(Ease::OutBack));
 }
 
 void HeroUnitBase::SlowDownWhenBossStartAttack(EventName, const std::any&) {
