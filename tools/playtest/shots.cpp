@@ -309,6 +309,7 @@ std::vector<Screen> Screens() {
         RacePopup("race-message",
                   [](UiManager& ui) { ui.popupMessenger->Show(std::string(PopupMessenger::kServerFault)); }),
         {"race-search", AtLevel(10), RaceUntil("FindingOpponent", 0.5)},
+        {"race-found", AtLevel(10), RaceUntil("FindingOpponent", 10.8)},
         {"race-ready", AtLevel(10), RaceUntil("ReadyToRun", 1)},
         {"race-run", AtLevel(10), RaceUntil("Run", 4)},
         {"race-battle", AtLevel(10), RaceUntil("FightOpponent", 1)},
