@@ -110,10 +110,13 @@ TEST_F(RaceFlow, PicksAreTakenFromTheStockAndTheirTrapsAreThrownByTouch) {
 }
 
 TEST_F(RaceFlow, TheOpponentFoundIsTheOneRacedAndARaceWonOnItsEmptyingShowsItsBadgeAtZero) {
+    BoosterTrapCatalogue()[2].SetIndexNumberTrap(1);
     GoHome();
     GameManager::Instance()->ChangeState(GameState::StartingMulti);
     game.Wait(1);
     GameManager::Instance()->ChangeState(GameState::FindingOpponent);
+    game.Wait(1);
+    game.Click("Row0/Item2/btnClick");
     game.Until("ReadyToRun", 15);
     game.Wait(0.5);
     const auto& search = *UiManager::Instance()->popupFindingOppnent;
@@ -126,16 +129,18 @@ TEST_F(RaceFlow, TheOpponentFoundIsTheOneRacedAndARaceWonOnItsEmptyingShowsItsBa
     game.Until("Run", 5);
     game.Wait(1);
     EXPECT_EQ(overlay.opponentIcon->image->sprite, search.opponentAvatarImage->sprite) << "also as it runs";
+    ASSERT_TRUE(Driver::Shows("btnClickItem_1"));
 
     // Its own gates empty it: the race is won, and its badge stays a moment at 0, with no trap to throw.
     MultiplayerManager::Instance()->opponentData->SetStartUnitOpp(0);
     GameManager::Instance()->ChangeStateUnlessDecided(GameState::WinMulti);
     game.Wait(0.5);
+    ASSERT_EQ(GameManager::Instance()->State(), GameState::WinMulti);
     EXPECT_TRUE(Driver::Shows("opponentNumberText"));
     EXPECT_EQ(Driver::TextOf("opponentNumberText"), "0");
     EXPECT_FALSE(Driver::Shows("btnClickItem_1"));
     game.Wait(PopupReadyToRun::kOutSeconds + 1);
-    EXPECT_FALSE(overlay.node().IsActive()) << "gone before the result";
+    EXPECT_FALSE(Driver::Shows("opponentNumberText")) << "gone before the result";
 }
 
 }  // namespace
