@@ -1,6 +1,5 @@
 #include "runner/crowd/crowd_prefab.h"
 
-#include "art/effects.h"
 #include "art/mesh/shape.h"
 #include "engine/core/data.h"
 #include "framework/saves/string_safe_access.h"
@@ -28,11 +27,6 @@ void BuildHero(Node& root) {
     auto& unit = root.Add<HeroUnitBase>();
     unit.sphereCollider = AddUnitBody(unit, {}, {});  // It dresses itself each time it is handed out.
     unit.FXDiePrefab = {"FxDieHero", BuildHeroSplash};
-    // Left white, it takes the tint of the colour that the unit is given.
-    auto& burst = root.AddChild("RecolourFX", {0, 0.5f, 0})
-                      .Add<ParticleSystem>(effects::Poof() + effects::Sparkle(kWhite, Vec3(0.7f)));
-    burst.playOnEnable = false;
-    unit.recolourFX = burst;
 }
 
 /// The finger is read through a camera of its own, which rides on the mover and draws nothing. The real one trails

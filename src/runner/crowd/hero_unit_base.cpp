@@ -1,5 +1,6 @@
 #include "runner/crowd/hero_unit_base.h"
 
+#include "art/effects.h"
 #include "engine/core/random.h"
 #include "engine/time/tween.h"
 #include "framework/saves/variable_system.h"
@@ -196,8 +197,16 @@ void HeroUnitBase::ChangeSkin(EventName, const std::any& payload) {
 
 void HeroUnitBase::ChangeColor(EventName, const std::any& payload) {
     rendererUnit->material = playerManager->PrizeMaterial.at(std::any_cast<int>(payload));
-    // Seen to change: a burst in the new colour and a hop in size.
-    if (recolourFX && rendererUnit->material) {
+    // Seen to change: a burst in the new colour and a hop in size. The burst is made the first time, so that the
+    // many units that never stand at home under the wheel carry none.
+    if (!recolourFX) {
+        // Left white, it takes the tint of the colour that the unit is given.
+        recolourFX = node()
+                         .AddChild("RecolourFX", {0, 0.5f, 0})
+                         .Add<ParticleSystem>(effects::Poof() + effects::Sparkle(kWhite, Vec3(0.7f)));
+        recolourFX->playOnEnable = false;
+    }
+    if (rendererUnit->material) {
         recolourFX->tint = rendererUnit->material->color;
         recolourFX->Play();
     }

@@ -27,7 +27,7 @@ public:
     float centripetalSpeed = 20;                    ///< The strength of the pull while the crowd regroups.
     Handle<SphereCollider> sphereCollider;
     Handle<Node> target;                ///< What it is pulled toward.
-    Handle<ParticleSystem> recolourFX;  ///< A burst in the new colour, as the wheel gives the crowd one.
+    Handle<ParticleSystem> recolourFX;  ///< A burst in the new colour, as the wheel gives the crowd one; made then.
 
     /// Die throws it backward and lets it fall through the floor; it stays a child of the crowd.
     void OnHeroStateChange(HeroState newHeroState);
