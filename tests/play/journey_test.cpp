@@ -51,10 +51,10 @@ protected:
     }
 
     /// Plays the level on the home screen with the bot, then goes home again. The result it came to.
-    std::string PlayOneLevel(bool steers = true) {
+    std::string PlayOneLevel(Steering steering = Steering::Knowing) {
         EXPECT_TRUE(ToHome()) << "no way home before the level; tappable: " << Tappable();
         game.ClickWhenReady("Play");
-        game.SetBot(true, steers);
+        game.SetBot(true, steering);
         EXPECT_TRUE(game.RunUntil([] { return IsResult(probe::State().value_or("")) || BossLost(); }, kLongestLevel))
             << "no result; the state is " << probe::State().value_or("none");
         std::string result = BossLost() ? "BossLose" : probe::State().value_or("");
@@ -108,7 +108,7 @@ TEST_F(Journey, FromAFreshSaveThroughEveryEndGameToAWornSkin) {
     game.Restart();
     game.UntilScene(1);
     game.Wait(1.2);
-    const std::string lost = PlayOneLevel(false);
+    const std::string lost = PlayOneLevel(Steering::None);
     EXPECT_THAT(lost, testing::AnyOf("Lose", "BossLose"));
     EXPECT_EQ(saved::currentLevel.Get(), 3) << "a loss passes nothing";
 

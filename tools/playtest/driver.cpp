@@ -244,9 +244,9 @@ void Driver::Type(std::string_view text) {
     Frames();
 }
 
-void Driver::SetBot(bool on, bool steers) {
+void Driver::SetBot(bool on, Steering steering) {
     if (bot) bot->LetGo();
-    bot = on ? std::make_unique<Bot>(steers) : nullptr;
+    bot = on ? std::make_unique<Bot>(steering, options.seed) : nullptr;
 }
 
 std::vector<ui::WidgetInfo> Driver::Find(std::string_view name) {

@@ -80,12 +80,16 @@ Routine MultiplayerManager::IEDelayFoundOpponent() {
         if (ui.popupFindingOppnent) ui.popupFindingOppnent->UpdateElapsedTime(kSearchSeconds - elapsed);
         co_await Seconds(1);
     }
-    const std::string name = Helpers::RandomName();
+    // Drawn once, so that every screen of the race shows the same opponent.
+    OpponentData& opponent = *opponentData;
+    opponent.name = Helpers::RandomName();
+    opponent.avatarID = avatarSprites.empty() ? 0 : rng::Int(0, static_cast<int>(avatarSprites.size()));
+    opponent.countryID = flagsSprites.empty() ? 0 : rng::Int(0, static_cast<int>(flagsSprites.size()));
     if (ui.popupFindingOppnent) {
-        ui.popupFindingOppnent->UpdateFoundOpponent(name);
+        ui.popupFindingOppnent->UpdateFoundOpponent(opponent.name);
         ui.popupFindingOppnent->isReady = true;
     }
-    if (ui.popupReadyToRun) ui.popupReadyToRun->UpdateOpponentName(name);
+    if (ui.popupReadyToRun) ui.popupReadyToRun->UpdateOpponentName(opponent.name);
     co_await Seconds(kFoundSeconds);
     GameManager::Instance()->ChangeState(GameState::ReadyToRun);
 }

@@ -1,10 +1,10 @@
 #include "runner/crowd/hero_unit_base.h"
 
-#include "runner/crowd/hero_sensor.h"
-
+#include "art/effects.h"
 #include "engine/core/random.h"
 #include "engine/time/tween.h"
 #include "framework/saves/variable_system.h"
+#include "runner/crowd/hero_sensor.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/endgames/boss/boss.h"
 #include "runner/endgames/mine/mine_shaft.h"
@@ -226,6 +226,25 @@ void HeroUnitBase::ChangeSkin(EventName, const std::any& payload) {
 
 void HeroUnitBase::ChangeColor(EventName, const std::any& payload) {
     rendererUnit->material = playerManager->PrizeMaterial.at(std::any_cast<int>(payload));
+    // Seen to change: a burst in the new colour and a hop in size. The burst is made the first time, so that the
+    // many units that never stand at home under the wheel carry none.
+    if (!recolourFX) {
+        // Left white, it takes the tint of the colour that the unit is given.
+        recolourFX = node()
+                         .AddChild("RecolourFX", {0, 0.5f, 0})
+                         .Add<ParticleSystem>(effects::Poof() + effects::Sparkle(kWhite, Vec3(0.7f)));
+        recolourFX->playOnEnable = false;
+    }
+    if (rendererUnit->material) {
+        recolourFX->tint = rendererUnit->material->color;
+        recolourFX->Play();
+    }
+    constexpr float kHop = 1.35f, kUp = 0.12f, kDown = 0.25f;
+    tween::Kill(node());
+    const Vec3 size = node().LocalScale();
+    tween::Sequence(node())
+        .Append(tween::Scale(node(), size * kHop, kUp))
+        .Append(tween::Scale(node(), size, kDown).SetEase(Ease::OutBack));
 }
 
 void HeroUnitBase::SlowDownWhenBossStartAttack(EventName, const std::any&) {

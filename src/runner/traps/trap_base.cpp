@@ -140,6 +140,7 @@ void ButtonActiveTrap::OnFirstHero(Collider&) {
         if (auto* beckoning = nippleRenderer->node().TryGet<Pulse>()) beckoning->SetEnabled(false);
         tween::MoveY(nippleRenderer->node(), kSunkHeight, kSinkSeconds);
     }
+    if (beckon) beckon->SetActive(false);
     if (Music::Instance()) Music::Instance()->CallbackSound(MusicState::TrapButtonPress);
     if (Vibration::Instance()) Vibration::Instance()->CallbackVibration();
 }
