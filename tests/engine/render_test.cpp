@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/particles.h"
 #include "engine/render/picture.h"
 #include "engine/render/visuals.h"
@@ -137,6 +138,27 @@ TEST_F(Drawing, ACrowdOfOneLookTakesTheSameFewDrawsWhateverItsSize) {
     EXPECT_LE(few.drawCalls, 3);
     EXPECT_EQ(many.drawCalls, few.drawCalls);
     EXPECT_EQ(many.triangles - few.triangles, 1000 * 4);
+}
+
+TEST_F(Drawing, AMeshWithALighterFormIsDrawnInItFarOffAndInACrowd) {
+    // Four triangles, the square twice over, whose lighter form is the square alone.
+    auto heavy = std::make_shared<Mesh>(*Square());
+    heavy->indices.insert(heavy->indices.end(), heavy->indices.begin(), heavy->indices.end());
+    heavy->lighter = Square();
+    const MeshRef figure = heavy;
+    const MaterialRef look = Flat(kRed);
+    const int bare = display.Draw().triangles;
+    const auto addUnits = [&](int count, float depth) {
+        for (int i = 0; i < count; ++i)
+            Show({float(i % 10) * 0.3f - 1.5f, -1, depth + float(i / 10) * 0.1f}, look).mesh = figure;
+        return display.Draw().triangles - bare;
+    };
+
+    EXPECT_EQ(addUnits(10, 10), 10 * 4);
+    EXPECT_EQ(addUnits(10, DrawList::kLighterBeyond + 1), 10 * 4 + 10 * 2);
+    EXPECT_EQ(addUnits(DrawList::kCrowdedAt - 21, 12), (DrawList::kCrowdedAt - 1) * 4 - 10 * 2);
+    EXPECT_EQ(addUnits(1, 12), DrawList::kCrowdedAt * 2);
+    EXPECT_THAT(Seen({0, -1, 10}), LooksLike(kRed));
 }
 
 TEST_F(Drawing, EveryQualityShowsPaintSkyFogAndBend) {
