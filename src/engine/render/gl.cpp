@@ -88,6 +88,10 @@ void Attribute(GLuint location, int components, GLenum type, size_t stride, size
 Texture::Texture(int width, int height, const void* rgba, GLenum filter) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    SetSampling(filter);
+}
+
+void Texture::SetSampling(GLenum filter) const {
     for (GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, name, filter);
     for (GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
 }
@@ -103,13 +107,21 @@ void Texture::Update(int x, int y, int width, int height, const void* rgba) cons
 }
 
 Texture Texture::Levelled(int width, int height, const uint8_t* rgba) {
-    Texture texture(width, height, rgba);
+    // All the levels in one piece of storage from the start: given one by one, the driver would keep each apart until
+    // the texture is first drawn, with room to spare round each.
+    int levels = 1;
+    while ((std::max(width, height) >> levels) > 0) ++levels;
+    Texture texture;
+    texture.Bind();
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    texture.SetSampling(GL_LINEAR);
     std::vector<uint8_t> level(rgba, rgba + static_cast<ptrdiff_t>(width) * height * 4), smaller;
-    for (int depth = 1; width > 1 || height > 1; ++depth) {
+    for (int depth = 1; depth < levels; ++depth) {
         HalveInto(smaller, level, width, height);
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
-        glTexImage2D(GL_TEXTURE_2D, depth, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+        glTexSubImage2D(GL_TEXTURE_2D, depth, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
         level.swap(smaller);
     }
     return texture;

@@ -61,6 +61,11 @@ public:
     /// the software driver builds them by drawing, which wakes all its threads for each copy, milliseconds even for a
     /// small picture, in whichever frame first asks. `rgba` is premultiplied. It is left bound.
     static Texture Levelled(int width, int height, const uint8_t* rgba);
+
+private:
+    Texture() = default;
+    /// Of the bound texture.
+    void SetSampling(GLenum filter) const;
 };
 
 class Renderbuffer : public Name<glGenRenderbuffers, glDeleteRenderbuffers> {
