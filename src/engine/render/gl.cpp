@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/assets.h"
+#include "engine/core/frame_costs.h"
 
 namespace throng::gl {
 namespace {
@@ -144,6 +145,7 @@ void Framebuffer::Attach(GLenum attachment, const Renderbuffer& storage) const {
 
 Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines)
     : Program(glCreateProgram()) {
+    const frame_costs::Span built(frame_costs::Kind::Shader);
     AttachShader(id, GL_VERTEX_SHADER, vertexFile, defines);
     AttachShader(id, GL_FRAGMENT_SHADER, fragmentFile, defines);
     glLinkProgram(id);
