@@ -167,13 +167,21 @@ std::string Where(const Driver& game) {
                        crowd ? crowd->count : 0);
 }
 
-TimedFrame Timed(Driver& game) {
+/// `work` timed, with the CPU it took and what the engine counted in it.
+template <class Work>
+TimedFrame Timed(const Work& work) {
     frame_costs::Take();
     const double cpuBefore = CpuMilliseconds();
     const auto start = Clock::now();
-    game.Frames();
+    work();
     const double ms = Milliseconds(Clock::now() - start);
-    return {ms, Where(game), CpuMilliseconds() - cpuBefore, frame_costs::Take()};
+    return {ms, {}, CpuMilliseconds() - cpuBefore, frame_costs::Take()};
+}
+
+TimedFrame Timed(Driver& game) {
+    TimedFrame frame = Timed([&] { game.Frames(); });
+    frame.where = Where(game);
+    return frame;
 }
 
 /// Boots as the window does, a frame each 1/60 s at most, and notes when the loading screen and home were first shown.
@@ -216,13 +224,12 @@ void MeasureRebuilds(Driver& game, const SpeedOptions& speed, Report& report) {
     std::string resident;
     for (int level = 1; level <= speed.lastJump; ++level) {
         VariableSystem::currentLevel.Set(level);
-        frame_costs::Take();
-        const double cpuBefore = CpuMilliseconds();
-        const auto start = Clock::now();
-        GameManager::Instance()->ChangeState(GameState::Starting);
-        game.Frames();  // Its starts run, and it is drawn.
-        rebuilds.Add({Milliseconds(Clock::now() - start), fmt::format("level {}", level), CpuMilliseconds() - cpuBefore,
-                      frame_costs::Take()});
+        TimedFrame rebuild = Timed([&] {
+            GameManager::Instance()->ChangeState(GameState::Starting);
+            game.Frames();  // Its starts run, and it is drawn.
+        });
+        rebuild.where = fmt::format("level {}", level);
+        rebuilds.Add(std::move(rebuild));
         game.Frames(speed.framesPerJump - 1);
         if (level == speed.memoryFrom) firstResident = device::ResidentMegabytes();
         if (level % kResidentEvery == 0) resident += fmt::format(" {}:{:.0f}", level, device::ResidentMegabytes());
