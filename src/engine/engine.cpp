@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/net/http.h"
 #include "engine/physics/physics.h"
+#include "engine/render/visuals.h"
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/animator.h"
@@ -47,6 +48,7 @@ void Engine::Frame(double seconds, const std::function<void()>& draw) {
     world.RunLateFrames();
     ui::Layout();
 
+    if (const Camera* ear = Camera::Main()) audio::SetListener(ear->node().Position());
     audio::Update();
     if (draw) {
         const physics::SmoothedPoses smoothed(clock::StepProgress());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <span>
+#include <sstream>
 
 #include "art/sound/synth.h"
 #include "engine/core/assets.h"
@@ -73,6 +74,38 @@ TEST(Score, MistakesAreNamed) {
     }
 }
 
+TEST(Score, TwoThatSoundTogetherAreOnePieceOnlyInOneKeyOnOneBeat) {
+    const auto song = [](const char* text) { return ParseScore(kTone + "loop 16\n" + text); };
+    const Score home = song("tempo 120\nchords 4 C Am F G");
+    struct Case {
+        const char* other;
+        double at;  ///< Seconds into the other, with home at 0.
+        const char* discord;
+    };
+    const Case cases[] = {
+        {"tempo 120\nchords 4 C Am F G", 0, ""},
+        {"tempo 120\nchords 8 C Am", 0, "Am against C, 2.25 s on"},
+        {"tempo 120\nchords 4 D Bm G A", 0, "C against D"},
+        {"tempo 138\nchords 4 C Am F G", 0, "beats of 0.5 s and 0.435 s"},
+        {"tempo 120\nchords 4 C Am F G", 0.25, "beats 0.25 s apart"},
+        {"tempo 120\nchords 4 C Am F G", 2, "C against Am"},  // on the beat, not on the bar
+        {"tempo 120\nchords 4 C Am F G", 8, ""},              // a whole turn of the chords on
+        {"tempo 120\nchords 2 C C Am Am F F G G", 0.01, ""},  // the same chords, a hair apart
+        {"tempo 120\nloop 4\ntrack tone\n  x", 1, ""},        // drums on its beat
+        {"chords 4 C", 0, "beats of 0.5 s and 0 s"},          // chords with no beat
+        {"track tone step=0.3\n  x . x", 0.1, ""},            // ambience
+    };
+    for (const auto& [other, at, discord] : cases) {
+        SCOPED_TRACE(other);
+        const std::string found = Discord(home, 0, song(other), at);
+        if (*discord) {
+            EXPECT_THAT(found, testing::StartsWith(discord));
+        } else {
+            EXPECT_EQ(found, "");
+        }
+    }
+}
+
 TEST(Synth, ANoteHasItsPitchAndLevel) {
     const auto sound = Render(ParseScore(kTone + "peak -6\ntrack tone step=2\n  A4"));
     int cycles = 0;
@@ -118,6 +151,29 @@ TEST(Sounds, EachIsItsOwnAudibleAndFreeOfClippingAndClicks) {
         }
     }
     EXPECT_FALSE(heard.empty());
+}
+
+TEST(Sounds, ALoopLaidOverAnotherIsInItsKeyAndOnItsBeatAndBar) {
+    // The catalogue says which play over which: "| `music_run` | ... over `music_home` ...".
+    const Score instruments = ParseScore(assets::Read("sounds/instruments.txt"));
+    const auto score = [&](const std::string& name) {
+        return ParseScore(assets::Read("sounds/" + name + ".score"), instruments);
+    };
+    std::istringstream catalogue(assets::Read("sounds/README.md"));
+    int layers = 0;
+    for (std::string line; std::getline(catalogue, line);) {
+        const size_t over = line.find(" over `");
+        if (!line.starts_with("| `") || over == line.npos) continue;
+        const std::string name = line.substr(3, line.find('`', 3) - 3);
+        const std::string under = line.substr(over + 7, line.find('`', over + 7) - over - 7);
+        SCOPED_TRACE(name + " over " + under);
+        const Score layer = score(name), song = score(under);
+        EXPECT_EQ(Discord(layer, 0, song, 0), "");
+        EXPECT_GT(layer.beat, 0) << "ambience needs no place in the catalogue's list of layers";
+        EXPECT_DOUBLE_EQ(layer.loopLength, song.loopLength);
+        ++layers;
+    }
+    EXPECT_EQ(layers, 2);
 }
 
 }  // namespace

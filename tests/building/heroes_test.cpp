@@ -1,3 +1,4 @@
+#include "building/build/core/build_manager.h"
 #include "building/build/core/build_values.h"
 #include "building/build/core/data_build_object.h"
 #include "building/build/heroes/heroes_build_manager.h"
@@ -85,6 +86,24 @@ TEST_F(BuildData, ADamagedHeroReadsItsDefaults) {
     EXPECT_EQ(captain.ValueSkill(), captain.ValueSkillDefault);
     prefs::SetFloat("ValueSkillCaptain", 41);
     EXPECT_EQ(captain.ValueSkill(), 41);
+}
+
+TEST_F(BuildData, TheWarriorsQuickHandsLastOnlyForTheRunWhoseSaveHoldsThem) {
+    const float fresh = BuildPlotAssets()[1].MaxTime;
+    prefs::SetFloat("ValueSkillWarrior", 40);
+    auto& root = Draft();
+    AddHeroesBuildManager(root);
+    auto& build = root.Add<BuildManager>();
+    for (DataBuildObject& plot : BuildPlotAssets()) build.lst_databuild.push_back(&plot);
+    root.SetActive(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(BuildPlotAssets()[1].MaxTime, fresh * 0.6f);
+
+    // The next run of the process starts from a fresh save, with no hero bought.
+    engine.reset();
+    engine.emplace();
+    EXPECT_FLOAT_EQ(BuildPlotAssets()[1].MaxTime, fresh);
+    EXPECT_FLOAT_EQ(BuildPlotAssets()[1].ProductionSpeed(), BuildPlotAssets()[1].MaxLoad / fresh);
 }
 
 }  // namespace

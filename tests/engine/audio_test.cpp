@@ -91,6 +91,41 @@ TEST_F(Audio, AFloodOfOneShotsIsBoundedAndSparesTheMusic) {
     EXPECT_TRUE(source.IsPlaying());
 }
 
+TEST_F(Audio, ALoopLaidOverAnotherStartsAndResumesInTimeWithIt) {
+    AudioSource& layer = scenes::NewRoot("Layer").Add<AudioSource>();
+    source.clip = AudioClip("music_home");
+    layer.clip = AudioClip("music_run");
+    source.loop = layer.loop = true;
+    layer.inTimeWith = source;
+    const auto positions = [] {
+        std::vector<double> heard;
+        for (const auto& loop : audio::SoundingLoops()) heard.push_back(loop.position);
+        return heard;
+    };
+    using testing::DoubleNear;
+
+    layer.Play();  // Nothing to keep time with yet: from the start.
+    Pass(0.5);
+    layer.Stop();
+    source.Play();
+    Pass(10.3);
+    layer.Play();
+    Pass(0.2);
+    EXPECT_THAT(positions(), ElementsAre(DoubleNear(10.5, 0.02), DoubleNear(10.5, 0.02)));
+    layer.Pause();
+    Pass(3);
+    layer.Play();
+    Pass(kFrame);
+    EXPECT_THAT(positions(), ElementsAre(DoubleNear(13.51, 0.02), DoubleNear(13.51, 0.02)));
+
+    source.Pause();  // A held leader sets no time.
+    layer.Stop();
+    layer.Play();
+    EXPECT_THAT(positions(), ElementsAre(0));
+    layer.mute = true;
+    EXPECT_THAT(positions(), ElementsAre());
+}
+
 TEST_F(Audio, AnUnknownClipIsAFaultAndAnEmptyOneIsSilence) {
     EXPECT_THROW(source.PlayOneShot(AudioClip("no_such_clip")), Fault);
     source.clip = {};
@@ -153,6 +188,16 @@ protected:
             source.mute = true;
             source.PlayOneShot(AudioClip("coin"));
         });
+        // The ear is at the origin when no camera says otherwise.
+        const auto burstAt = [](float metres) {
+            return [metres](AudioSource& source) {
+                source.heardWithin = 30;
+                source.node().SetPosition({0, 0, metres});
+                source.PlayOneShot(AudioClip("coin"));
+            };
+        };
+        report("near", burstAt(10));
+        report("far", burstAt(40));
     }
 };
 
@@ -162,7 +207,7 @@ TEST_F(AudioDeviceDeathTest, WithoutOneTheGameSaysSoOnceAndPlaysOn) {
 
 TEST_F(AudioDeviceDeathTest, SoundReachesItWithoutClipping) {
     EXPECT_EXIT((ReportWhatIsHeard(), std::_Exit(0)), testing::ExitedWithCode(0),
-                "music heard;massacre heard;muted silent;");
+                "music heard;massacre heard;muted silent;near heard;far silent;");
 }
 
 }  // namespace

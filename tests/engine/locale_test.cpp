@@ -45,7 +45,8 @@ std::vector<std::string> TermsIn(const std::string& code) {
 TEST_F(Locale, EveryTermIsTranslatedIntoEveryLanguage) {
     const fs::path assets = fs::canonical(assets::Path(""));
     std::set<std::string> known;
-    for (const auto& file : fs::directory_iterator(assets / "locale")) {
+    for (const auto& file : fs::recursive_directory_iterator(assets / "locale")) {
+        if (!file.is_regular_file()) continue;
         const auto table = nlohmann::json::parse(ReadFile(file), nullptr, true, true);
         for (const auto& [term, texts] : table.items()) {
             // Two files with one term would show whichever loads first, in both their screens.

@@ -1,4 +1,5 @@
 #include "art/ui/kit.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "framework/popups/popup_layout.h"
 #include "support/play_test.h"
@@ -90,6 +91,69 @@ TEST_F(AnimatedPopup, TakesNoTapsOnItsWayOutButDoesOnceBack) {
     game.Wait(1);
     game.Tap({360, 590});
     EXPECT_EQ(events, "shown shown claim ");
+}
+
+}  // namespace
+}  // namespace throng
+
+namespace throng {
+namespace {
+
+/// Three popups, laid out first to last: a simple one, an animated one and a simple one, each a full-screen button.
+class StackedPopups : public PlayTest {
+protected:
+    StackedPopups() {
+        scenes::Register(0, [this](Node& scene) {
+            Node& canvas = kit::ScreenCanvas(scene, "Canvas");
+            first = popups::Add<PopupBaseT>(canvas, "First");
+            animated = popups::Add<PopupBase>(canvas, "Animated");
+            last = popups::Add<PopupBaseT>(canvas, "Last");
+            for (Node* root : {&first->node(), &animated->node(), &last->node()}) {
+                auto tap = kit::TapArea(*root, "Tap");
+                tap.OnClick(*root, [this, name = root->name] { tapped = name; });
+                if (root == &animated->node()) popups::Switch(*animated, tap);
+            }
+        });
+        scenes::Load(0);
+        game.Frames(2);
+    }
+
+    /// The popup that a tap in the middle of the screen reaches.
+    std::string OnTop() {
+        tapped.clear();
+        game.Tap(screen::Size() / 2.0f);
+        return tapped;
+    }
+
+    Handle<PopupBaseT> first, last;
+    Handle<PopupBase> animated;
+    std::string tapped;
+};
+
+TEST_F(StackedPopups, TheLatestOpenedIsOnTopAndAClosedOneGivesTheTopBack) {
+    last->Open();
+    first->Open();  // laid out under the last, opened over it
+    EXPECT_EQ(OnTop(), "First");
+    animated->Show();
+    game.Wait(0.5);
+    EXPECT_EQ(OnTop(), "Animated");
+    animated->Hide();
+    game.Wait(0.5);
+    EXPECT_EQ(OnTop(), "First");
+    first->Close();
+    EXPECT_EQ(OnTop(), "Last");
+    first->Open();
+    last->Close();
+    last->Open();  // opened again, it comes back over the first
+    EXPECT_EQ(OnTop(), "Last");
+}
+
+TEST_F(StackedPopups, OneAlreadyOnTopStaysWhereItWasLaidOut) {
+    first->Open();
+    last->Open();
+    EXPECT_EQ(OnTop(), "Last");
+    EXPECT_EQ(last->node().SiblingIndex(), 2);
+    EXPECT_EQ(first->node().SiblingIndex(), 0);
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(EndGames, TheBossFallsToALargeCrowd) {
     FightTheBoss(80);
     const Boss& boss = *BossZone::Instance()->boss;
     game.Wait(1);
-    EXPECT_FLOAT_EQ(boss.health, Data::Load("endgames/boss")["health"].Float());  // Untouched, it loses none.
+    EXPECT_FLOAT_EQ(boss.health, Data::Load("runner/endgames/boss")["health"].Float());  // Untouched, it loses none.
     UntilState(GameState::WinGame3Boss, 60);
     EXPECT_TRUE(boss.isDeath);
     EXPECT_EQ(boss.bossAnamationControl->status, BossAnamationControl::AnimationStatus::isDying);

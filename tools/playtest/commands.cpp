@@ -185,17 +185,55 @@ Json Answer(Driver& driver, std::string_view name, Arguments arguments) {
     }
 }
 
+/// The line's command, or none for a blank line or a note.
+std::optional<std::string_view> CommandOf(std::string_view line, Arguments& arguments) {
+    if (arguments.IsEmpty() || line[line.find_first_not_of(' ')] == '#') return std::nullopt;
+    return arguments.Word();
+}
+
+/// FNV-1a of the saved values as `prefs` lists them, in hexadecimal.
+std::string PrefsDigest(Driver& driver) {
+    const std::string values = Answer(driver, "prefs", Arguments(""))["values"].dump();
+    uint64_t hash = 14'695'981'039'346'656'037u;
+    for (const unsigned char byte : values) hash = (hash ^ byte) * 1'099'511'628'211u;
+    return fmt::format("{:016x}", hash);
+}
+
 }  // namespace
 
 void ServeCommands(Driver& driver, std::istream& commands, std::ostream& answers) {
     for (std::string line; std::getline(commands, line);) {
         if (line.ends_with('\r')) line.pop_back();
         Arguments arguments(line);
-        if (arguments.IsEmpty()) continue;
-        const std::string_view name = arguments.Word();
-        answers << Answer(driver, name, arguments).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        const auto name = CommandOf(line, arguments);
+        if (!name) continue;
+        answers << Answer(driver, *name, arguments).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
         if (name == "quit") return;
     }
+}
+
+bool PlayReplay(Driver& driver, std::istream& replay, std::ostream& report) {
+    constexpr std::string_view kDigestNote = "# prefs ";
+    std::optional<std::string> expected;
+    int number = 0;
+    for (std::string line; std::getline(replay, line);) {
+        ++number;
+        if (line.ends_with('\r')) line.pop_back();
+        if (line.starts_with(kDigestNote)) expected = line.substr(kDigestNote.size());
+        Arguments arguments(line);
+        const auto name = CommandOf(line, arguments);
+        if (!name) continue;
+        if (const Json answer = Answer(driver, *name, arguments); !answer.value("ok", true)) {
+            report << fmt::format("line {}: {}: {}\n", number, line, answer.value("error", ""));
+            return false;
+        }
+        if (name == "quit") break;
+    }
+    const std::string digest = PrefsDigest(driver);
+    if (expected == digest) return true;
+    report << fmt::format("the saved values end with the digest {}, not {}\n", digest, expected.value_or("(none)"));
+    report << Answer(driver, "prefs", Arguments(""))["values"].dump(2) << '\n';
+    return false;
 }
 
 }  // namespace throng

@@ -1,5 +1,6 @@
 // The game with no window, stepped by commands on standard input.
 #include <CLI/CLI.hpp>
+#include <fstream>
 #include <iostream>
 
 #include "playtest/commands.h"
@@ -82,6 +83,14 @@ int main(int argc, char** argv) {
         ->needs(measure);
     for (auto* other : {runs, shotsFolder, soak}) measure->excludes(other);
 
+    std::string replay;
+    auto* replays = commandLine
+                        .add_option("--replay", replay,
+                                    "Read the commands from FILE: each must succeed, and the saved values must end "
+                                    "with the digest it names")
+                        ->check(CLI::ExistingFile);
+    for (auto* other : {runs, shotsFolder, soak, measure}) replays->excludes(other);
+
     return RunProgram(commandLine, argc, argv, [&] {
         if (measureSpeed) return MeasureSpeed(speed, options, std::cout) ? 0 : 1;
         if (*soak) {
@@ -92,6 +101,10 @@ int main(int argc, char** argv) {
         if (sweep.runs > 0) return Sweep(sweep, options.seed, std::cout) ? 0 : 1;
         if (!shots.folder.empty()) return TakeShots(shots, options, std::cout) ? 0 : 1;
         Driver driver(options);
+        if (!replay.empty()) {
+            std::ifstream file(replay);
+            return PlayReplay(driver, file, std::cout) ? 0 : 1;
+        }
         ServeCommands(driver, std::cin, std::cout);
         return 0;
     });

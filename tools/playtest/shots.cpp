@@ -21,6 +21,7 @@
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
 #include "platform/settings.h"
+#include "playtest/screen_faults.h"
 #include "pvp/leaderboard/popup_leaderboard.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "pvp/profile/popup_messenger.h"
@@ -264,6 +265,8 @@ std::vector<Screen> Screens() {
              game.Wait(1.5);
          }},
         Popup("result-level-complete", [](UiManager& ui) { ui.ShowLevelComplete(); }),
+        // As the result does when its count-up fills the skin's bar: the offer opens over it.
+        Popup("result-skin-offer", [](UiManager& ui) { ui.ShowLevelComplete(), OfferSkin(ui), ui.ShowSkin(); }),
         Popup("result-boss-defeat", [](UiManager& ui) { ui.ShowBossDefeat(); }),
         Popup("result-pinball", [](UiManager& ui) { ui.ShowPopupPinball(); }),
         Popup("result-pinball-good-luck", [](UiManager& ui) { ui.ShowPinGoodluck(); }),
@@ -464,22 +467,6 @@ void Reach(const Screen& screen, Driver& game, const std::function<void()>& befo
     game.SetBot(false);
 }
 
-/// The controls that a finger could miss: under 80 px at 720 px wide. The sizes are those at 720 px wide.
-std::vector<ui::WidgetInfo> TooSmallToTap() {
-    constexpr float kFinger = 80;
-    constexpr float kSlack = 2;  ///< Of rounding, and of a press's squash.
-    const float toReference = 720 / screen::Size().x;
-    std::vector<ui::WidgetInfo> small;
-    for (const ui::WidgetInfo& control : ui::VisibleWidgets()) {
-        const Vec2 size = control.area.Size() * toReference;
-        const bool developers = control.path.find("/CheatCorners/") != std::string::npos;  // Unseen, on purpose.
-        if (control.isControl && control.tappable && !developers && std::min(size.x, size.y) < kFinger - kSlack) {
-            small.push_back({.path = control.path, .area = {{0, 0}, size}});
-        }
-    }
-    return small;
-}
-
 }  // namespace
 
 void ReachScreen(std::string_view name, Driver& game, const std::function<void()>& beforeBoot) {
@@ -498,7 +485,7 @@ std::vector<std::string> ShotNames() {
 bool TakeShots(const ShotsOptions& shots, const DriverOptions& options, std::ostream& report) {
     std::filesystem::create_directories(shots.folder);
     int taken = 0, absent = 0;
-    std::vector<std::string> failed;
+    std::vector<std::string> failed, flawed;
     for (const Screen& screen : Screens()) {
         if (!Wanted(shots, screen.name)) continue;
         try {
@@ -513,14 +500,9 @@ bool TakeShots(const ShotsOptions& shots, const DriverOptions& options, std::ost
             game.Shot(file);
             ++taken;
             report << fmt::format("shot    {}", screen.name) << std::endl;
-            for (const std::string& path : Driver::Overflowing()) {
-                report << fmt::format("        overflows: {}", path) << std::endl;
-            }
-            for (const ui::WidgetInfo& control : TooSmallToTap()) {
-                report << fmt::format("        too small: {} ({:.0f}x{:.0f} at 720 wide)", control.path,
-                                      control.area.max.x, control.area.max.y)
-                       << std::endl;
-            }
+            const std::vector<std::string> faults = ScreenFaults();
+            for (const std::string& fault : faults) report << "        " << fault << std::endl;
+            if (!faults.empty()) flawed.emplace_back(screen.name);
         } catch (const Absent& why) {
             ++absent;
             report << fmt::format("absent  {}: {}", screen.name, why.what()) << std::endl;
@@ -529,9 +511,10 @@ bool TakeShots(const ShotsOptions& shots, const DriverOptions& options, std::ost
             report << fmt::format("FAILED  {}: {}", screen.name, why.what()) << std::endl;
         }
     }
-    report << fmt::format("{} shot, {} absent, {} failed{}{}\n", taken, absent, failed.size(),
-                          failed.empty() ? "" : ": ", fmt::join(failed, ", "));
-    return failed.empty();
+    report << fmt::format("{} shot, {} absent, {} failed{}{}, {} with faults{}{}\n", taken, absent, failed.size(),
+                          failed.empty() ? "" : ": ", fmt::join(failed, ", "), flawed.size(),
+                          flawed.empty() ? "" : ": ", fmt::join(flawed, ", "));
+    return failed.empty() && flawed.empty();
 }
 
 }  // namespace throng

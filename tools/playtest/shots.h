@@ -34,8 +34,8 @@ std::vector<std::string> ShotNames();
 /// Absent for a screen that the game lacks, and what else stopped the way.
 void ReachScreen(std::string_view name, Driver& game, const std::function<void()>& beforeBoot = {});
 
-/// Writes a line for each screen (shot, failed with why, or absent from the game), the texts that overflow, the
-/// controls too small for a finger, and a summary. False if a screen that the game has could not be shot.
+/// Writes a line for each screen (shot, failed with why, or absent from the game), under it each fault found on it
+/// (screen_faults.h), and a summary. False if a screen that the game has could not be shot or has a fault.
 bool TakeShots(const ShotsOptions& shots, const DriverOptions& options, std::ostream& report);
 
 }  // namespace throng

@@ -159,6 +159,14 @@ public:
     Score Finish() {
         EndTrack();
         score.loopLength = Seconds(loopBeats);
+        if (hasTempo) score.beat = Seconds(1);
+        const double turn = chordBeats * double(chords.size());
+        for (double beat = 0; !chords.empty() && beat < std::max<double>(loopBeats, turn) - kSlack;
+             beat += chordBeats) {
+            const Chord& chord = ChordAt(beat);
+            score.harmony.push_back(
+                {Seconds(beat), Seconds(chordBeats), (chord.root + kOctave) % kOctave, chord.third});
+        }
         return std::move(score);
     }
 
@@ -173,6 +181,7 @@ private:
             Reject("'" + command + "' needs a value");
         } else if (command == "tempo") {
             tempo = Positive(arguments[0]);
+            hasTempo = true;
         } else if (command == "loop") {
             loopBeats = Positive(arguments[0]);
         } else if (command == "peak") {
@@ -266,6 +275,7 @@ private:
     std::vector<Chord> chords;
     float chordBeats = 4;
     float tempo = 60;
+    bool hasTempo = false;
     float loopBeats = 0;
     float reverb = 0;
     int lineNumber = 0;
@@ -273,6 +283,46 @@ private:
 };
 
 }  // namespace
+
+std::optional<Harmony> HarmonyAt(const Score& score, double seconds) {
+    if (score.harmony.empty()) return std::nullopt;
+    const double span = score.harmony.back().start + score.harmony.back().length;
+    const double at = seconds - span * std::floor(seconds / span);
+    const auto after = std::ranges::upper_bound(score.harmony, at, {}, &Harmony::start);
+    return after == score.harmony.begin() ? score.harmony.front() : after[-1];
+}
+
+std::string Discord(const Score& a, double atA, const Score& b, double atB) {
+    constexpr double kTogether = 0.03;  ///< Seconds apart that an ear takes for one beat.
+    const auto isAmbience = [](const Score& score) { return score.beat == 0 && score.harmony.empty(); };
+    const auto name = [](const Harmony& chord) {
+        static const char* const kRoots[] = {"C", "C#", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
+        return kRoots[chord.root] + std::string(chord.third == 3 ? "m" : chord.third == 5 ? "sus" : "");
+    };
+    std::ostringstream why;
+    why.precision(3);
+    if (isAmbience(a) || isAmbience(b)) return "";
+    if (std::abs(a.beat - b.beat) > 1e-6) {
+        why << "beats of " << a.beat << " s and " << b.beat << " s";
+        return why.str();
+    }
+    const double beat = a.beat > 0 ? a.beat : 1;
+    if (const double apart = std::remainder(atA - atB, beat); std::abs(apart) > kTogether) {
+        why << "beats " << std::abs(apart) << " s apart";
+        return why.str();
+    }
+    // In the middle of each beat, over the longer loop, so that a few milliseconds apart do not count.
+    const double span = std::max({a.loopLength, b.loopLength, beat});
+    const double first = (std::floor(atA / beat) + 0.5) * beat;
+    for (double at = first; at < first + span; at += beat) {
+        const auto chordA = HarmonyAt(a, at), chordB = HarmonyAt(b, at - atA + atB);
+        if (chordA && chordB && !(*chordA == *chordB)) {
+            why << name(*chordA) << " against " << name(*chordB) << ", " << at - atA << " s on";
+            return why.str();
+        }
+    }
+    return "";
+}
 
 Score ParseScore(std::string_view text, Score score) {
     Parser parser(std::move(score));

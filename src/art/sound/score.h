@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,13 +55,33 @@ struct Note {
     float reverb = 0;
 };
 
+/// A chord of the score's `chords` line, where it begins.
+struct Harmony {
+    double start = 0;   ///< Seconds.
+    double length = 0;  ///< Seconds.
+    int root = 0;       ///< Semitones above C.
+    int third = 0;      ///< Semitones above the root: 4, 3, or 5 for a suspended chord.
+
+    bool operator==(const Harmony& other) const { return root == other.root && third == other.third; }
+};
+
 struct Score {
     std::map<std::string, Instrument> instruments;
     std::vector<Note> notes;
-    double loopLength = 0;  ///< Seconds; 0 for a sound that plays once.
-    float peak = -8;        ///< The loudest sample, in decibels below full scale.
+    double loopLength = 0;         ///< Seconds; 0 for a sound that plays once.
+    double beat = 0;               ///< Seconds; 0 if it names no tempo, as a sound with no beat to keep.
+    std::vector<Harmony> harmony;  ///< Its chords laid over the loop in order, or over one turn of them if it has none.
+    float peak = -8;               ///< The loudest sample, in decibels below full scale.
     bool stereo = false;
 };
+
+/// The chord sounding `seconds` into the score, counted round its loop; nothing if it has no chords.
+std::optional<Harmony> HarmonyAt(const Score& score, double seconds);
+
+/// Why two scores that sound together, `atA` and `atB` seconds into each, are not one piece of music: beats of other
+/// lengths, beats that fall apart, or other chords at the same moment of the loops. Empty if they are one piece, or if
+/// either is ambience, with no beat and no chords.
+std::string Discord(const Score& a, double atA, const Score& b, double atB);
 
 /// Reads `text` into `score`, whose instruments it may use. A mistake is a std::runtime_error that names its line.
 Score ParseScore(std::string_view text, Score score = {});

@@ -1,6 +1,7 @@
 // The kit's controls.
 #include "art/motion.h"
 #include "art/ui/skins.h"
+#include "engine/input/input.h"
 
 namespace throng::kit {
 namespace {
@@ -38,7 +39,28 @@ Piece<T> Scroller(Node& parent, std::string_view name, Vec2 size) {
     return view.template With<ui::Mask>();
 }
 
+/// Keeps its rectangle at least a finger wide on the screen, and never under the size it was laid out with.
+class KeepsFingerWide : public Component {
+public:
+    Vec2 laidOut{0};
+
+    void OnLateFrame() override {
+        auto& rect = node().Get<ui::Rect>();
+        const Vec2 shown = rect.ScreenArea().Size();
+        if (shown.x <= 0 || shown.y <= 0) return;
+        const Vec2 perUnit = shown / rect.Size();
+        const float finger = kSmallestTarget * screen::Size().x / ui::kReferenceSize.x;
+        const Vec2 wanted = glm::max(laidOut, Vec2(finger) / perUnit);
+        if (glm::any(glm::greaterThan(glm::abs(wanted - rect.Size()), Vec2(0.5f)))) rect.SetSize(wanted);
+    }
+};
+
 }  // namespace
+
+Piece<ui::Button> FingerWide(Piece<ui::Button> control) {
+    control.node().Add<KeepsFingerWide>().laidOut = control.rect().Size();
+    return control;
+}
 
 Piece<ui::Button> Button(Node& parent, std::string_view name, Words words, Tone tone, Vec2 size, Sprite icon) {
     const auto button = BlankButton(parent, name, tone, size);

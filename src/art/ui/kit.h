@@ -169,6 +169,9 @@ Piece<ui::Button> TextButton(Node& parent, std::string_view name, Words words);
 Piece<ui::Button> CloseButton(Node& parent, std::string_view name = "btnClose");
 /// An unseen button that fills its parent.
 Piece<ui::Button> TapArea(Node& parent, std::string_view name);
+/// Grows the control's unseen tap area, never its face, as far as a finger needs while what it lies in is shrunk (as
+/// home is beside a rectangle advert).
+Piece<ui::Button> FingerWide(Piece<ui::Button> control);
 ui::Image& Face(Node& button);
 
 /// A progress bar.

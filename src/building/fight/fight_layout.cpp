@@ -72,11 +72,11 @@ UILose& BuildLose(Node& canvas) {
     kit::Rays(card, "Rays", 330, palette::kRed.WithAlpha(0.35f)).At({0, 100}).With<Spin>(Vec3(0, 0, 12));
     kit::Picture(card, "Skull", kit::Icon("skull"), {220, 220}).At({0, 100});
     auto retry = kit::Button(card, "btnRetry", Term("ATTACK AGAIN"), Tone::Green, {540, 116}, kit::Icon("video"))
-                     .At(Anchor::Bottom, {0, 150});
+                     .At(Anchor::Bottom, {0, 170});  // clear of the decline's tap area below
     auto& btnRetry = retry.node().Add<BtnRetry>();
     btnRetry.button = *retry;
     kit::TextButton(card, "btnExit", Term("No thanks"))
-        .At(Anchor::Bottom, {0, 50})
+        .At(Anchor::Bottom, {0, 44})
         .OnClick(popup, &UILose::_OnclickExit);
     popups::Slide(popup, card, popups::From::Top);
     return popup;
@@ -89,6 +89,7 @@ UIWin& BuildWin(Node& canvas, const Data& tuning, MoveGem& fly) {
     // last button may leave the room beside one.
     auto gems = kit::Counter(popup.node(), "Balance", kit::Icon("gem"), {200, 60}).At(Anchor::TopRight, {-120, -50});
     popup.txt_gem = gems.node().Find("Value")->Get<ui::Text>();
+    popups::Switch(popup, gems);  // The HUD shows the balance through the fight; this one comes with the win.
     auto card = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Card", ui::kReferenceSize, {.top = 120, .bottom = 164});
     kit::Confetti(card, "Confetti");
     auto logo = kit::Ribbon(card, Term("CASTLE TAKEN!"), Tone::Red, 640).At(Anchor::Top, {0, -190});

@@ -49,7 +49,7 @@ constexpr Vec3 kCameraAt{0, 26, -10.5f};
 constexpr Vec3 kCameraLooksAt{0, 0, 19.5f};
 
 Data Tuning() {
-    return Data::Load("building_fight/fight");
+    return Data::Load("building/fight/fight");
 }
 
 MaterialRef Grass(Color color) {

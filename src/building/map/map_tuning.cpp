@@ -12,7 +12,7 @@ std::vector<int> Gems(const Data& list) {
 }
 
 MapTuning Read() {
-    const Data data = Data::Load("map/nations");
+    const Data data = Data::Load("building/map/nations");
     MapTuning tuning;
     tuning.rewards = Gems(data["rewards"]);
     tuning.presents = Gems(data["presents"]);

@@ -1,4 +1,4 @@
-// The nations map's designer numbers, from assets/data/map/nations.json, read and checked once.
+// The nations map's designer numbers, from assets/data/building/map/nations.json, read and checked once.
 #pragma once
 
 #include <array>

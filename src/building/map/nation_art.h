@@ -7,7 +7,7 @@
 
 namespace throng::ChooseMap {
 
-/// A nation's colours, read from assets/data/map/nations.json.
+/// A nation's colours, read from assets/data/building/map/nations.json.
 struct NationLook {
     Color ground;  ///< The board under the regions.
     Color region;  ///< A region that is taken.

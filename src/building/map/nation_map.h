@@ -63,7 +63,7 @@ public:
     int iD = 0;  ///< From 1 in conquest order.
     NationName nationName = NationName::NONE;
     std::vector<Handle<Region>> regions;  ///< Ten, in conquest order.
-    AudioClip onEnableSound{"next_map"};
+    AudioClip onEnableSound{"map_open"};
 
     /// Shows each region as taken, waiting or locked, by the saved progress.
     void DisplayNation();

@@ -42,8 +42,16 @@ void OpenDevice() {
     PerRun<Mixer>().OpenDevice();
 }
 
+std::vector<Sounding> SoundingLoops() {
+    return PerRun<Mixer>().SoundingLoops();
+}
+
 std::vector<std::string> TakePlayed() {
     return PerRun<Mixer>().TakePlayed();
+}
+
+void SetListener(Vec3 position) {
+    PerRun<Mixer>().listener = position;
 }
 
 void Update() {

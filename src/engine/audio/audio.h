@@ -32,6 +32,12 @@ public:
     bool loop = false;
     bool mute = false;
     bool playOnEnable = false;
+    /// A loop laid over another: while that one plays, Play starts this clip at the same point of its own loop, so
+    /// that both keep one beat. Clips of equal length, or of lengths that divide each other, stay together.
+    Handle<AudioSource> inTimeWith;
+    /// Metres from the listener (the main camera) past which it is silent, fading in as it comes nearer; 0: heard
+    /// wherever it is, as music and the screens' cues are. For what stands in the world, such as a trap's burst.
+    float heardWithin = 0;
 
     /// From the start, or from where it was paused. A clip that does not exist is a fault; an empty one is silence.
     void Play();
@@ -51,11 +57,20 @@ private:
 
 namespace audio {
 
+struct Sounding {
+    std::string clip;
+    double position = 0;  ///< Seconds into the clip.
+};
+
+/// The loops that can be heard now, oldest first: playing, not muted, above silence, one-shots apart.
+std::vector<Sounding> SoundingLoops();
+
 /// Opens the sound device. Without this call, or without a device, the game runs silent.
 void OpenDevice();
 /// The names of the clips started since the last call, oldest first; only the latest few hundred are kept.
 std::vector<std::string> TakePlayed();
-/// For the engine.
+/// For the engine: where the ear is (the main camera), then the frame's mixing.
+void SetListener(Vec3 position);
 void Update();
 void SetPaused(bool paused);
 

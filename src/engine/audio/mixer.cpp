@@ -46,17 +46,25 @@ void Mixer::SetPaused(bool value) {
 }
 
 void Mixer::Play(AudioSource& source) {
+    // Where the leader is, copied: the voices may move as one is added.
+    std::optional<Lead> leader;
+    if (const Voice* found = source.inTimeWith ? LoopOf(*source.inTimeWith) : nullptr; found && !found->paused) {
+        leader = Lead{found->position, found->fresh};
+    }
     const auto old = std::ranges::find_if(voices, [&](const Voice& v) { return !v.oneShot && v.Belongs(source); });
     if (old != voices.end()) {
         if (old->paused && old->clip == source.clip) {
             old->paused = false;
             old->fresh = true;
+            // The leader went on while this one was held.
+            if (leader) TakeTimeOf(*leader, *old);
             return;
         }
         voices.erase(old);
     }
     if (!source.clip) return;
     voices.push_back({source, source.clip, LengthOf(source.clip)});
+    if (leader) TakeTimeOf(*leader, voices.back());
     Remember(source.clip);
 }
 
@@ -84,6 +92,21 @@ void Mixer::Stop(const AudioSource& source) {
 
 bool Mixer::IsPlaying(const AudioSource& source) const {
     return std::ranges::any_of(voices, [&](const Voice& v) { return !v.oneShot && !v.paused && v.Belongs(source); });
+}
+
+std::vector<Sounding> Mixer::SoundingLoops() const {
+    std::vector<Sounding> heard;
+    for (const Voice& voice : voices) {
+        const AudioSource* source = voice.source.Get();
+        if (!source || !voice.Loops() || voice.paused || source->mute || source->volume <= 0) continue;
+        heard.push_back({voice.clip.Name(), voice.position});
+    }
+    return heard;
+}
+
+const Mixer::Voice* Mixer::LoopOf(const AudioSource& source) const {
+    const auto found = std::ranges::find_if(voices, [&](const Voice& v) { return !v.oneShot && v.Belongs(source); });
+    return found == voices.end() ? nullptr : &*found;
 }
 
 std::vector<std::string> Mixer::TakePlayed() {
@@ -114,6 +137,12 @@ void Mixer::MakeRoomFor(const AudioClip& clip) {
     keepBelow(kMostOneShots, [](const Voice& voice) { return voice.oneShot; });
 }
 
+void Mixer::TakeTimeOf(const Lead& leader, Voice& voice) {
+    voice.position = std::fmod(leader.position, voice.length);
+    // The leader's frame is this one's too: both reach the device at the same point.
+    voice.fresh = leader.fresh;
+}
+
 bool Mixer::Advance(Voice& voice, float seconds) {
     if (std::exchange(voice.fresh, false) || voice.paused) return true;
     voice.position += seconds * PitchOf(*voice.source);
@@ -121,10 +150,19 @@ bool Mixer::Advance(Voice& voice, float seconds) {
     return voice.position < voice.length;
 }
 
+float Mixer::NearnessOf(const AudioSource& source) const {
+    if (source.heardWithin <= 0) return 1;
+    const float distance = glm::distance(source.node().Position(), listener);
+    // Squared, so that it fades the way loudness is heard rather than in a straight line.
+    const float near = std::clamp(1 - distance / source.heardWithin, 0.0f, 1.0f);
+    return near * near;
+}
+
 void Mixer::Sound(Voice& voice) {
     if (voice.paused) return;
     const AudioSource& source = *voice.source;
-    const Playback playback{.gain = source.mute ? 0 : std::clamp(source.volume * voice.gain, 0.0f, 1.0f),
+    const float nearness = NearnessOf(source);
+    const Playback playback{.gain = source.mute ? 0 : std::clamp(source.volume * voice.gain * nearness, 0.0f, 1.0f),
                             .pitch = PitchOf(source),
                             .loop = voice.Loops()};
     if (voice.channel) {

@@ -25,6 +25,9 @@ public:
     void Pause(const AudioSource& source);
     void Stop(const AudioSource& source);
     bool IsPlaying(const AudioSource& source) const;
+    std::vector<Sounding> SoundingLoops() const;
+
+    Vec3 listener{};
 
     int VoiceCount() const { return static_cast<int>(voices.size()); }
     std::vector<std::string> TakePlayed();
@@ -45,6 +48,13 @@ private:
         bool Loops() const { return !oneShot && source->loop; }
     };
 
+    const Voice* LoopOf(const AudioSource& source) const;
+    struct Lead {
+        double position = 0;
+        bool fresh = false;
+    };
+    static void TakeTimeOf(const Lead& leader, Voice& voice);
+    float NearnessOf(const AudioSource& source) const;
     double LengthOf(const AudioClip& clip);
     void Remember(const AudioClip& clip);
     void MakeRoomFor(const AudioClip& clip);

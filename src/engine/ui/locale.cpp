@@ -46,10 +46,13 @@ struct SystemLanguage {
 using Table = std::unordered_map<std::string, std::map<std::string, std::string, std::less<>>>;
 
 Table LoadTable() {
+    const std::filesystem::path root = assets::Path("locale");
     std::set<std::filesystem::path> names;
     std::error_code noFolder;
-    for (const auto& file : std::filesystem::directory_iterator(assets::Path("locale"), noFolder)) {
-        if (file.path().extension() == ".json") names.insert(file.path().filename());
+    for (const auto& file : std::filesystem::recursive_directory_iterator(root, noFolder)) {
+        if (file.is_regular_file() && file.path().extension() == ".json") {
+            names.insert(file.path().lexically_relative(root));
+        }
     }
     Table table;
     for (const auto& name : names) {

@@ -1,8 +1,10 @@
-// The localisation table: every file of assets/locale/, each of the form
+// The localisation table: every file of assets/locale/ and its folders, each of the form
 //
 //     { "TRY AGAIN": { "vi": "...", "ja": "...", "pt": ..., "es", "zh", "ko", "ru", "de", "fr", "id", "it" } }
 //
-// A term is its own English text unless it has an "en" entry. "{0}" and "{1}" stand for arguments.
+// A term is its own English text unless it has an "en" entry. "{0}" and "{1}" stand for arguments. The folders mirror
+// src/: locale/screens/skins.json holds the terms of src/screens/skins/, locale/screens.json those of the rest of
+// src/screens/, and shared.json the terms that several folders show.
 #pragma once
 
 #include <fmt/format.h>

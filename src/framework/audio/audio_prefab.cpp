@@ -28,6 +28,8 @@ void BuildMusic(Node& node) {
     music.audioSrc_BGBuild = AddLoop(node, "BGBuild", music.MusicBGBuild_Clip, kMusicVolume);
     music.audioSrc_BGSea = AddLoop(node, "BGSea", music.MusicBGSea_Clip, kMusicVolume);
     music.audioSrc_Running_Bg = AddLoop(node, "Running_Bg", AudioClip("music_run"), kMusicVolume);
+    // The run's clip is a layer over home's song, which plays on under it.
+    music.audioSrc_Running_Bg->inTimeWith = music.audioSrc_BG;
     music.audioSrc_SkinWheel = AddLoop(node, "SkinWheel", music.SkinWheel_Clip);
     music.audioSrc_Running = AddLoop(node, "Running", music.Running_Clip);
     music.audioSrc_Running_Build = AddLoop(node, "Running_Build", music.cartoontiptoewalking);

@@ -1,6 +1,7 @@
 #include "framework/popups/menu_anim_control.h"
 
 #include "engine/ui/rect.h"
+#include "framework/popups/popup_base.h"
 
 namespace throng {
 namespace {
@@ -31,6 +32,7 @@ void MenuAnimControl::Changing_Hide(float delay, Action onComplete) {
 void MenuAnimControl::Set_Show() {
     isShow = tagetShow = true;
     SwallowTaps(false);
+    if (auto* layer = node().TryGet<PopupLayer>()) layer->ComeToFront();
     for (const auto& entry : items) {
         if (entry.item) entry.item->Set_Show();
     }
@@ -64,6 +66,7 @@ Routine MenuAnimControl::Change(bool show, float delay, Action onComplete) {
     if (tagetShow != show) co_return;
     isShow = show;
     SwallowTaps(!show);
+    if (auto* layer = node().TryGet<PopupLayer>(); layer && show) layer->ComeToFront();
     for (const auto& entry : std::vector(items)) {
         StartRoutine(show ? entry.item->Changing_Show(entry.delayShow, unScaleTime)
                           : entry.item->Changing_Hide(entry.delayHide, unScaleTime));

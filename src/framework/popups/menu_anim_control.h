@@ -20,6 +20,8 @@ public:
 
     /// Changes only when a request's delay has passed, which is never in the request's own frame.
     bool IsShow() const { return isShow; }
+    /// An item is still on its way in or out.
+    bool IsChanging() const;
 
     /// Refused, with no completion, while IsShow is already as asked. The completion comes once no item is changing.
     void Changing_Show(float delay, Action onComplete = {});
@@ -37,7 +39,6 @@ public:
 private:
     Routine Change(bool show, float delay, Action onComplete);
     Routine AnnounceAndShow(float delay, Action onStart, Action onComplete);
-    bool IsChanging() const;
     void SwallowTaps(bool swallow);
 
     bool isShow = false;

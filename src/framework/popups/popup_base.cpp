@@ -58,4 +58,36 @@ void PopupBase::OnCloseClick() {
     if (IsShow()) Hide();
 }
 
+namespace {
+
+unsigned long openings = 0;
+
+}  // namespace
+
+bool PopupLayer::Animated() const {
+    return node().TryGet<MenuAnimControl>() != nullptr;
+}
+
+bool PopupLayer::IsOpen() const {
+    if (const auto* controller = node().TryGet<MenuAnimControl>()) return IsRunning() && controller->IsShow();
+    return node().IsActive();
+}
+
+void PopupLayer::ComeToFront() {
+    openedAt = ++openings;
+    Node* parent = node().Parent();
+    if (!parent) return;
+    int highest = -1;
+    for (Node* sibling : parent->Children()) {
+        const auto* layer = sibling->TryGet<PopupLayer>();
+        if (sibling != &node() && layer && layer->IsOpen()) highest = std::max(highest, sibling->SiblingIndex());
+    }
+    // Taken out first, the popup leaves the highest one a place lower: put back there, it lies just above it.
+    if (highest > node().SiblingIndex()) node().SetSiblingIndex(highest);
+}
+
+void PopupLayer::OnEnable() {
+    if (!Animated()) ComeToFront();
+}
+
 }  // namespace throng

@@ -24,9 +24,13 @@ Item& Enlist(PopupBase& popup, Item& item, float delayShow, float delayHide) {
 
 Node& AddRoot(Node& parent, std::string_view name, bool animated) {
     Node& root = ui::AddRect(parent, name).Stretch().node();
-    if (!animated) return root.SetActive(false);
+    if (!animated) {
+        root.Add<PopupLayer>();
+        return root.SetActive(false);
+    }
     root.Add<ui::CanvasGroup>();
     root.Add<MenuAnimControl>();
+    root.Add<PopupLayer>();
     return root;
 }
 

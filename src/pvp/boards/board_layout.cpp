@@ -12,6 +12,8 @@ namespace {
 constexpr Vec2 kBoard{660, 600};
 constexpr float kChestStep = 210;
 constexpr Vec2 kChest{180, 180};
+constexpr float kChestY =
+    36;  ///< Above its slot's centre: the chest, swaying, stays clear of the advert button under it.
 
 template <class Board, class Box>
 Board& Build(Node& parent, std::string_view upTo) {
@@ -27,25 +29,28 @@ Board& Build(Node& parent, std::string_view upTo) {
 
     for (int i = 0; i < Board::kChests; ++i) {
         auto slot = kit::Box(root, fmt::format("Chest{}", i), {200, 300}).At({(i - 1) * kChestStep, 10});
-        board.lst_Fxbox.push_back(kit::Rays(slot, "Fxbox", 240, palette::kYellow.WithAlpha(0.6f)).At({0, 30}).node());
+        board.lst_Fxbox.push_back(
+            kit::Rays(slot, "Fxbox", 240, palette::kYellow.WithAlpha(0.6f)).At({0, kChestY}).node());
 
-        auto open = kit::Picture(slot, "RoundPartCoins", kit::PlateSprite(palette::kPaper, 40), {176, 176}).At({0, 30});
+        auto open =
+            kit::Picture(slot, "RoundPartCoins", kit::PlateSprite(palette::kPaper, 40), {176, 176}).At({0, kChestY});
         board.lstRoundPartCoins.push_back(open.node());
-        board.lstImgCoins.push_back(kit::Picture(slot, "ImgCoins", board.sprCoinPvP, {96, 96}).At({0, 48}));
-        board.lstTxtValueCoinPvP.push_back(kit::Label(slot, "TxtValue", "0", 44, 160).At({0, -26}));
+        board.lstImgCoins.push_back(kit::Picture(slot, "ImgCoins", board.sprCoinPvP, {96, 96}).At({0, kChestY + 18}));
+        board.lstTxtValueCoinPvP.push_back(kit::Label(slot, "TxtValue", "0", 44, 160).At({0, kChestY - 56}));
 
         auto chest = kit::PictureButton(slot, "GiftBox", Sprite::Svg("pvp/chest"), kChest)
-                         .At({0, 30})
+                         .At({0, kChestY})
                          .With<Sway>(Vec3(0, 0, 4), 1.6f, 0.3f * float(i));
         auto& box = chest.node().Add<Box>();
         box.index = i;
         chest.OnClick(box, &Box::_OnclickBox);
         board.lstGiftBox.push_back(chest.node());
 
-        board.lstImgTickIocns.push_back(kit::Picture(slot, "Tick", kit::Icon("check"), {56, 56}).At({70, 100}).node());
+        board.lstImgTickIocns.push_back(
+            kit::Picture(slot, "Tick", kit::Icon("check"), {56, 56}).At({70, kChestY + 70}).node());
         board.lstbtnOpens.push_back(
             kit::Button(slot, "btnOpen", Term("OPEN"), Tone::Green, {190, 90}, kit::Icon("video"))
-                .At(Anchor::Bottom, {0, 44})
+                .At(Anchor::Bottom, {0, 40})
                 .OnClick(board, [&board, i] { board._OnclickbtnOpen(i); })
                 .node());
     }

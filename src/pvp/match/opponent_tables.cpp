@@ -1,6 +1,9 @@
 #include "pvp/match/opponent_tables.h"
 
+#include <algorithm>
 #include <array>
+
+#include "engine/core/data.h"
 
 namespace throng::opponent {
 namespace {
@@ -8,39 +11,50 @@ namespace {
 constexpr int kBands = 4;
 constexpr int kLeagues = UserMultiplayerData::kLeagueCount;
 constexpr int kTiers = 5;
+constexpr const char* kLeagueNames[kLeagues] = {"Beginner", "Amateur", "Pro", "Master", "God"};
 
-// By league, then by band.
-constexpr std::array<std::array<Row, kBands>, kLeagues> kRows{{
-    {{{0, 1, 50, 70, 50, 50, 90, 100, 0.6f, 1.05f},
-      {-2, 1, 45, 60, 60, 40, 80, 100, 0.7f, 1.1f},
-      {-2, 0, 40, 50, 70, 30, 40, 60, 0.8f, 1.2f},
-      {-5, -1, 30, 40, 90, 10, 30, 50, 0.95f, 1.3f}}},
-    {{{0, 3, 55, 75, 50, 50, 95, 100, 0.4f, 1.0f},
-      {-2, 3, 50, 65, 60, 40, 85, 100, 0.5f, 1.05f},
-      {-2, 1, 45, 50, 70, 30, 50, 65, 0.65f, 1.1f},
-      {-4, -1, 35, 45, 90, 10, 40, 50, 0.8f, 1.2f}}},
-    {{{0, 4, 60, 80, 45, 55, 96, 100, 0.3f, 1.0f},
-      {-1, 4, 55, 80, 50, 50, 88, 100, 0.45f, 1.05f},
-      {-2, 2, 50, 55, 60, 40, 50, 65, 0.6f, 1.05f},
-      {-3, 0, 40, 45, 80, 20, 40, 50, 0.7f, 1.2f}}},
-    {{{-1, 6, 65, 85, 40, 60, 97, 100, 0.2f, 1.1f},
-      {-2, 5, 60, 75, 45, 55, 90, 100, 0.4f, 1.1f},
-      {-3, 2, 55, 60, 50, 50, 60, 65, 0.5f, 1.2f},
-      {-4, 2, 45, 50, 70, 30, 50, 55, 0.6f, 1.3f}}},
-    {{{-3, 9, 80, 100, 20, 80, 100, 100, 0.0f, 1.5f},
-      {-4, 7, 70, 85, 30, 70, 95, 100, 0.0f, 1.4f},
-      {-4, 4, 60, 70, 40, 60, 70, 85, 0.1f, 1.2f},
-      {-5, 4, 50, 60, 50, 50, 60, 75, 0.2f, 1.1f}}},
-}};
+struct Tables {
+    std::array<std::array<Row, kBands>, kLeagues> rows{};                       ///< By league, then by band.
+    std::array<std::array<std::array<int, kBands>, kLeagues>, kTiers> dodge{};  ///< By tier, then league, then band.
+};
 
-// By tier, then league, then band. The fifth tier's master below 49 is 65, as its neighbour above.
-constexpr std::array<std::array<std::array<int, kBands>, kLeagues>, kTiers> kDodge{{
-    {{{40, 35, 30, 25}, {50, 45, 40, 35}, {60, 55, 50, 45}, {70, 65, 60, 55}, {80, 75, 70, 65}}},
-    {{{50, 45, 40, 35}, {60, 55, 50, 45}, {70, 65, 60, 55}, {80, 75, 70, 65}, {90, 85, 80, 75}}},
-    {{{60, 55, 50, 45}, {65, 60, 55, 50}, {70, 65, 60, 55}, {80, 75, 70, 65}, {90, 85, 80, 75}}},
-    {{{55, 50, 45, 40}, {60, 55, 50, 45}, {65, 60, 55, 50}, {75, 70, 65, 60}, {85, 80, 75, 70}}},
-    {{{50, 45, 40, 35}, {55, 50, 45, 40}, {60, 55, 50, 45}, {70, 65, 60, 65}, {80, 75, 70, 65}}},
-}};
+Row ReadRow(const Data& entry) {
+    const std::vector<float> v = entry.Floats(10);
+    const Row row{static_cast<int>(v[0]), static_cast<int>(v[1]), v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]};
+    const auto percents = [](float from, float to) { return 0 <= from && from <= to && to <= 100; };
+    entry.Check(v[0] == static_cast<float>(row.countFrom) && v[1] == static_cast<float>(row.countTo) &&
+                    row.countFrom <= row.countTo,
+                "must add a whole range of units, from the lesser to the greater");
+    entry.Check(percents(row.useTrapFrom, row.useTrapTo) && percents(row.gateChanceMin, row.gateChanceMax),
+                "must give chances from 0 to 100 per cent, the lesser first");
+    entry.Check(row.oneTrapWeight >= 0 && row.twoTrapsWeight >= 0 && row.oneTrapWeight + row.twoTrapsWeight > 0,
+                "must weigh one trap and two with weights that are not negative and not both 0");
+    entry.Check(0 <= row.trapRatioMin && row.trapRatioMin <= row.trapRatioMax, "must give the lesser ratio first");
+    return row;
+}
+
+const Tables& Load() {
+    static const Tables kTables = [] {
+        const Data file = Data::Load("pvp/opponent");
+        Tables tables;
+        for (int league = 0; league < kLeagues; ++league) {
+            const auto bands = file["draws"][kLeagueNames[league]].Items(kBands);
+            for (int band = 0; band < kBands; ++band) tables.rows[league][band] = ReadRow(bands[band]);
+        }
+        const auto tiers = file["dodge"].Items(kTiers);
+        for (int tier = 0; tier < kTiers; ++tier) {
+            const auto leagues = tiers[tier].Items(kLeagues);
+            for (int league = 0; league < kLeagues; ++league) {
+                const std::vector<int> chances = leagues[league].Ints(kBands);
+                leagues[league].Check(std::ranges::all_of(chances, [](int c) { return c >= 0 && c <= 100; }),
+                                      "must be chances from 0 to 100 per cent");
+                std::ranges::copy(chances, tables.dodge[tier][league].begin());
+            }
+        }
+        return tables;
+    }();
+    return kTables;
+}
 
 }  // namespace
 
@@ -52,11 +66,11 @@ int WinRateBand(double winRate) {
 }
 
 const Row& RowFor(UserMultiplayerData::League league, int band) {
-    return kRows.at(static_cast<size_t>(league)).at(band);
+    return Load().rows.at(static_cast<size_t>(league)).at(band);
 }
 
 int DodgeChance(int tier, UserMultiplayerData::League league, int band) {
-    return kDodge.at(tier - 1).at(static_cast<size_t>(league)).at(band);
+    return Load().dodge.at(tier - 1).at(static_cast<size_t>(league)).at(band);
 }
 
 }  // namespace throng::opponent

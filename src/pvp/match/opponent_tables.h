@@ -1,4 +1,5 @@
-// The fixed tables by which the simulated opponent is drawn and dodges: by league and by the player's win rate.
+// The tables by which the simulated opponent is drawn and dodges, by league and by the player's win rate, as the
+// designers set them in assets/data/pvp/opponent.json, read and checked once.
 #pragma once
 
 #include "pvp/record/user_multiplayer_data.h"

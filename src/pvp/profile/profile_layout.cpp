@@ -35,7 +35,7 @@ PopupFrorile& BuildProfile(Node& canvas) {
     popup.btnChooseAvatar =
         kit::IconButton(face, "btnChooseAvatar", kit::Icon("pencil"), Tone::Gold, 96).At(Anchor::BottomRight, {10, 10});
 
-    auto field = kit::Field(card, "inputName", Term("Your name"), {500, 96}).At(Anchor::Top, {0, -400});
+    auto field = kit::Field(card, "inputName", Term("Your name"), {500, 96}).At(Anchor::Top, {0, -410});
     popup.inputName = field;
     // On the popup's own node, which stays active: it fills the field once, and the proposal of each showing stays.
     auto& namePlayer = popup.node().Add<NamePlayer>();

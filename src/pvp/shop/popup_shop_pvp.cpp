@@ -91,14 +91,19 @@ void ItemShopPvp::OnItemShopPvPClick() {
     if (databoostertrap) VariableSystem::IDItemShopPvP.Set(databoostertrap->ID);
 }
 
+void ItemShopPvp::ShowChosen(bool chosen) {
+    imgBgChoose->SetActive(chosen);
+    if (txtNumberGreen && txtNumberWhite) txtNumberWhite->node().Parent()->SetActive(!chosen);
+}
+
 void ItemShopPvp::CheckInfor(EventName, const std::any&) {
     PopupShopPvP* shop = Shop();
     if (!databoostertrap || !shop) return;
     if (ID() != VariableSystem::IDItemShopPvP.Get()) {
-        imgBgChoose->SetActive(false);
+        ShowChosen(false);
         return;
     }
-    imgBgChoose->SetActive(true);
+    ShowChosen(true);
     shop->txtBtnBuy->Set(fmt::format("{}", databoostertrap->Price));
     shop->ValueBuy = static_cast<int>(databoostertrap->Price);
     updateClickPlayerPvP();
@@ -263,7 +268,7 @@ void PopupShopPvP::Callback(bool rewarded) {
     timecooldownreward->Init();
     timecooldownreward->OnStartCoolDown();
     if (indexTab != kSkinPage) {
-        for (const Handle<ItemShopPvp>& cell : Cells()) cell->imgBgChoose->SetActive(false);
+        for (const Handle<ItemShopPvp>& cell : Cells()) cell->ShowChosen(false);
     }
     isBuyReward = true;
     time = curTime;
@@ -310,7 +315,7 @@ void PopupShopPvP::OpenSwitchPlusTrap(int index) {
     Music::Cue(MusicState::SkinUnlocked);
     btnBack->interactable = true;
     ItemShopPvp& cell = *Cells()[index];
-    cell.imgBgChoose->SetActive(true);
+    cell.ShowChosen(true);
     if (indexTab == 1 && index >= 4) {
         // Energy by the roulette follows the position: +1, +2, +10.
         constexpr std::array kEnergyAt{1, 2, 10};

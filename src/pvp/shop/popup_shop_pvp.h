@@ -36,6 +36,8 @@ public:
     Handle<Node> priceTag;  ///< Hidden once a skin is bought.
 
     int ID() const;
+    /// Shows or hides the selection; while it shows, its green count stands in for the plain one.
+    void ShowChosen(bool chosen);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -49,6 +49,11 @@ void BuildSawPart(Node& root) {
     showers.fx = sparks.SetActive(false);
     showers.delay = 0.4f;
     showers.duration = 1.4f;
+    auto& burst = root.Add<AudioSource>();
+    burst.clip = AudioClip("trap_burst");
+    // Heard from the saws the crowd is coming to, not from every saw on the road.
+    burst.heardWithin = 45;
+    showers.audioSource = burst;
     root.Add<Saw>().trapNormalCollision = AddKillBox(root.AddChild("Edge"), {1.9f * radius, 2 * radius, 0.4f}, {});
 }
 

@@ -12,7 +12,7 @@ namespace {
 constexpr Vec2 kCardSize{560, 300};
 
 Data Tuning() {
-    return Data::Load("results/meter");
+    return Data::Load("screens/boss_meter");
 }
 
 /// The number that rises over the crowd as it grows.
@@ -33,9 +33,6 @@ PopupLuckyBonus& BuildPopupLuckyBonus(Node& canvas) {
     flicker.curtime = Tuning()["flickerSeconds"].Float();
     flicker.FloattingTxt = FloatingNumber(Tuning()["numberRise"].Float());
 
-    // Anywhere on the screen stops it: one finger, no aiming.
-    kit::TapArea(popup.node(), "btnTapBonus").OnClick(popup, &PopupLuckyBonus::_OnclickBonus);
-
     auto area = kit::AdvertSafeArea(popup.node());
     auto card = kit::Panel(area, "Card", kCardSize).At(Anchor::Bottom, {0, 190}).With<PopIn>();
     kit::Ribbon(card, Term("BONUS UNITS"), Tone::Blue, 560).At(Anchor::Top, {0, 10});
@@ -52,6 +49,9 @@ PopupLuckyBonus& BuildPopupLuckyBonus(Node& canvas) {
     prompt.With<Pulse>(0.08f, 0.8f);
     // The fingertip taps just past the prompt's end, so that the hand below it stays on screen under the low card.
     kit::Hand(card, "Hand").At(Anchor::BottomRight, {-16, 84});
+
+    // Anywhere on the screen stops it, the card where the hand points too: laid over the card, it takes every tap.
+    kit::TapArea(popup.node(), "btnTapBonus").OnClick(popup, &PopupLuckyBonus::_OnclickBonus);
 
     flicker.ParentSpawn = kit::Box(canvas, "ParentSpawn", {10, 10}).At({0, -20});
     return popup;

@@ -18,6 +18,8 @@ constexpr float kSideButton = 112;
 constexpr float kSideX = 80;
 constexpr float kUpgradeX = 146;
 constexpr float kUpgradeY = 150;
+/// Just above the upgrade cards' tops (their centre, kUpgradeY, and half their height).
+constexpr float kPlayAreaBottom = kUpgradeY + kUpgradeCardSize.y / 2 + 8;
 constexpr int kCycleLength = 6;
 /// Where a tutorial hand presses a side button, from its middle: on the face's left rim, so that the finger points
 /// at the icon without covering it.
@@ -40,7 +42,8 @@ Node& AddCycleDot(Node& row, int index) {
 
 void AddTop(PopupHome& home, Node& root) {
     auto top = kit::Group(root, "Top");
-    home.btn_Setting = kit::IconButton(top, "btn_Setting", kit::Icon("gear"), Tone::Blue, 100)
+    // Home shrinks beside a rectangle advert; the button's tap area does not.
+    home.btn_Setting = kit::FingerWide(kit::IconButton(top, "btn_Setting", kit::Icon("gear"), Tone::Blue, 100))
                            .At(Anchor::TopLeft, {74, -76})
                            .OnClick(home, &PopupHome::_OnclickSetting);
     auto title = kit::Label(top, "txt_CurLevel", Term("LEVEL {0}", 1), 84, 460).At(Anchor::Top, {0, -196});
@@ -154,13 +157,13 @@ PopupHome& BuildPopupHome(Node& canvas) {
     home.img_BgTutorial = tutorial;
     popups::Switch(home, backdrop);
 
-    // Under every button, so that they take their own taps; its centre is the middle of the screen.
-    auto playArea = kit::Group(root, "PlayArea").Stretch({0, 330, 0, 330});
-    kit::TapArea(playArea, "Play").OnClick(home, &PopupHome::_OnclickEvenTaptoStart);
-    popups::Switch(home, playArea);
-
     // The buttons keep clear of the adverts' strips.
     Node& area = kit::AdvertSafeArea(root);
+    // Under every button, so that they take their own taps. It reaches down past the call to start and its arrows,
+    // to the upgrade cards, and rises with them over a banner.
+    auto playArea = kit::Group(area, "PlayArea").Stretch({.top = 330, .bottom = kPlayAreaBottom});
+    kit::TapArea(playArea, "Play").OnClick(home, &PopupHome::_OnclickEvenTaptoStart);
+    popups::Switch(home, playArea);
     AddTop(home, area);
     AddLeft(home, area);
     AddRight(home, area);

@@ -18,11 +18,11 @@ void BuildPopupNointernet(Node& canvas, UiManager& ui) {
     kit::Picture(dialog, "Signal", kit::Icon("no_signal"), {150, 150}).At({0, 140}).With<Pulse>(0.05f, 1.4f);
     kit::Prose(dialog, "Check", Term("Check your connection and try again."), 34, {500, 110}).At({0, -10});
     kit::Button(dialog, "btnAccept", Term("TRY AGAIN"), Tone::Green, {360, 110})
-        .At(Anchor::Bottom, {0, 150})
+        .At(Anchor::Bottom, {0, 168})  // clear of the reload's tap area below
         .OnClick(popup, &PopupNointernet::_onlickMusic)
         .OnClick(popup, &PopupNointernet::_Onclick_Accept);
     kit::TextButton(dialog, "btnReload", Term("Reload offers"))
-        .At(Anchor::Bottom, {0, 52})
+        .At(Anchor::Bottom, {0, 46})
         .OnClick(popup, &PopupNointernet::_onlickMusic)
         .OnClick(popup, &PopupNointernet::_Onclicktragin);
     // However long the network stays away, the player can go on offline.

@@ -26,7 +26,7 @@ struct ResultLook {
 };
 
 Data Tuning() {
-    return Data::Load("results/popups");
+    return Data::Load("screens/results");
 }
 
 /// The skin being earned: its silhouette, filled from the feet up by its portrait as the progress rises, and the bar

@@ -33,15 +33,15 @@ Popup& AddCoinShortage(Node& canvas, std::string_view name, Action close) {
                             .With<PopIn>();
     kit::Rays(dialog, "Rays", 300, palette::kYellow.WithAlpha(0.5f)).At({0, 110});
     kit::Picture(dialog, "Coins", kit::Icon("coin"), {150, 150}).At({0, 110}).With<Bob>(Vec3(0, 6, 0));
-    kit::Prose(dialog, "Offer", Term("Watch a video for free coins!"), 36, {500, 96}).At({0, -30});
+    kit::Prose(dialog, "Offer", Term("Watch a video for free coins!"), 36, {500, 96}).At({0, -22});
     const int coins = SkinTuning::Get().advertCoins;
     popup.btn_Reward =
         kit::Button(dialog, "btn_Reward", fmt::format("+{}", coins), Tone::Green, {380, 116}, kit::Icon("video"))
-            .At(Anchor::Bottom, {0, 150})
+            .At(Anchor::Bottom, {0, 170})  // clear of the decline below, at the pulse's widest too
             .With<Pulse>(0.04f)
             .OnClick(popup, &CoinShortage::_OnclickRewardPlusCoin);
     popup.btn_nothank = kit::TextButton(dialog, "btn_nothank", Term("No thanks"))
-                            .At(Anchor::Bottom, {0, 52})
+                            .At(Anchor::Bottom, {0, 44})
                             .Disabled()
                             .OnClick(popup, &CoinShortage::_onclickMusic);
     popup.btn_nothank->onClick.Add(std::move(close));

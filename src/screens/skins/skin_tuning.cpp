@@ -13,7 +13,7 @@ SkinTuning::Price ReadPrice(const Data& data) {
 }
 
 SkinTuning Read() {
-    const Data data = Data::Load("screens_skins/skins");
+    const Data data = Data::Load("screens/skins");
     SkinTuning tuning;
     const Data skins = data["progressSkins"];
     tuning.progressSkins = skins.Ints();

@@ -1,4 +1,4 @@
-// The skins' economy as the designers set it in assets/data/screens_skins/skins.json, read and checked once.
+// The skins' economy as the designers set it in assets/data/screens/skins.json, read and checked once.
 #pragma once
 
 #include <vector>

@@ -47,7 +47,7 @@ struct Tuning {
 };
 
 Tuning ReadTuning() {
-    const Data data = Data::Load("building_build/island");
+    const Data data = Data::Load("building/build/island");
     const Data camera = data["camera"];
     Tuning tuning{.shipTargets = data["shipTargets"].Ints(7),
                   .fieldOfView = camera["fieldOfView"].Float(),

@@ -4,6 +4,7 @@
 
 #include "building/build/core/build_values.h"
 #include "engine/core/data.h"
+#include "engine/core/per_run.h"
 #include "framework/saves/player_prefs.h"
 
 namespace throng {
@@ -23,7 +24,7 @@ void DataBuildObject::SetUnitScripteObj(float units) const {
 namespace {
 
 std::vector<DataBuildObject> LoadPlots() {
-    const Data file = Data::Load("building_build/plots");
+    const Data file = Data::Load("building/build/plots");
     const auto items = file["plots"].Items(12);
     std::vector<DataBuildObject> plots;
     for (size_t i = 0; i < items.size(); ++i) {
@@ -49,8 +50,11 @@ std::vector<DataBuildObject> LoadPlots() {
 }  // namespace
 
 std::vector<DataBuildObject>& BuildPlotAssets() {
-    static std::vector<DataBuildObject> plots = LoadPlots();
-    return plots;
+    // Per run: the building scene writes MaxTime from the Warrior's skill, which belongs to this run's save alone.
+    struct Plots {
+        std::vector<DataBuildObject> list = LoadPlots();
+    };
+    return PerRun<Plots>().list;
 }
 
 }  // namespace throng

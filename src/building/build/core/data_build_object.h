@@ -1,4 +1,4 @@
-// The plot assets of the island, one per plot in build order, read from assets/data/building_build/plots.json. The
+// The plot assets of the island, one per plot in build order, read from assets/data/building/build/plots.json. The
 // designer values are fixed at load, except MaxTime, which the scene sets for every plot from the Warrior's skill.
 // Whether a plot is built, and the copy of its stock, are stored under keys that end with the plot's name.
 #pragma once
@@ -48,7 +48,7 @@ struct DataBuildObject {
     void SetUnitScripteObj(float units) const;
 };
 
-/// The plots in build order, loaded and checked once. MaxTime may be changed through this list.
+/// This run's plots in build order, checked at load. MaxTime may be changed through this list, for this run only.
 std::vector<DataBuildObject>& BuildPlotAssets();
 
 }  // namespace throng

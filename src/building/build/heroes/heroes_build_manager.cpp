@@ -90,7 +90,7 @@ void DataHeroesBuildObject::isUnLock(bool value) const {
 }
 
 std::vector<DataHeroesBuildObject> LoadHeroAssets() {
-    const Data file = Data::Load("building_build/heroes");
+    const Data file = Data::Load("building/build/heroes");
     std::vector<DataHeroesBuildObject> heroes;
     int id = 0;
     for (const Data& item : file["heroes"].Items(kHeroCount)) {

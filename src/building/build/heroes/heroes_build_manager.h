@@ -1,5 +1,5 @@
 // The four heroes of the building mode, addressed by index: 0 Knight, 1 Warrior, 2 Vader, 3 Captain. Each asset holds
-// the designer values from assets/data/building_build/heroes.json; its progress lives in the save, under keys that
+// the designer values from assets/data/building/build/heroes.json; its progress lives in the save, under keys that
 // end with the hero's name. HeroesBuildManager outlives scene loads, so the island, the map and the castle fight all
 // read the same heroes through it:
 //

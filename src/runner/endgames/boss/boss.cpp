@@ -84,6 +84,8 @@ void Boss::OnCollisionEnter(const Collision& collision) {
     music->CallbackSound(MusicState::BossFight);
     audioSource->clip = fightMusic;
     audioSource->loop = true;
+    // His fight is a layer over home's song, which plays on under it.
+    audioSource->inTimeWith = music->audioSrc_BG;
     music->PlayMusic(*audioSource);
     EventDispatcher::Instance().Dispatch(EventName::OnBossStartAttack);
 }

@@ -31,7 +31,7 @@ constexpr float kArmourScale = 0.01f;  ///< Armour is modelled in hundredths, as
 const Physique kBossBuild{.head = 0.9f, .girth = 1.45f, .shoulders = 1.35f, .limbs = 1.5f, .legLength = 1.1f};
 
 Data Tuning() {
-    return Data::Load("endgames/boss");
+    return Data::Load("runner/endgames/boss");
 }
 
 MaterialRef Metal() {

@@ -26,7 +26,7 @@ constexpr float kTrolleyInside = kMouthZ + 4, kTrolleyOut = -1;
 constexpr Color kCliff = Color::Hex(0xB98A66), kTimber = Color::Hex(0x7A4A2A);
 
 Data Tuning() {
-    return Data::Load("endgames/mine");
+    return Data::Load("runner/endgames/mine");
 }
 
 /// A cliff face with an arched notch at its foot: the mouth.

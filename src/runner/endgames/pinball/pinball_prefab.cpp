@@ -30,7 +30,7 @@ constexpr float kDomeHeight = 0.6f;
 constexpr float kGantryX = 8.4f, kGantryHeight = kHookHeight + 0.55f;
 
 Data Tuning() {
-    return Data::Load("pinball/stage");
+    return Data::Load("runner/endgames/pinball");
 }
 
 /// Tells cached meshes of different colours apart.

@@ -35,7 +35,7 @@ void BuildSliderPinball(Node& scene) {
     auto canvas = kit::ScreenCanvas(scene, "PinballHud", 90);
     auto& hud = popups::Add<SliderPinball>(canvas, "SliderPinball");
     SliderPinball::Instance = hud;
-    hud.timeInit = Data::Load("pinball/stage")["countSeconds"].Float();
+    hud.timeInit = Data::Load("runner/endgames/pinball")["countSeconds"].Float();
     hud.curve = {{0, 0}, {1, 1, Ease::OutCubic}};
     auto area = kit::AdvertSafeArea(hud.node());
 

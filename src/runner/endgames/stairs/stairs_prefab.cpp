@@ -24,7 +24,7 @@ constexpr float kChestScale = 1.7f;
 constexpr float kStoneDepth = 1;
 
 Data Tuning() {
-    return Data::Load("endgames/stairs");
+    return Data::Load("runner/endgames/stairs");
 }
 
 MaterialRef StoneMaterial() {

@@ -1,0 +1,89 @@
+// Every screen of the game, in English and in the language whose texts run longest, with and without rectangle
+// adverts: nothing on it overflows, is too small for a finger, lies under a popup opened before it, is drawn twice,
+// shares a finger with another control, or stays behind a hidden popup. And where a screen says tap, the words, the
+// hand and the card under them take the tap.
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/locale.h"
+#include "platform/settings.h"
+#include "playtest/screen_faults.h"
+#include "playtest/shots.h"
+
+namespace throng {
+namespace {
+
+/// By letters, over every term.
+constexpr std::string_view kLongestLanguage = "French (France)";
+
+/// The faults of the screen in each of the four ways of seeing it, one line each, or nothing.
+std::string FaultsOn(const std::string& name) {
+    std::vector<std::string> found;
+    for (const std::string_view language : {std::string_view("English"), kLongestLanguage}) {
+        for (const bool adverts : {false, true}) {
+            const std::string way = fmt::format("{}{}", language, adverts ? " with adverts" : "");
+            try {
+                Driver game;
+                locale::SetLanguage(language);
+                ReachScreen(name, game, [=] {
+                    if (adverts) CurrentSettings().mediation.fill.insert(AdFormat::Rectangle);
+                });
+                for (const std::string& fault : ScreenFaults()) found.push_back(fmt::format("{}: {}", way, fault));
+            } catch (const Absent&) {
+                return {};
+            } catch (const std::exception& fault) {
+                found.push_back(fmt::format("{}: {}", way, fault.what()));
+            }
+        }
+    }
+    locale::SetLanguage("English");
+    return fmt::format("{}", fmt::join(found, "\n"));
+}
+
+class AllScreens : public testing::TestWithParam<std::string> {};
+
+TEST_P(AllScreens, ShowNothingBetweenTwoThings) {
+    EXPECT_EQ(FaultsOn(GetParam()), "");
+}
+
+// One test a screen, so that they run side by side.
+INSTANTIATE_TEST_SUITE_P(OnEveryScreen, AllScreens, testing::ValuesIn(ShotNames()), [](const auto& info) {
+    std::string name = info.param;
+    std::erase(name, '-');
+    return name;
+});
+
+/// The path of the control that a tap at the middle of the widget reaches, or of what swallows it.
+std::string ReachedFrom(const std::string& path) {
+    for (const ui::WidgetInfo& widget : ui::VisibleWidgets()) {
+        if (!widget.path.ends_with(path)) continue;
+        const ui::Graphic* top = ui::GraphicAt(widget.area.Center());
+        const ui::Control* control = top ? top->node().FindInParents<ui::Control>() : nullptr;
+        return control ? control->node().name : "nothing";
+    }
+    return "nothing visible: " + path;
+}
+
+TEST(Prompts, TheWordsTheHandAndTheCardTakeTheTap) {
+    struct Case {
+        std::string screen;
+        std::vector<std::string> parts;
+        std::string control;
+    };
+    const Case cases[] = {
+        {"home-level-1", {"Bottom/TapToStart"}, "Play"},
+        {"endgame-boss-meter", {"Card/txtTapToStop", "Card/Ribbon/Title", "Card/Bar/Zone1/Label"}, "btnTapBonus"},
+    };
+    for (const Case& c : cases) {
+        Driver game;
+        ReachScreen(c.screen, game);
+        for (const std::string& part : c.parts) EXPECT_EQ(ReachedFrom(part), c.control) << c.screen << ": " << part;
+    }
+}
+
+}  // namespace
+}  // namespace throng

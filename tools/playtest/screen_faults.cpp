@@ -1,0 +1,159 @@
+#include "playtest/screen_faults.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "engine/input/input.h"
+#include "engine/ui/canvas_tree.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/graphics.h"
+#include "engine/ui/inspect.h"
+#include "framework/popups/menu_anim_control.h"
+#include "framework/popups/popup_base.h"
+
+namespace throng {
+namespace {
+
+using ui::Area;
+
+constexpr float kFinger = 80;          ///< The least side of a control, at 720 px wide.
+constexpr float kSlack = 2;            ///< Of rounding, and of a press's squash.
+constexpr float kSamePlace = 12;       ///< Two counters closer than this, at 720 px wide, read as one drawn twice.
+constexpr float kLeastOverlap = 1.5f;  ///< Touching edges are no overlap.
+constexpr float kLeastAlpha = 0.01f;   ///< Fainter than this is not seen.
+
+float ToReference() {
+    return 720 / screen::Size().x;
+}
+
+/// "(x, y, w x h)" from the top left, as `look` gives it.
+std::string Where(const Area& area) {
+    const Vec2 size = area.Size();
+    return fmt::format("({:.0f}, {:.0f}, {:.0f} x {:.0f})", area.min.x, screen::Size().y - area.max.y, size.x, size.y);
+}
+
+bool Related(const ui::WidgetInfo& a, const ui::WidgetInfo& b) {
+    return a.node && b.node && (a.node->IsWithin(*b.node) || b.node->IsWithin(*a.node));
+}
+
+const PopupLayer* PopupOf(const ui::WidgetInfo& widget) {
+    return widget.node ? widget.node->FindInParents<PopupLayer>() : nullptr;
+}
+
+/// A text that counts something: it holds a digit.
+bool IsCounter(const ui::WidgetInfo& widget) {
+    return !widget.isControl && widget.text &&
+           std::ranges::any_of(*widget.text, [](unsigned char c) { return std::isdigit(c); });
+}
+
+bool Encloses(const Area& outer, const Area& inner) {
+    return outer.min.x <= inner.min.x + kSlack && outer.min.y <= inner.min.y + kSlack &&
+           outer.max.x >= inner.max.x - kSlack && outer.max.y >= inner.max.y - kSlack;
+}
+
+void TooSmall(const std::vector<ui::WidgetInfo>& widgets, std::vector<std::string>& faults) {
+    for (const ui::WidgetInfo& control : widgets) {
+        const Vec2 size = control.area.Size() * ToReference();
+        const bool developers = control.path.find("/CheatCorners/") != std::string::npos;  // Unseen, on purpose.
+        if (control.isControl && control.tappable && !developers && std::min(size.x, size.y) < kFinger - kSlack) {
+            faults.push_back(fmt::format("too small: {} ({:.0f}x{:.0f} at 720 wide)", control.path, size.x, size.y));
+        }
+    }
+}
+
+/// The graphic drawn last at the point, whether it takes taps or not: what the eye sees there.
+const ui::Graphic* DrawnAt(const std::vector<ui::Placed>& graphics, Vec2 point) {
+    for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
+        const bool seen = placed->alpha * placed->graphic->color.a >= kLeastAlpha;
+        if (seen && placed->rect->ScreenArea().Within(placed->clip).Contains(point)) return placed->graphic;
+    }
+    return nullptr;
+}
+
+/// A popup that opened later must lie over one that opened before it.
+void CoveredPopups(const std::vector<ui::WidgetInfo>& widgets, std::vector<std::string>& faults) {
+    const std::vector<ui::Placed> graphics = ui::CollectAll();
+    std::set<std::pair<const PopupLayer*, const PopupLayer*>> found;
+    for (const ui::WidgetInfo& widget : widgets) {
+        const PopupLayer* popup = PopupOf(widget);
+        const ui::Graphic* top = DrawnAt(graphics, widget.area.Center());
+        if (!popup || !popup->IsOpen() || !top) continue;
+        const PopupLayer* over = top->node().FindInParents<PopupLayer>();
+        if (!over || over == popup || over->OpenedAt() > popup->OpenedAt()) continue;
+        if (found.emplace(popup, over).second) {
+            faults.push_back(
+                fmt::format("covered: {} lies over {}, which opened after it", top->node().Path(), widget.path));
+        }
+    }
+}
+
+void CountersTwice(const std::vector<ui::WidgetInfo>& widgets, std::vector<std::string>& faults) {
+    for (auto a = widgets.begin(); a != widgets.end(); ++a) {
+        if (!IsCounter(*a)) continue;
+        for (auto b = std::next(a); b != widgets.end(); ++b) {
+            if (!IsCounter(*b) || *a->text != *b->text || Related(*a, *b)) continue;
+            const float apart = glm::length(a->area.Center() - b->area.Center()) * ToReference();
+            if (apart < kSamePlace) {
+                faults.push_back(
+                    fmt::format("drawn twice: \"{}\" at {} as {} and {}", *a->text, Where(a->area), a->path, b->path));
+            }
+        }
+    }
+}
+
+void OverlappingControls(const std::vector<ui::WidgetInfo>& widgets, std::vector<std::string>& faults) {
+    std::vector<const ui::WidgetInfo*> controls;
+    const Vec2 screenSize = screen::Size();
+    for (const ui::WidgetInfo& widget : widgets) {
+        // A tap area that fills much of the screen lies under its screen's buttons on purpose.
+        const Vec2 size = widget.area.Size();
+        const bool backdrop = size.x * size.y >= screenSize.x * screenSize.y / 4;
+        if (widget.isControl && widget.tappable && !backdrop && widget.node && widget.node->TryGet<ui::Control>())
+            controls.push_back(&widget);
+    }
+    for (auto a = controls.begin(); a != controls.end(); ++a) {
+        for (auto b = std::next(a); b != controls.end(); ++b) {
+            const Area& one = (*a)->area;
+            const Area& other = (*b)->area;
+            const Vec2 shared = one.Within(other).Size();
+            if (shared.x < kLeastOverlap || shared.y < kLeastOverlap || Related(**a, **b) || Encloses(one, other) ||
+                Encloses(other, one)) {
+                continue;
+            }
+            faults.push_back(fmt::format("under one finger: {} {} and {} {} share {:.0f} x {:.0f}", (*a)->path,
+                                         Where(one), (*b)->path, Where(other), shared.x, shared.y));
+        }
+    }
+}
+
+/// What an animated popup shows must come and go with it.
+void PartsOfHiddenPopups(const std::vector<ui::WidgetInfo>& widgets, std::vector<std::string>& faults) {
+    for (const ui::WidgetInfo& widget : widgets) {
+        const PopupLayer* popup = PopupOf(widget);
+        const auto* controller = popup ? popup->node().TryGet<MenuAnimControl>() : nullptr;
+        if (controller && !controller->IsShow() && !controller->IsChanging()) {
+            faults.push_back(fmt::format("left behind: {} shows while {} is hidden", widget.path, popup->node().name));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> ScreenFaults() {
+    const std::vector<ui::WidgetInfo> widgets = ui::VisibleWidgets();
+    std::vector<std::string> faults;
+    for (const ui::WidgetInfo& widget : widgets) {
+        if (widget.overflow) faults.push_back(fmt::format("overflows: {}", widget.path));
+    }
+    TooSmall(widgets, faults);
+    CoveredPopups(widgets, faults);
+    CountersTwice(widgets, faults);
+    OverlappingControls(widgets, faults);
+    PartsOfHiddenPopups(widgets, faults);
+    return faults;
+}
+
+}  // namespace throng
