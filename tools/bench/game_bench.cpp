@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/scene/prefab.h"
 #include "engine/storage/prefs.h"
 #include "playtest/driver.h"
 #include "runner/crowd/hero_group.h"
@@ -35,8 +36,8 @@ double Milliseconds(Clock::duration span) {
 }
 
 /// The running crowd's frames; stepMs is what one physics step took on average, with everything else of the frame.
-/// The gates on the way add units, so the crowd is brought back to the label between measures, untimed; `units` is
-/// the mean that was stepped.
+/// The gates on the way add units, so the newest go back to the pool between measures, untimed, and without the
+/// regrouping that a loss in play brings; `units` is the mean that was stepped.
 void RealCrowdStep(benchmark::State& state) {
     const int units = static_cast<int>(state.range());
     Driver game;
@@ -48,7 +49,7 @@ void RealCrowdStep(benchmark::State& state) {
     Clock::duration spent{};
     double stepped = 0;
     for (auto _ : state) {
-        if (const int extra = crowd.Count() - units; extra > 0) crowd.MinusCharacter(extra);
+        while (crowd.Count() > units) pool::Recycle(crowd.node().Child(crowd.Count() - 1));
         stepped += crowd.Count();
         const auto start = Clock::now();
         game.Frames(kFrames);
