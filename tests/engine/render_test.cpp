@@ -182,11 +182,11 @@ TEST_F(Drawing, EveryQualityShowsPaintSkyFogAndBend) {
 TEST_F(Drawing, ADarkerShadeOfAStrongPaintDeepensItsHue) {
     auto shaded = std::make_shared<Mesh>(*Square());
     for (Vertex& corner : shaded->vertices) corner.paint = {128, 128, 128, Paint::kTint};
-    Show({0, 0, 10}, Flat(Color(1, 0.8f, 0))).mesh = shaded;
+    Show({0, 0, 10}, Flat(Color{1, 0.8f, 0})).mesh = shaded;
     // Halfway to the hue squared, brightened by 1.35, and then the shade: golden, not merely darker.
     const float shade = 128 / 255.0f;
     const Vec3 deepened = Vec3(1, 0.8f, 0) * glm::mix(Vec3(1), Vec3(1.35f, 0.864f, 0), 1 - shade) * shade;
-    EXPECT_THAT(Seen({0, 0, 10}), LooksLike(Color(deepened.x, deepened.y, deepened.z)));
+    EXPECT_THAT(Seen({0, 0, 10}), LooksLike(Color{deepened.x, deepened.y, deepened.z}));
 }
 
 TEST_F(Drawing, SeeThroughThingsBlendFromBackToFront) {
