@@ -293,17 +293,16 @@ bool MeasureSpeed(const SpeedOptions& speed, const DriverOptions& options, std::
     MeasureLaunch(*game, report);
     MeasureHome(*game, speed, report);
     MeasureRebuilds(*game, speed, report);
-    for (bool first = true; const int units : speed.crowds) {
-        if (!std::exchange(first, false)) {  // Each further crowd plays the level in a game of its own, from home.
-            game.reset();
-            game = std::make_unique<Driver>(options);
-            game->DrawEveryFrame(true);
-            game->Boot();
-            game->UntilScene(kMainScene, kLongestBoot);
-            for (const double until = game->Played() + kLongestBoot; !Driver::CanTap("Play");) {
-                if (game->Played() > until) throw DriverError("home was never ready");
-                game->Frames();
-            }
+    // Each crowd plays the level in a game of its own, booted afresh from home, so that each meets the same road.
+    for (const int units : speed.crowds) {
+        game.reset();
+        game = std::make_unique<Driver>(options);
+        game->DrawEveryFrame(true);
+        game->Boot();
+        game->UntilScene(kMainScene, kLongestBoot);
+        for (const double until = game->Played() + kLongestBoot; !Driver::CanTap("Play");) {
+            if (game->Played() > until) throw DriverError("home was never ready");
+            game->Frames();
         }
         MeasureLevel(*game, speed, units, report);
     }
