@@ -31,14 +31,15 @@ protected:
     Journey() { ads::SetPlaceholderMode(ads::PlaceholderMode::Earn); }
     ~Journey() override { ads::SetPlaceholderMode(ads::PlaceholderMode::Manual); }
 
-    /// Takes the plain way out of every popup in turn until the home screen's play control can be tapped.
+    /// Takes the plain way out of every popup in turn until the home screen's play control can be tapped. What opens
+    /// over a result comes first: a skin offer open beside a claim that can still be tapped is found, not skipped.
     bool ToHome() {
         return game.RunUntil(
             [&] {
                 for (const char* wayOut :
-                     {"btn_NextLevel", "btn_rewardFirst", "btn_Tryagin", "btn_Gotit", "btn_nothanks", "btn_nothank",
-                      "btn_Next", "PopupRate/.../btnLater", "PopupPushGame/.../btnClose",
-                      "CongratulationSkin/.../btnClose", "Box0/GiftBox"}) {
+                     {"btn_Gotit", "btn_nothanks", "CongratulationSkin/.../btnClose", "PopupRate/.../btnLater",
+                      "PopupPushGame/.../btnClose", "btn_nothank", "btn_NextLevel", "btn_rewardFirst", "btn_Tryagin",
+                      "btn_Next", "Box0/GiftBox"}) {
                     if (Driver::CanTap(wayOut)) {
                         game.Click(wayOut);
                         return false;

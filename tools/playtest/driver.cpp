@@ -11,12 +11,14 @@
 #include "engine/render/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/time/background.h"
 #include "engine/ui/controls.h"
 #include "framework/loading/load_scene.h"
 #include "platform/device.h"
 #include "platform/settings.h"
 #include "playtest/bot.h"
 #include "playtest/probe.h"
+#include "playtest/referee.h"
 
 namespace throng {
 namespace {
@@ -78,6 +80,10 @@ void Driver::StartEngine() {
     }
 }
 
+bool Driver::Quit() {
+    return !engine || engine->Quit();
+}
+
 void Driver::ShutDown() {
     display.reset();
     engine.reset();
@@ -88,6 +94,7 @@ void Driver::ShutDown() {
 void Driver::Boot() {
     if (std::exchange(booted, true)) Refuse("the game is running already");
     probe::Watch();
+    referee::Watch();
     BootGame();
     Frames();
 }
@@ -115,6 +122,7 @@ void Driver::Restart(double secondsClosed) {
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         http::WaitForAll();
+        background::WaitForAll();
         if (bot) bot->Play();
         if (drawing) {
             if (!display) display = std::make_unique<Display>(Display::Kind::Offscreen, "Throng");
@@ -126,6 +134,7 @@ void Driver::Frames(int count) {
             engine->Frame(kFrame);
         }
         ++frames;
+        if (booted) referee::CheckFrame();
         if (const auto faults = TakeFaults(); !faults.empty()) Refuse("fault: {}", fmt::join(faults, "; "));
     }
 }

@@ -33,7 +33,7 @@ std::optional<Kind> LevelResult() {
         case GameState::Lose:
         case GameState::LoseGame4Pinball: return Kind::Lost;
         case GameState::FightBoss:  // A loss to the boss has no state of its own.
-            if (probe::Crowd()->count == 0) return Kind::Lost;
+            if (GameManager::Instance()->IsDecided()) return Kind::Lost;
             return std::nullopt;
         default: return std::nullopt;
     }

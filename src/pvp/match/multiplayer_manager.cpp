@@ -153,7 +153,8 @@ void MultiplayerManager::ThrowTrapToOpponent(TrapTier trapTier) {
     const bool isLarge = n > kCrowdFromWhichTierFiveLeavesSome;
     const bool hits = rng::Float(0, 100) > static_cast<float>(dodge);
     const double amount = hits ? (isLarge ? large : small) : (isLarge ? dodgedLarge : 0);
-    opponent.SetStartUnitOpp(static_cast<int>(n - amount));
+    // Shown rounded, taken whole: 12.7 shows as 13 while 12 units go.
+    opponent.SetStartUnitOpp(static_cast<int>(n) - static_cast<int>(amount));
 
     if (!txtThrow) return;
     txtThrow->Set(amount == 0 && !hits ? locale::ToUpper(Term("The opponent successfully dodged").Resolve())

@@ -1,5 +1,7 @@
 #include "runner/crowd/hero_unit_base.h"
 
+#include "runner/crowd/hero_sensor.h"
+
 #include "engine/core/random.h"
 #include "engine/time/tween.h"
 #include "framework/saves/variable_system.h"
@@ -25,12 +27,33 @@ constexpr std::array kStartFrames{0, 5, 10};
 constexpr float kDeathThrow = 600;
 constexpr float kDoorwayHalfWidth = 1.2f;
 constexpr float kDropSeconds = 0.2f;
+constexpr float kBodyFallSeconds = 4;  ///< Well past the arena's floor, which takes most bodies first.
 
 HeroTemplateRef ChosenSkin() {
     return UiManager::Instance()->heroUnitBaseScriptTableObjects.at(VariableSystem::IDCurrentSkin.Get() - 1);
 }
 
 }  // namespace
+
+bool IsLivingHero(const Collider& collider) {
+    if (!IsHero(collider)) return false;
+    const auto* unit = collider.node().TryGet<HeroUnitBase>();
+    return !unit || unit->heroState != HeroUnitBase::HeroState::Die;
+}
+
+bool CrowdIsOnTheRoad() {
+    const auto game = GameManager::Instance();
+    if (!game) return true;
+    using enum GameState;
+    switch (game->State()) {
+        case Starting:
+        case StartingMulti:
+        case FindingOpponent:
+        case ReadyToRun:
+        case StartHomeBasic: return false;
+        default: return true;
+    }
+}
 
 void HeroUnitBase::OnCreate() {
     playerManager = PlayerManager::Instance();
@@ -121,6 +144,13 @@ void HeroUnitBase::HandleDieState() {
     rigidBody->constraints = kFreezeNothing;
     rigidBody->AddForce({0, rng::Float() * kDeathThrow, -kDeathThrow});
     sphereCollider->isTrigger = true;
+    StartRoutine(FallAway());
+}
+
+/// A body thrown beyond the arena's floor leaves the crowd all the same, so that the boss's next blow counts it out.
+Routine HeroUnitBase::FallAway() {
+    co_await Seconds(kBodyFallSeconds);
+    if (heroState == HeroState::Die) pool::Recycle(node());
 }
 
 void HeroUnitBase::PlayOutOfStep(const MeshList& flipBook) {

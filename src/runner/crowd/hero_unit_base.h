@@ -27,7 +27,8 @@ public:
     Handle<SphereCollider> sphereCollider;
     Handle<Node> target;  ///< What it is pulled toward.
 
-    /// Die throws it backward and lets it fall through the floor; it stays a child of the crowd.
+    /// Die throws it backward and lets it fall through the floor; it stays a child of the crowd until it is taken
+    /// back to the pool, by the arena's floor or a few seconds later.
     void OnHeroStateChange(HeroState newHeroState);
     /// Makes it a living body again.
     void ResetHero();
@@ -47,6 +48,7 @@ private:
     void HandleIdleState();
     void HandleRunState();
     void HandleDieState();
+    Routine FallAway();
     void PlayOutOfStep(const MeshList& flipBook);
     void Wear(HeroTemplateRef skin);
     void PullToCrowd(float strength);
