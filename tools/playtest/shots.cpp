@@ -233,8 +233,9 @@ std::vector<Screen> Screens() {
          }},
         {"developer-panel",
          {},
-         [](Driver& game) {
-             for (Cheat* cheat : scenes::FindAll<Cheat>(true)) cheat->Panel_Cheat_Box->SetActive(true);
+         [](Driver& game) {  // by the unseen corners' gesture, as a developer opens it
+             game.Click("SetCheckCheat");
+             for (int tap = 0; tap < 7; ++tap) game.Click("SetHack");
              game.Wait(1);
          }},
         Popup("shop", [](UiManager& ui) { ui.ShowShop(); }),
@@ -281,6 +282,8 @@ std::vector<Screen> Screens() {
          }},
         Popup("gift", [](UiManager& ui) { ui.ShowBonusReward(); }),
         Popup("rating", [](UiManager& ui) { ui.Showrate(); }),
+        // After a boss or a pinball result the rating shows the rectangle advert's frame too, and gives way to it.
+        Popup("result-rating", [](UiManager& ui) { ui.ShowBossDefeat(), ui.Showrate(); }),
         Popup("push", [](UiManager& ui) { ui.ShowPush(); }),
         // Out of the box only rewarded adverts fill; the rectangle's placeholder is drawn once the settings let it.
         Popup(
