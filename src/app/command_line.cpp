@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
+#include <charconv>
+#include <limits>
 
 #include "engine/core/version.h"
 
@@ -20,6 +23,18 @@ void ParseSize(const std::string& text, LaunchOptions& options) {
     }
 }
 
+/// A whole number in the seed's range, in decimal digits only: no sign, no spaces, nothing cut to fit.
+void ParseSeed(const std::string& text, LaunchOptions& options) {
+    uint64_t seed = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    const bool digits = !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
+    if (!digits || fault != std::errc() || end != text.data() + text.size()) {
+        throw CLI::ValidationError(
+            "--seed", fmt::format("expected a whole number from 0 to {}", std::numeric_limits<uint64_t>::max()));
+    }
+    options.seed = seed;
+}
+
 }  // namespace
 
 void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
@@ -27,7 +42,11 @@ void AddLaunchOptions(CLI::App& commandLine, LaunchOptions& options) {
     commandLine.add_option("--save", options.save, "The save file")->type_name("FILE");
     commandLine.add_option("--settings", options.settings, "The settings file; see settings.example.json")
         ->type_name("FILE");
-    commandLine.add_option("--seed", options.seed, "The seed of the random source")->type_name("N");
+    commandLine
+        .add_option_function<std::string>(
+            "--seed", [&options](const std::string& text) { ParseSeed(text, options); },
+            "The seed of the random source")
+        ->type_name("N");
     commandLine
         .add_option_function<std::string>(
             "--size", [&options](const std::string& text) { ParseSize(text, options); }, "The screen, in pixels")

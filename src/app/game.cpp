@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "framework/loading/scene_index.h"
+#include "framework/saves/save_notice.h"
 #include "framework/time/sheduler.h"
 
 namespace throng {
@@ -13,6 +14,7 @@ void BootGame() {
     scenes::Register(kMapScene, BuildMapScene);
     scenes::Register(kFightScene, BuildFightScene);
     Sheduler::Init();
+    BuildSaveNotice();
     scenes::Load(kLoadingScene);
 }
 

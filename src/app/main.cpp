@@ -77,7 +77,8 @@ void Play(const LaunchOptions& options) {
     options.settings.empty() ? LoadUserSettings() : LoadSettings(options.settings);
     screen::Resize(options.width, options.height);
     Display display(Display::Kind::Window, "Throng");
-    prefs::Open(options.save.empty() ? DefaultSaveFile() : options.save);
+    const std::filesystem::path save = options.save.empty() ? DefaultSaveFile() : options.save;
+    prefs::Open(save);
     locale::SetSystemLanguage(device::Language());
     audio::OpenDevice();
     BootGame();
@@ -97,6 +98,10 @@ void Play(const LaunchOptions& options) {
             launch.Shown();
         });
         pacer.WaitForNextFrame();
+    }
+    if (!engine.Quit()) {
+        throw std::runtime_error(fmt::format("the latest progress could not be saved to {}: {}", save.string(),
+                                             prefs::Describe(prefs::CurrentTrouble())));
     }
 }
 

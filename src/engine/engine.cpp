@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/animator.h"
+#include "engine/time/background.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/tween.h"
 #include "engine/ui/controls.h"
@@ -21,9 +23,16 @@ Engine::Engine(uint64_t seed) {
 }
 
 Engine::~Engine() {
-    World::Get().Quit();
-    prefs::Flush();
+    Quit();
     EndRun();
+}
+
+bool Engine::Quit() {
+    if (std::exchange(quit, true)) return prefs::CurrentTrouble() == prefs::Trouble::None;
+    World::Get().Quit();
+    if (prefs::Flush()) return true;
+    log::Error("The latest progress could not be saved: {}.", prefs::Describe(prefs::CurrentTrouble()));
+    return false;
 }
 
 void Engine::Frame(double seconds, const std::function<void()>& draw) {
@@ -35,6 +44,7 @@ void Engine::Frame(double seconds, const std::function<void()>& draw) {
     if (!input::Touches().empty()) ui::Layout();
     ui::ProcessInput();
     http::Poll();
+    background::Poll();
 
     while (clock::NextStep()) {
         world.RunSteps();

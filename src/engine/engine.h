@@ -10,7 +10,7 @@ namespace throng {
 class Engine {
 public:
     explicit Engine(uint64_t seed = 1);
-    /// Runs the quit, disable and destroy hooks, saves, and drops all state of the run.
+    /// Quits if nobody has, and drops all state of the run.
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -22,8 +22,13 @@ public:
     void SetPaused(bool value);
     bool IsPaused() const { return paused; }
 
+    /// Runs the quit, disable and destroy hooks and saves what they leave, once. False when the latest progress could
+    /// not be saved; prefs::CurrentTrouble says why.
+    bool Quit();
+
 private:
     bool paused = false;
+    bool quit = false;
 };
 
 }  // namespace throng

@@ -22,6 +22,7 @@ constexpr std::array<std::string_view, 5> kFormats{"rewarded", "interstitial", "
 constexpr std::array<std::string_view, 4> kReachabilities{"none", "carrier", "local", "auto"};
 constexpr std::array<std::string_view, 2> kEnvironments{"RELEASED", "DEV"};
 constexpr size_t kTiers = 3;
+constexpr size_t kLargestFile = 1024 * 1024;
 
 /// One object of the file. Each read leaves its field alone when the key is absent.
 class Section {
@@ -162,11 +163,16 @@ void ReadStandIns(Section& root, Settings& settings) {
 
 Json ParseFile(const std::filesystem::path& file) {
     std::error_code error;
-    std::ifstream stream(file);
+    std::ifstream stream(file, std::ios::binary);
     if (!stream || std::filesystem::is_directory(file, error)) throw std::runtime_error("it cannot be read");
+    // Read no further than the limit, whatever the file claims to be: it may be a pipe or still growing.
+    std::string text(kLargestFile + 1, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(stream.gcount()));
+    if (text.size() > kLargestFile) throw std::runtime_error("it is larger than 1 MB");
     // The parser's own messages quote the text, which may be a key.
     try {
-        return Json::parse(stream, nullptr, true, /*ignore_comments=*/true);
+        return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
     } catch (const Json::parse_error& fault) {
         throw std::runtime_error(fmt::format("it is not valid JSON (at byte {})", fault.byte));
     } catch (const Json::exception&) {

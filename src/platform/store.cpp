@@ -57,8 +57,8 @@ Sheet& TheSheet() {
     auto& sheet = root.Add<Sheet>();
     auto group = kit::Group(canvas, "StoreSheet");
     kit::Dimmer(group, "Dimmer", 0.7f);
-    auto panel =
-        kit::Dialog(group, "Sheet", {640, 620}, Term("TEST PURCHASE"), Tone::Gold).At(Anchor::Bottom, {0, 330});
+    auto panel = kit::Dialog(kit::AdvertSafeArea(group), "Sheet", {640, 620}, Term("TEST PURCHASE"), Tone::Gold)
+                     .At(Anchor::Bottom, {0, 330});
     kit::Picture(panel, "Icon", kit::Icon("shop"), {120, 120}).At(Anchor::Top, {0, -160});
     sheet.product = kit::Label(panel, "Product", "", 38, 560).At(Anchor::Top, {0, -260}).Colored(palette::kInk);
     sheet.product->outline = 0;

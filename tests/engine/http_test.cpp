@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/net/json.h"
 #include "support/loopback_server.h"
@@ -60,6 +61,38 @@ TEST_F(Http, AStatusIsToldApartFromNoAnswer) {
         EXPECT_EQ(response.body, c.body);
         EXPECT_EQ(response.error.empty(), c.status == 200);
     }
+}
+
+TEST_F(Http, WhatARequestCarriesNeverFollowsARedirectToAnotherHost) {
+    std::vector<std::string> lines;
+    log::SetSink([&](log::Level, std::string_view line) { lines.emplace_back(line); });
+    test::LoopbackServer other;
+    other.Serve("/land", {"elsewhere"});
+    server.Serve("/ok", {"fine"});
+    server.Serve("/away", {"", 302, other.Address() + "/land"});
+    server.Serve("/home", {"", 307, "/ok"});
+    const std::string secret = "5f1d-secret";
+    const std::vector<std::pair<std::string, std::string>> key{{"access-key", secret}};
+    struct Case {
+        http::Request request;
+        int status;
+        std::string body;
+        size_t landings;  ///< Visits of the other host so far.
+    };
+    for (const Case& c : std::vector<Case>{{{.address = base + "/away?k=" + secret, .headers = key}, 0, "", 0},
+                                           {{.address = base + "/away", .body = secret}, 0, "", 0},
+                                           {{.address = base + "/home", .headers = key}, 200, "fine", 0},
+                                           {{.address = base + "/away"}, 200, "elsewhere", 1}}) {
+        SCOPED_TRACE(c.request.address);
+        const http::Response response = Fetch(c.request);
+        EXPECT_EQ(response.status, c.status);
+        EXPECT_EQ(response.body, c.body);
+        EXPECT_EQ(other.Visits("/land").size(), c.landings);
+        EXPECT_EQ(response.error.find("redirect") != std::string::npos, c.status == 0) << response.error;
+    }
+    log::SetSink({});
+    EXPECT_THAT(lines, testing::Contains(HasSubstr("was not followed")));
+    EXPECT_THAT(lines, testing::Each(testing::Not(HasSubstr(secret))));
 }
 
 TEST_F(Http, APostOutlivesItsOwnerButItsCallbackDoesNot) {

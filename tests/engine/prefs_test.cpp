@@ -1,6 +1,7 @@
 #include "engine/storage/prefs.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,6 +53,15 @@ protected:
         return testing::Matches(ThrowsMessage<std::runtime_error>(HasSubstr(reason)))([&] { prefs::Open(save); });
     }
 
+    /// Runs `sql` on the save as another program would, with the game's store closed.
+    void Tamper(const std::string& sql) const {
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(database);
+        sqlite3_close(database);
+    }
+
     test::TempFolder folder;
     fs::path save = folder / "save.db";
     std::vector<std::string> lines;
@@ -80,6 +90,40 @@ TEST_F(Prefs, ValuesKeepTheirTypesAcrossRuns) {
     EXPECT_EQ(before.size(), 6u);
     EXPECT_EQ(prefs::GetInt("digits", 5), 5);
     EXPECT_EQ(prefs::GetFloat("retyped"), 0.1f);
+}
+
+TEST_F(Prefs, AStoredIntegerBeyondOursIsHeldAtItsEndNotCut) {
+    prefs::Open(save);
+    prefs::SetInt("level", 1);
+    EndRun();
+    Tamper("INSERT INTO prefs VALUES ('high', 4294967297), ('low', -4294967297), ('edge', 2147483647)");
+    Reopen();
+    EXPECT_EQ(prefs::GetInt("high"), std::numeric_limits<int>::max());
+    EXPECT_EQ(prefs::GetInt("low"), std::numeric_limits<int>::min());
+    EXPECT_EQ(prefs::GetInt("edge"), std::numeric_limits<int>::max());
+    EXPECT_EQ(prefs::GetInt("level"), 1);
+}
+
+TEST_F(Prefs, ASaveThatOpensButTakesNoWriteIsSetAside) {
+    for (const char* table :
+         {"CREATE VIEW prefs AS SELECT 'level' AS key, 3 AS value",
+          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID; INSERT INTO prefs VALUES ('level', 3);"
+          "CREATE TRIGGER refuse BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END",
+          "CREATE TABLE prefs (key TEXT PRIMARY KEY, value CHECK (value < 0)) WITHOUT ROWID"}) {
+        SCOPED_TRACE(table);
+        lines.clear();
+        fs::remove_all(folder.Path());
+        fs::create_directories(folder.Path());
+        Tamper(table);
+        prefs::Open(save);
+        EXPECT_THAT(lines, ElementsAre(HasSubstr("is damaged")));
+        EXPECT_TRUE(prefs::All().empty());
+        prefs::SetInt("level", 2);
+        Reopen();
+        EXPECT_EQ(prefs::GetInt("level"), 2);
+        EXPECT_TRUE(fs::exists(folder / "save.db.damaged"));
+        EndRun();
+    }
 }
 
 TEST_F(Prefs, ATraceHoldsEachKeyReadWithItsFirstTypeUntilTheRunEnds) {
@@ -170,6 +214,13 @@ TEST_F(Prefs, ASecondCopyIsRefused) {
     EXPECT_EQ(read(ready[0], &signal, 1), 1);
     close(ready[0]);
     EXPECT_TRUE(IsRefused("another copy of the game"));
+    // By any other name, and with nothing beside the file to delete that would let a second copy in.
+    for (const auto& other : fs::directory_iterator(folder.Path())) {
+        if (other.path() != save) fs::remove(other.path());
+    }
+    fs::create_hard_link(save, folder / "link.db");
+    save = folder / "link.db";
+    EXPECT_TRUE(IsRefused("another copy of the game"));
     kill(first, SIGKILL);
     StatusOf(first);
     EXPECT_NO_THROW(prefs::Open(save));
@@ -197,11 +248,13 @@ TEST_F(Prefs, AFullDiskIsReportedOnceAndRetried) {
     setrlimit(RLIMIT_FSIZE, &full);
     for (const char* key : {"coins", "gems"}) {
         prefs::SetInt(key, 5);
-        prefs::Flush();
+        EXPECT_FALSE(prefs::Flush());
+        EXPECT_EQ(prefs::CurrentTrouble(), prefs::Trouble::DiskFull);
     }
     setrlimit(RLIMIT_FSIZE, &roomy);
     std::signal(SIGXFSZ, handler);
-    prefs::Flush();
+    EXPECT_TRUE(prefs::Flush());
+    EXPECT_EQ(prefs::CurrentTrouble(), prefs::Trouble::None);
     EXPECT_THAT(lines, ElementsAre(HasSubstr("Cannot save"), HasSubstr("works again")));
 
     Reopen();

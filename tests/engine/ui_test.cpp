@@ -1,9 +1,12 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/picture.h"
 #include "engine/render/visuals.h"
+#include "engine/time/background.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/inspect.h"
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace throng::ui {
 namespace {
@@ -298,10 +301,28 @@ TEST_F(Ui, ColourTagsAreReadOnlyWhereAllowed) {
     EXPECT_EQ(text.Shown(), "SÜSS <B> <COLOR=#12");
 }
 
-TEST_F(Ui, DamagedPicturesAreRefused) {
-    for (const char* bytes : {"", "<svg/>", "\x89PNG\r\n\x1a\nrubbish", "\xFF\xD8\xFF"}) {
-        EXPECT_FALSE(Sprite::Decode(bytes)) << bytes;
+TEST_F(Ui, APictureFromOutsideComesOnALaterFrameAtMostAsLargeAsAskedOrNotAtAll) {
+    std::string sound;
+    {
+        const test::TempFolder folder;
+        Picture{300, 200, std::vector<uint8_t>(300 * 200 * 4, 255)}.SavePng(folder / "p.png");
+        sound = folder.Read("p.png");
     }
+    std::vector<std::pair<Vec2, Vec2>> came;  // What was asked for, and what came.
+    for (const auto& [bytes, largest] : {std::pair{std::string(""), Vec2(60)},
+                                         {"<svg/>", Vec2(60)},
+                                         {"\x89PNG\r\n\x1a\nrubbish", Vec2(60)},
+                                         {"\xFF\xD8\xFF", Vec2(60)},
+                                         {sound, Vec2(60)},
+                                         {sound, Vec2(1000)}}) {
+        Sprite::DecodeLater(bytes, largest, {root, [&, largest](const Sprite& picture) {
+                                                 came.emplace_back(largest, picture.Size());
+                                             }});
+    }
+    EXPECT_TRUE(came.empty()) << "inside the call";
+    background::WaitForAll();
+    Frames();
+    EXPECT_THAT(came, testing::ElementsAre(std::pair{Vec2(60), Vec2(60, 40)}, std::pair{Vec2(1000), Vec2(300, 200)}));
 }
 
 }  // namespace

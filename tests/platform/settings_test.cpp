@@ -52,6 +52,9 @@ TEST_F(SettingsFile, ABadOneGetsOneLineThatQuotesNoValue) {
             ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(fault), Not(HasSubstr("SECRET")), Not(HasSubstr("\n")))));
     }
     EXPECT_THROW(LoadSettings(folder / "missing.json"), std::runtime_error);
+    const auto huge = folder.Write("huge.json", "{" + std::string(1024 * 1024, ' ') + "}");
+    EXPECT_THAT([&] { LoadSettings(huge); }, ThrowsMessage<std::runtime_error>(HasSubstr("larger than 1 MB")));
+    EXPECT_NO_THROW(LoadSettings(folder.Write("big.json", "{" + std::string(1024 * 1024 - 2, ' ') + "}")));
 }
 
 TEST(Device, ItsIdentifierIsRandomSurvivesARestartAndFollowsASimulatedSeed) {

@@ -130,6 +130,20 @@ TEST_F(Prompts, TheDownloadPaysOnceAndMarksTheGame) {
     EXPECT_TRUE(WQ_PushMoreGames::current->CheckDownloadedGame());
 }
 
+TEST_F(Prompts, TheDecisionLogsTheSwitchBeforeTheTakenTest) {
+    GoHome();
+    Promote("https://store.example/details?id=com.maker.towerhop");
+    game.TakeLog();
+    ShowPush::Instance()->ShowPushs();
+    const auto lines = game.TakeLog();
+    const auto at = [&](std::string_view part) {
+        return std::ranges::find_if(lines, [&](const std::string& line) { return line.find(part) != line.npos; });
+    };
+    ASSERT_NE(at("key save game"), lines.end());
+    EXPECT_LT(at("WQ_PushMoreGames.current.isPush :"), at("key save game"));
+    EXPECT_LT(at("key save game"), at(" CheckDownloadedGame"));
+}
+
 TEST_F(Prompts, OnlyWebLinksFromAServerAreOpened) {
     GoHome();
     for (const char* link : {"intent://x?id=com.evil", "file:///etc/passwd?id=a", "javascript:alert(1)?id=b"}) {

@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "art/ui/kit.h"
 #include "engine/net/json.h"
+#include "engine/render/picture.h"
 #include "engine/storage/prefs.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -14,6 +16,7 @@
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 #include "support/play_test.h"
+#include "support/temp_folder.h"
 
 namespace throng {
 namespace {
@@ -125,6 +128,34 @@ TEST_F(Servers, TheLoggersKeyNeverReachesTheLog) {
     EXPECT_EQ(server.Visits("/").size(), 1u) << "no retry";
 }
 
+TEST(StoredConfiguration, WritesEachFloatAsItReadsBack) {
+    const std::string text = RemoteConfigData{}.ToJson();
+    for (const char* field : {"\"version_Adr\":0.4,", "\"version_IOS\":0.1,", "\"RefreshRateNativeAd\":10.0}"})
+        EXPECT_THAT(text, HasSubstr(field));
+    RemoteConfigData odd;
+    odd.data.version_Adr = 1.0f / 3;
+    odd.data.version_IOS = 3.4e38f;
+    const auto back = RemoteConfigData::FromJson(nlohmann::json::parse(odd.ToJson()));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->data.version_Adr, odd.data.version_Adr);
+    EXPECT_EQ(back->data.version_IOS, odd.data.version_IOS);
+}
+
+TEST_F(Servers, ARawAnswerIsLoggedEscapedAndCutShort) {
+    server.Serve("/", {std::string("ok\n\x1b[2J\r\x00\xff\\", 11) + std::string(100'000, 'x')});
+    Start();
+    game.TakeLog();
+    LogManager::LogAds(AdsType::Interstitial, "inter_EndLevelGame__LevelFail", 3);
+    game.Wait(0.2);
+    const auto lines = game.TakeLog();
+    const auto sent = std::ranges::find_if(lines, [](const auto& line) { return line.starts_with("Response-Send: "); });
+    ASSERT_NE(sent, lines.end());
+    EXPECT_THAT(*sent, testing::StartsWith(R"(Response-Send: ok\n\x1b[2J\r\x00\xff\\xxx)"));
+    EXPECT_THAT(*sent, HasSubstr("... (100011 bytes)"));
+    EXPECT_LT(sent->size(), 400u);
+    EXPECT_FALSE(std::ranges::any_of(*sent, [](unsigned char c) { return c < ' ' || c >= 0x7f; }));
+}
+
 struct ConfigCase {
     std::string name;
     test::LoopbackServer::Answer answer;
@@ -217,6 +248,49 @@ TEST_F(SlowServer, StallsNoFrameAndQuittingIsPrompt) {
     const auto quitting = std::chrono::steady_clock::now();
     engine.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - quitting, std::chrono::seconds(1));
+}
+
+TEST_F(SlowServer, ALargePromotedIconIsFetchedOnceAndDecodedOffTheFrameAtItsDrawnSize) {
+    constexpr int kSide = 4096;
+    std::string png;
+    {
+        const test::TempFolder folder;
+        Picture{kSide, kSide, std::vector<uint8_t>(size_t(kSide) * kSide * 4, 90)}.SavePng(folder / "big.png");
+        png = folder.Read("big.png");
+    }
+    test::LoopbackServer server;
+    server.Serve("/more_game/files/android.xml",
+                 {"<moregames><app><link>https://store.example/a</link><icon>" + server.Address() +
+                  "/big.png</icon><name>A</name></app></moregames>"});
+    server.Serve("/big.png", {png});
+    CurrentSettings().moreGames.address = server.Address();
+    auto& push = scenes::NewRoot("Services").Add<WQ_PushMoreGames>();
+    const Handle<ui::Image> icon =
+        kit::Picture(kit::ScreenCanvas(scenes::NewRoot("Home"), "Canvas"), "Icon", {}, {160, 160});
+    push.LoadDataMoreGames();
+    const auto started = std::chrono::steady_clock::now();
+    const auto before = [&](int seconds) {
+        return std::chrono::steady_clock::now() - started < std::chrono::seconds(seconds);
+    };
+    while (push.linkApp.empty() && before(2)) {
+        Frames();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(push.linkApp.size(), 1u);
+
+    push.RandomIconMoregame(icon);
+    auto longest = std::chrono::steady_clock::duration::zero();
+    const double turns = WQ_PushMoreGames::kFirstTurn + 3 * WQ_PushMoreGames::kTurn;
+    for (int frame = 0; frame < turns / kFrame || (!icon->sprite && before(10)); ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        Frames();
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(icon->sprite);
+    EXPECT_LT(longest, std::chrono::milliseconds(100)) << "a decode on the frame takes some 300 ms";
+    EXPECT_EQ(server.Visits("/big.png").size(), 1u);
+    EXPECT_LE(std::max(icon->sprite.Size().x, icon->sprite.Size().y), 200);
 }
 
 }  // namespace

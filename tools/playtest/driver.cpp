@@ -11,6 +11,7 @@
 #include "engine/render/display.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/prefs.h"
+#include "engine/time/background.h"
 #include "engine/ui/controls.h"
 #include "framework/loading/load_scene.h"
 #include "platform/device.h"
@@ -78,6 +79,10 @@ void Driver::StartEngine() {
     }
 }
 
+bool Driver::Quit() {
+    return !engine || engine->Quit();
+}
+
 void Driver::ShutDown() {
     display.reset();
     engine.reset();
@@ -115,6 +120,7 @@ void Driver::Restart(double secondsClosed) {
 void Driver::Frames(int count) {
     for (int i = 0; i < count; ++i) {
         http::WaitForAll();
+        background::WaitForAll();
         if (bot) bot->Play();
         if (drawing) {
             if (!display) display = std::make_unique<Display>(Display::Kind::Offscreen, "Throng");

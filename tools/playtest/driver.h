@@ -99,6 +99,9 @@ public:
 
     void SetNetwork(bool reachable);
 
+    /// Quits as closing the window does, once: false when the latest progress could not be saved.
+    bool Quit();
+
 private:
     void StartEngine();
     void ShutDown();

@@ -1,8 +1,11 @@
 // The game with no window, stepped by commands on standard input.
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 
+#include "engine/storage/prefs.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
@@ -103,6 +106,10 @@ int main(int argc, char** argv) {
             return PlayReplay(driver, file, std::cout) ? 0 : 1;
         }
         ServeCommands(driver, std::cin, std::cout);
+        if (!driver.Quit()) {
+            throw std::runtime_error(fmt::format("the latest progress could not be saved to {}: {}",
+                                                 options.save.string(), prefs::Describe(prefs::CurrentTrouble())));
+        }
         return 0;
     });
 }

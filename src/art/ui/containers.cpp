@@ -8,6 +8,7 @@ namespace {
 
 struct AdvertInsets {
     float top = 0, bottom = 0;
+    float notice = 0;  ///< Above the bottom one.
 };
 
 /// Adapts its rectangle to its parent's, from the moment it is shown.
@@ -67,7 +68,8 @@ private:
 /// its buttons keep the largest size that the room beside the adverts allows; else as far as a whole reference screen.
 class GiveWayToAdverts : public Fitter {
     void Fit(Vec2 room) override {
-        const auto [top, bottom] = PerRun<AdvertInsets>();
+        const auto [top, advertBelow, notice] = PerRun<AdvertInsets>();
+        const float bottom = advertBelow + notice;
         const float height = std::max(room.y - top - bottom, 1.0f);
         const float scale = std::min(1.0f, height / std::min(room.y, Needed()));
         node().SetLocalScale(scale);
@@ -144,12 +146,22 @@ Piece<ui::Rect> AdvertSafeArea(Node& parent, std::string_view name) {
 }
 
 void SetAdvertInsets(float top, float bottom) {
-    PerRun<AdvertInsets>() = {top, bottom};
+    auto& insets = PerRun<AdvertInsets>();
+    insets.top = top;
+    insets.bottom = bottom;
+}
+
+void SetNoticeHeight(float height) {
+    PerRun<AdvertInsets>().notice = height;
 }
 
 float AdvertsCover() {
-    const auto [top, bottom] = PerRun<AdvertInsets>();
-    return top + bottom;
+    const auto& [top, bottom, notice] = PerRun<AdvertInsets>();
+    return top + bottom + notice;
+}
+
+float AdvertsCoverBelow() {
+    return PerRun<AdvertInsets>().bottom;
 }
 
 Piece<ui::LayoutGroup> Row(Node& parent, std::string_view name, float gap) {

@@ -101,8 +101,13 @@ Piece<ui::Rect> FitBox(Node& parent, std::string_view name, Vec2 size, Insets sp
 Piece<ui::Rect> AdvertSafeArea(Node& parent, std::string_view name = "Area");
 /// For whoever shows adverts: what they cover at the top and the bottom of the screen.
 void SetAdvertInsets(float top, float bottom);
-/// How much of the screen's height adverts cover now, at reference size.
+/// For a notice that holds a strip across the foot of the screen, just above a banner advert: the screens give way to
+/// it as they do to adverts. Zero while it is not shown.
+void SetNoticeHeight(float height);
+/// How much of the screen's height adverts and such a notice cover now, at reference size.
 float AdvertsCover();
+/// How much of the screen's foot adverts cover now: where such a notice begins.
+float AdvertsCoverBelow();
 
 Piece<ui::LayoutGroup> Row(Node& parent, std::string_view name, float gap);
 Piece<ui::LayoutGroup> Column(Node& parent, std::string_view name, float gap);

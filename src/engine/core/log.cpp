@@ -27,6 +27,26 @@ void Write(Level level, std::string_view line) {
     console.log(kLevels[static_cast<size_t>(level)], line);
 }
 
+std::string Quoted(std::string_view text, size_t most) {
+    std::string quoted;
+    for (const unsigned char c : text.substr(0, most)) {
+        switch (c) {
+            case '\n': quoted += "\\n"; break;
+            case '\r': quoted += "\\r"; break;
+            case '\t': quoted += "\\t"; break;
+            case '\\': quoted += "\\\\"; break;
+            default:
+                if (c >= ' ' && c < 0x7f) {
+                    quoted += static_cast<char>(c);
+                } else {
+                    quoted += fmt::format("\\x{:02x}", c);
+                }
+        }
+    }
+    if (text.size() > most) quoted += fmt::format("... ({} bytes)", text.size());
+    return quoted;
+}
+
 void SetSink(Sink sink) {
     const std::lock_guard lock(guard);
     redirect = std::move(sink);

@@ -16,6 +16,11 @@ void Write(Level level, std::string_view line);
 /// Sends every line to `sink` in place of standard error; an empty sink undoes that.
 void SetSink(Sink sink);
 
+/// Text from outside (a server's answer) made fit for one log line: every byte that is not printable ASCII is written
+/// as an escape (\n, \x1b), so that no newline splits the line and no terminal escape reaches a console, and what lies
+/// past the first `most` bytes is left out, with the whole length said.
+std::string Quoted(std::string_view text, size_t most = 200);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));

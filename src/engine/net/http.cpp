@@ -7,7 +7,10 @@
 #include <cctype>
 #include <memory>
 
+#include <strings.h>
+
 #include "engine/core/fault.h"
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 
 namespace throng::http {
@@ -23,19 +26,40 @@ struct Releaser {
     void operator()(auto* pointer) const { Release(pointer); }
 };
 
-/// The host of an http or https address; none for anything else.
-std::optional<std::string> WebHost(const std::string& address) {
+/// Where an http or https address points: its scheme, host and port, with the scheme's own port filled in.
+struct Origin {
+    std::string scheme, host, port;
+    bool operator==(const Origin&) const = default;
+};
+
+/// The origin of `address`, read on its own or, when it is relative, against `base`; none unless http or https.
+std::optional<Origin> OriginOf(const std::string& address, const std::string& base = {}) {
     if (std::ranges::any_of(address, [](unsigned char c) { return c <= ' '; })) return std::nullopt;
     const std::unique_ptr<CURLU, Releaser<curl_url_cleanup>> url(curl_url());
+    if (!base.empty() && curl_url_set(url.get(), CURLUPART_URL, base.c_str(), 0) != CURLUE_OK) return std::nullopt;
     if (curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return std::nullopt;
-    const auto part = [&](CURLUPart which) {
+    const auto part = [&](CURLUPart which, unsigned flags = 0) {
         char* text = nullptr;
-        curl_url_get(url.get(), which, &text, 0);
+        curl_url_get(url.get(), which, &text, flags);
         const std::unique_ptr<char, Releaser<curl_free>> owned(text);
         return std::string(text ? text : "");
     };
-    if (const std::string scheme = part(CURLUPART_SCHEME); scheme != "http" && scheme != "https") return std::nullopt;
-    return part(CURLUPART_HOST);
+    Origin origin{part(CURLUPART_SCHEME), part(CURLUPART_HOST), part(CURLUPART_PORT, CURLU_DEFAULT_PORT)};
+    std::ranges::transform(origin.scheme, origin.scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::ranges::transform(origin.host, origin.host.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (origin.scheme != "http" && origin.scheme != "https") return std::nullopt;
+    return origin;
+}
+
+std::optional<std::string> WebHost(const std::string& address) {
+    const auto origin = OriginOf(address);
+    return origin ? std::optional(origin->host) : std::nullopt;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    return text;
 }
 
 class Transfer {
@@ -59,7 +83,10 @@ public:
     void Deliver() const { done(response); }
 
     void End(CURLcode result) {
-        if (result == CURLE_OK) {
+        if (refusedRedirect) {
+            response.body.clear();
+            response.error = "redirected elsewhere, which was not followed";
+        } else if (result == CURLE_OK) {
             long status = 0;
             curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
             response.status = static_cast<int>(status);
@@ -86,6 +113,8 @@ private:
         set(CURLOPT_BUFFERSIZE, kReadBytes);
         set(CURLOPT_WRITEFUNCTION, &Receive);
         set(CURLOPT_WRITEDATA, this);
+        set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+        set(CURLOPT_HEADERDATA, this);
         if (loopback) set(CURLOPT_PROXY, "");
 
         for (const auto& [name, value] : request.headers)
@@ -97,6 +126,41 @@ private:
             if (request.chunked) AddHeader("Transfer-Encoding: chunked");
         }
         set(CURLOPT_HTTPHEADER, headers.get());
+    }
+
+    /// Every redirect is read here before it is followed. A secret must never leave the origin that it was set up for,
+    /// and nothing may drop from https to http, so a redirect is followed only to the request's own scheme, host and
+    /// port when the request carries headers or a body of its own, and a plain GET only never from https to http.
+    static size_t ReceiveHeader(char* bytes, size_t /*one*/, size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        const std::string_view line(bytes, count);
+        if (line.starts_with("HTTP/")) {
+            const auto space = line.find(' ');
+            transfer.redirecting = space != line.npos && line.substr(space + 1).starts_with('3');
+        } else if (transfer.redirecting && line.size() > 9 && strncasecmp(line.data(), "location:", 9) == 0) {
+            if (!transfer.MayFollow(std::string(Trimmed(line.substr(9))))) {
+                transfer.refusedRedirect = true;
+                return 0;  // Ends the transfer before the next hop is asked.
+            }
+        }
+        return count;
+    }
+
+    bool MayFollow(const std::string& location) const {
+        char* current = nullptr;
+        curl_easy_getinfo(easy.get(), CURLINFO_EFFECTIVE_URL, &current);
+        const auto from = OriginOf(current ? current : request.address);
+        const auto to = OriginOf(location, current ? current : request.address);
+        if (!from) return false;
+        const bool plain = request.headers.empty() && !request.body;
+        const bool follows = to && (plain ? !(from->scheme == "https" && to->scheme == "http") : *to == *from);
+        if (!follows) {
+            // The addresses may hold a key; their hosts do not.
+            log::Warn("A redirect from {}://{} to {} was not followed: {}", from->scheme, from->host,
+                      to ? fmt::format("{}://{}:{}", to->scheme, to->host, to->port) : "an address that is not http",
+                      plain ? "it leaves https" : "what the request carries is for its own host alone");
+        }
+        return follows;
     }
 
     void AddHeader(const std::string& line) { headers.reset(curl_slist_append(headers.release(), line.c_str())); }
@@ -117,6 +181,8 @@ private:
     Request request;
     Callback<const Response&> done;
     Response response;
+    bool redirecting = false;      ///< The answer whose headers are being read is a redirect.
+    bool refusedRedirect = false;  ///< It pointed where this request may not go.
     std::unique_ptr<curl_slist, Releaser<curl_slist_free_all>> headers;
     std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy;
 };

@@ -1,5 +1,7 @@
 // Asynchronous HTTP. The engine moves the transfers on once a frame and hands each answer to its callback there, never
-// inside Send. Only http and https are spoken, after a redirect too. Quitting drops what is under way.
+// inside Send. Only http and https are spoken, after a redirect too. A request with headers or a body follows a
+// redirect only to its own scheme, host and port, and none follows one from https to http; one that is not followed is
+// said in the log and counts as no answer. Quitting drops what is under way.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,7 @@
 #include "engine/net/json.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -60,6 +62,15 @@ nlohmann::json Parse(std::string_view text) {
 
 std::string Compact(const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+double Number(float value) {
+    if (!std::isfinite(value)) return value;
+    char text[32];
+    const auto written = std::to_chars(std::begin(text), std::end(text), value);
+    double shortest = value;
+    std::from_chars(std::begin(text), written.ptr, shortest);
+    return shortest;
 }
 
 bool Read(const nlohmann::json& object, std::string_view key, int& field) {

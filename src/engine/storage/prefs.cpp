@@ -130,10 +130,25 @@ void EndFrame() {
     if (std::chrono::steady_clock::now() >= store.nextWrite) store.HandOver();
 }
 
-void Flush() {
+bool Flush() {
     Store& store = PerRun<Store>();
     store.HandOver();
     if (store.writer) store.writer->Wait();
+    return CurrentTrouble() == Trouble::None;
+}
+
+Trouble CurrentTrouble() {
+    const Store& store = PerRun<Store>();
+    return store.writer ? store.writer->CurrentTrouble() : Trouble::None;
+}
+
+std::string_view Describe(Trouble trouble) {
+    switch (trouble) {
+        case Trouble::None: return "it is saved";
+        case Trouble::DiskFull: return "the disk is full";
+        case Trouble::Unwritable: return "the save file cannot be written to";
+    }
+    return "";
 }
 
 }  // namespace throng::prefs

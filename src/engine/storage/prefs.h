@@ -35,9 +35,15 @@ const std::map<std::string, Value, std::less<>>& Reads();
 /// std::runtime_error with one clear line when the file cannot be used or another copy of the game holds it.
 void Open(const std::filesystem::path& file);
 
+/// Why the latest attempt at writing the save failed; None while writing works, and with no file.
+enum class Trouble { None, DiskFull, Unwritable };
+Trouble CurrentTrouble();
+/// "the disk is full", for a line of the log or of standard error.
+std::string_view Describe(Trouble trouble);
+
 /// For the engine: between frames, hands the changes to the writer when they are due.
 void EndFrame();
-/// For the engine: writes the changes and waits until they are on disk.
-void Flush();
+/// For the engine: writes the changes and waits until they are on disk. False if they could not all be written.
+bool Flush();
 
 }  // namespace throng::prefs

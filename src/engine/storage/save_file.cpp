@@ -1,11 +1,10 @@
 #include "engine/storage/save_file.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -25,16 +24,35 @@ struct Damage : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// The file is out of reach: the disk is full, the file or folder was made read-only, the device failed.
+struct Refusal : std::runtime_error {
+    Refusal(const char* what, int code, int systemCode)
+        : std::runtime_error(what), code(code), systemCode(systemCode) {}
+    bool IsFull() const {
+        return code == SQLITE_FULL || systemCode == ENOSPC || systemCode == EDQUOT || systemCode == EFBIG;
+    }
+    int code;        ///< SQLite's primary code.
+    int systemCode;  ///< The errno of the failed call, if one failed.
+};
+
 std::runtime_error Unusable(const fs::path& save, std::string_view reason) {
     return std::runtime_error(fmt::format("cannot use the save file {}: {}", save.string(), reason));
 }
 
 int Check(sqlite3* database, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return result;
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+    // What the file holds is wrong: it is no save, or its table is not ours (a view, a trigger that refuses, a check).
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR || result == SQLITE_CONSTRAINT ||
+        result == SQLITE_MISMATCH) {
         throw Damage(sqlite3_errmsg(database));
     }
-    throw std::runtime_error(sqlite3_errmsg(database));
+    throw Refusal(sqlite3_errmsg(database), result & 0xff, sqlite3_system_errno(database));
+}
+
+/// A stored integer beyond the range of ours is held at its nearest end, never cut to its low bits.
+int Clamped(sqlite3_int64 stored) {
+    return static_cast<int>(
+        std::clamp<sqlite3_int64>(stored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 class Statement {
@@ -64,7 +82,7 @@ public:
     }
     Value Typed(int column) const {
         switch (sqlite3_column_type(statement, column)) {
-            case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+            case SQLITE_INTEGER: return Clamped(sqlite3_column_int64(statement, column));
             case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
             case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // How SQLite stores a NaN.
             default: return Text(column);
@@ -75,6 +93,10 @@ private:
     sqlite3* database;
     sqlite3_stmt* statement = nullptr;
 };
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";  // A value keeps its own type.
+constexpr const char* kPut = "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)";
 
 /// Rolls back unless committed.
 class Transaction {
@@ -91,6 +113,27 @@ public:
 private:
     sqlite3* database;
 };
+
+/// Locks the file itself for as long as it is open, so that no other process reads or writes it by any name: a hard
+/// link or a copy of the game that lost track of ours meets the same lock. The system lifts it however we end.
+void TakeForGood(sqlite3* database) {
+    Statement(database, "PRAGMA locking_mode = EXCLUSIVE").NextRow();
+    const int taken = sqlite3_exec(database, "BEGIN EXCLUSIVE; COMMIT", nullptr, nullptr, nullptr);
+    if (taken == SQLITE_BUSY || taken == SQLITE_LOCKED) {
+        throw std::runtime_error("another copy of the game has it open");
+    }
+    Check(database, taken);
+}
+
+/// A save that opens but that our writes cannot go into is as good as damaged: found now, not at every save.
+void TryWriting(sqlite3* database) {
+    const Transaction trial(database);
+    Statement(database, kCreateTable).Run();
+    Statement put(database, kPut);
+    put.Bind(1, std::string());
+    put.Bind(2, 0);
+    put.Run();
+}  // Rolled back.
 
 /// The file's one true name, in a folder that exists and can be written to.
 fs::path Prepare(const fs::path& file) {
@@ -109,25 +152,11 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
 
 }  // namespace
 
-SaveFile::Lock::Lock(const fs::path& save)
-    : descriptor(open(WithSuffix(save, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-    if (descriptor < 0) throw Unusable(save, std::strerror(errno));
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        const int reason = errno;
-        close(descriptor);
-        throw Unusable(save, reason == EWOULDBLOCK ? "another copy of the game has it open" : std::strerror(reason));
-    }
-}
-
-SaveFile::Lock::~Lock() {
-    close(descriptor);
-}
-
 void SaveFile::Closer::operator()(sqlite3* database) const {
     sqlite3_close(database);
 }
 
-SaveFile::SaveFile(const fs::path& file) : path(Prepare(file)), lock(path) {
+SaveFile::SaveFile(const fs::path& file) : path(Prepare(file)) {
     try {
         try {
             Load();
@@ -153,9 +182,11 @@ void SaveFile::Load() {
     Check(opened, result);
     if (sqlite3_db_readonly(opened, "main") != 0) throw std::runtime_error("it cannot be written to");
     sqlite3_busy_timeout(opened, kBusyMilliseconds);
+    TakeForGood(opened);
 
     Statement verdict(opened, "PRAGMA integrity_check(1)");
     if (!verdict.NextRow() || verdict.Text(0) != "ok") throw Damage("it fails its integrity check");
+    TryWriting(opened);
     if (!Statement(opened, "SELECT 1 FROM sqlite_schema").NextRow()) return;  // Nothing saved yet.
     for (Statement rows(opened, "SELECT key, value FROM prefs"); rows.NextRow();) loaded[rows.Text(0)] = rows.Typed(1);
 }
@@ -174,9 +205,8 @@ void SaveFile::SetAside(std::string_view reason) {
 
 void SaveFile::Write(const Changes& changes) {
     Transaction transaction(database.get());
-    // The value column has no declared type, so SQLite keeps each value's own.
-    Statement(database.get(), "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID").Run();
-    Statement put(database.get(), "INSERT OR REPLACE INTO prefs (key, value) VALUES (?, ?)");
+    Statement(database.get(), kCreateTable).Run();
+    Statement put(database.get(), kPut);
     Statement erase(database.get(), "DELETE FROM prefs WHERE key = ?");
     for (const auto& [key, value] : changes) {
         Statement& statement = value ? put : erase;
@@ -232,18 +262,20 @@ void SaveWriter::Run() {
         served = ticket;
         changed.notify_all();
     }
-    if (failing) log::Error("The latest progress could not be saved to {}.", file->Path().string());
 }
 
 bool SaveWriter::TryWrite(const Changes& changes) {
     try {
         file->Write(changes);
     } catch (const std::exception& error) {
+        const auto* refusal = dynamic_cast<const Refusal*>(&error);
+        trouble = refusal && refusal->IsFull() ? Trouble::DiskFull : Trouble::Unwritable;
         if (!std::exchange(failing, true)) {
             log::Error("Cannot save to {}: {}. The game keeps trying.", file->Path().string(), error.what());
         }
         return false;
     }
+    trouble = Trouble::None;
     if (std::exchange(failing, false)) log::Info("Saving to {} works again.", file->Path().string());
     return true;
 }

@@ -1,6 +1,7 @@
 // The SQLite file behind the saved values, and the thread that writes to it. Only `prefs` uses it.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -20,7 +21,7 @@ using Values = std::map<std::string, Value, std::less<>>;
 /// What some whole frames did: each key's new value, or none where it was deleted.
 using Changes = std::map<std::string, std::optional<Value>>;
 
-/// An open save, held by this process alone.
+/// An open save, held by this process alone: the file itself stays locked while it is open.
 class SaveFile {
 public:
     /// Throws a std::runtime_error when the file cannot be used. A damaged one is set aside and a new one begun.
@@ -33,17 +34,6 @@ public:
     void Write(const Changes& changes);
 
 private:
-    /// An advisory lock on a file beside the save; the system lifts it however the process ends.
-    class Lock {
-    public:
-        explicit Lock(const std::filesystem::path& save);
-        ~Lock();
-        Lock(const Lock&) = delete;
-        Lock& operator=(const Lock&) = delete;
-
-    private:
-        int descriptor = -1;
-    };
     struct Closer {
         void operator()(sqlite3* database) const;
     };
@@ -52,7 +42,6 @@ private:
     void SetAside(std::string_view reason);
 
     std::filesystem::path path;
-    Lock lock;
     std::unique_ptr<sqlite3, Closer> database;
     Values loaded;
 };
@@ -64,6 +53,8 @@ public:
     ~SaveWriter();
 
     void Submit(Changes changes);
+    /// Of the latest attempt; safe from any thread.
+    Trouble CurrentTrouble() const { return trouble; }
     /// Until everything submitted is on disk, or a fresh attempt at it has failed.
     void Wait();
 
@@ -73,6 +64,7 @@ private:
 
     std::unique_ptr<SaveFile> file;
     bool failing = false;  ///< The writing thread's own.
+    std::atomic<Trouble> trouble = Trouble::None;
 
     std::mutex mutex;
     std::condition_variable changed;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/assets.h"
+#include "engine/time/background.h"
 #include "engine/ui/cairo_canvas.h"
 
 namespace throng {
@@ -79,16 +80,24 @@ Sprite Shared(const std::string& key, Make make) {
     return drawings[key] = make();
 }
 
-GOwned<GdkPixbuf> Load(std::string_view bytes) {
+/// Within `largest`, shrunk as far as needed.
+GOwned<GdkPixbuf> Load(std::string_view bytes, Vec2 largest) {
     const char* type = bytes.starts_with("\x89PNG") ? "png" : bytes.starts_with("\xFF\xD8") ? "jpeg" : nullptr;
     if (!type || bytes.size() > kLargestFile) return nullptr;
     const GOwned<GdkPixbufLoader> loader(gdk_pixbuf_loader_new_with_type(type, nullptr));
     if (!loader) return nullptr;
     // A size of nothing makes the loader give up before it allocates the pixels.
-    void (*refuseHuge)(GdkPixbufLoader*, int, int, void*) = [](GdkPixbufLoader* self, int width, int height, void*) {
-        if (width > kLargestSide || height > kLargestSide) gdk_pixbuf_loader_set_size(self, 0, 0);
+    // Shrunk as it is read, where the format allows: a JPEG is then never whole in memory.
+    void (*prepare)(GdkPixbufLoader*, int, int, void*) = [](GdkPixbufLoader* self, int width, int height, void* room) {
+        if (width > kLargestSide || height > kLargestSide) return gdk_pixbuf_loader_set_size(self, 0, 0);
+        const Vec2 fit = *static_cast<const Vec2*>(room);
+        const float scale = std::min({1.0f, fit.x / float(width), fit.y / float(height)});
+        if (scale < 1) {
+            gdk_pixbuf_loader_set_size(self, std::max(1, RoundToInt(width * scale)),
+                                       std::max(1, RoundToInt(height * scale)));
+        }
     };
-    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(refuseHuge), nullptr);
+    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(prepare), &largest);
     const auto* data = reinterpret_cast<const guchar*>(bytes.data());
     const bool written = gdk_pixbuf_loader_write(loader.get(), data, bytes.size(), nullptr);
     const bool closed = gdk_pixbuf_loader_close(loader.get(), nullptr);
@@ -147,12 +156,19 @@ Sprite Sprite::Painted(std::string key, Vec2 size, std::function<Bitmap(int, int
     return Sprite(std::make_shared<Source>(Source{"painted:" + key, {}, std::move(paint), glm::max(size, Vec2(1))}));
 }
 
-std::optional<Sprite> Sprite::Decode(std::string_view bytes) {
-    const std::shared_ptr<GdkPixbuf> picture = Load(bytes);
-    if (!picture) return std::nullopt;
-    const Vec2 size(gdk_pixbuf_get_width(picture.get()), gdk_pixbuf_get_height(picture.get()));
-    return Painted(Digest("decoded", bytes), size,
-                   [picture](int width, int height) { return Scaled(*picture, width, height); });
+void Sprite::DecodeLater(std::string bytes, Vec2 largest, Callback<const Sprite&> done) {
+    auto decoded = std::make_shared<std::optional<Sprite>>();
+    background::Run(
+        [bytes = std::move(bytes), largest = glm::max(largest, Vec2(1)), decoded] {
+            const std::shared_ptr<GdkPixbuf> picture = Load(bytes, largest);
+            if (!picture) return;
+            const Vec2 size(gdk_pixbuf_get_width(picture.get()), gdk_pixbuf_get_height(picture.get()));
+            *decoded = Painted(fmt::format("{}@{}x{}", Digest("decoded", bytes), size.x, size.y), size,
+                               [picture](int width, int height) { return Scaled(*picture, width, height); });
+        },
+        [done = std::move(done), decoded] {
+            if (*decoded) done(**decoded);
+        });
 }
 
 Sprite Sprite::Sliced(Insets margins) const {

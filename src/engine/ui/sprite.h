@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/callback.h"
 #include "engine/ui/rect.h"
 
 namespace throng {
@@ -35,8 +36,10 @@ public:
     /// A picture that `paint` makes at the size asked for, within the proportions of `size`. Equal keys are the same
     /// sprite.
     static Sprite Painted(std::string key, Vec2 size, std::function<Bitmap(int width, int height)> paint);
-    /// A PNG or JPEG from outside; nothing if it is damaged or too large.
-    static std::optional<Sprite> Decode(std::string_view bytes);
+    /// A PNG or JPEG from outside, decoded on another thread and scaled down to fit within `largest` pixels (the size
+    /// it is drawn at), so that no picture, however large, costs a frame. `done` has it on a later frame; nothing comes
+    /// if it is damaged or too large, or if `done`'s owner has gone.
+    static void DecodeLater(std::string bytes, Vec2 largest, Callback<const Sprite&> done);
 
     /// The same picture as a nine-slice: these margins, in its own units, keep their size when the image is stretched.
     Sprite Sliced(Insets border) const;

@@ -92,7 +92,7 @@ LoadMainScene& BuildTitleScreen(Node& scene) {
     kit::Rays(canvas, "Rays", 900, kWhite.WithAlpha(0.5f)).At({0, 360});
     AddLogo(canvas, 1).At({0, 360}).With<Pulse>(0.02f, 1.6f);
     AddCrowd(canvas, kTitleCrowd);
-    AddProgress(canvas, loader);
+    AddProgress(kit::AdvertSafeArea(canvas), loader);
     AddMusic(scene.AddChild("LoadingMusic"));
     return loader;
 }
@@ -101,7 +101,7 @@ LoadSceneBuild& BuildSceneLoader(Node& scene) {
     auto canvas = AddScreenCanvas(scene, "LoadSceneBuild", kLoaderOrder);
     auto& loader = canvas.node().Add<LoadSceneBuild>();
     loader.LoadScene = AddCurtain(canvas, "LoadScene").SetActive(false);
-    AddProgress(*loader.LoadScene, loader);
+    AddProgress(kit::AdvertSafeArea(*loader.LoadScene), loader);
     return loader;
 }
 

@@ -16,7 +16,7 @@ void Answer(const http::Response& response, const std::string& url, const Done& 
         if (onError) onError(response.error);
         return;
     }
-    log::Info("Response: {}", response.body);
+    log::Info("Response: {}", log::Quoted(response.body));
     if (onSuccess) onSuccess(response.body);
 }
 

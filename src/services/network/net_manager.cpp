@@ -13,15 +13,14 @@ namespace throng {
 namespace {
 
 constexpr float kTimeout = 5;
-constexpr size_t kLoggedAnswer = 300;  ///< Characters of an answer that the log shows.
+constexpr size_t kLoggedAnswer = 300;  ///< Bytes of an answer that the log shows.
 
 std::string_view EnvironmentName(Evironment environment) {
     return environment == Evironment::DEV ? "DEV" : "RELEASED";
 }
 
 std::string Shortened(std::string_view text) {
-    if (text.size() <= kLoggedAnswer) return std::string(text);
-    return fmt::format("{}... ({} bytes)", text.substr(0, kLoggedAnswer), text.size());
+    return log::Quoted(text, kLoggedAnswer);
 }
 
 void WarnFailure(const std::string& address, const http::Response& answer) {

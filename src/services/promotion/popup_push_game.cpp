@@ -23,8 +23,8 @@ void ShowPush::ShowPushs() {
     auto push = WQ_PushMoreGames::current;
     auto facade = WQ_Interface::current;
     if (!push || !facade) return;
-    const bool taken = push->CheckDownloadedGame();
     log::Info("WQ_PushMoreGames.current.isPush :{}", push->isPush);
+    const bool taken = push->CheckDownloadedGame();
     log::Info(" CheckDownloadedGame{}", taken);
     if (!push->isPush || taken) return;
     log::Info("Level Current: {} | LevelFirst: {} | IsShowFirst: {}", level, facade->levelStartShowPush,

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/storage/prefs.h"
 #include "platform/device.h"
 #include "platform/settings.h"
@@ -20,13 +21,24 @@ void RemoveAll(std::string& text, std::string_view part) {
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
 }
 
-/// Fetches a picture and hands it over decoded; anything else is dropped quietly.
-void FetchPicture(const std::string& address, const Object& owner, std::function<void(const Sprite&)> done) {
+/// The most pixels that `image` can take on this screen, so that a picture for it is decoded no larger. Read from its
+/// own size, not from what it takes now: a popup may be shrunk as it opens.
+Vec2 DrawnSize(const ui::Image& image) {
+    constexpr Vec2 kUnsized{256, 256};
+    const auto* rect = image.node().TryGet<ui::Rect>();
+    const Vec2 perUnit = screen::Size() / ui::kReferenceSize;
+    const Vec2 size = rect ? rect->Size() * std::max(perUnit.x, perUnit.y) : Vec2(0);
+    return size.x >= 1 && size.y >= 1 ? glm::ceil(size) : kUnsized;
+}
+
+/// Fetches a picture for `image` and hands it over decoded, off the frame and at the size it is drawn; anything else
+/// is dropped quietly.
+void FetchPicture(const std::string& address, const Object& owner, const ui::Image& image,
+                  std::function<void(const Sprite&)> done) {
     if (!http::IsWebAddress(address)) return;
     http::Send({.address = address, .maxBytes = kLargestIcon},
-               {owner, [done = std::move(done)](const http::Response& answer) {
-                    if (!answer.Succeeded()) return;
-                    if (const auto picture = Sprite::Decode(answer.body)) done(*picture);
+               {owner, [&owner, size = DrawnSize(image), done = std::move(done)](const http::Response& answer) {
+                    if (answer.Succeeded()) Sprite::DecodeLater(answer.body, size, {owner, done});
                 }});
 }
 
@@ -75,8 +87,8 @@ void WQ_PushMoreGames::OnDownloadedGame() {
 }
 
 void WQ_PushMoreGames::CreateIconPush(Handle<ui::Image> image) {
-    if (linkIconPush.empty()) return;
-    FetchPicture(linkIconPush, *this, [image](const Sprite& picture) {
+    if (linkIconPush.empty() || !image) return;
+    FetchPicture(linkIconPush, *this, *image, [image](const Sprite& picture) {
         if (image) image->sprite = picture;
     });
 }
@@ -159,7 +171,13 @@ void WQ_PushMoreGames::ChooseIcon(const Handle<ui::Image>& image) {
     if (linkIcon.empty() || linkIcon[_numb].empty()) return;
     urlIconMoreGames = linkIcon[_numb];
     const int entry = _numb;
-    FetchPicture(urlIconMoreGames, *this, [this, image, entry](const Sprite& picture) {
+    // Each icon is fetched once a run, whether it comes or not: a large or broken one is not fetched at every turn.
+    if (entry < static_cast<int>(iconList.size()) && iconList[entry]) {
+        image->sprite = *iconList[entry];
+        return;
+    }
+    if (!iconsAsked.insert(entry).second) return;
+    FetchPicture(urlIconMoreGames, *this, *image, [this, image, entry](const Sprite& picture) {
         if (!image || entry >= static_cast<int>(iconList.size())) return;
         if (!iconList[entry]) iconList[entry] = picture;
         image->sprite = *iconList[entry];

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ private:
     void ChooseIcon(const Handle<ui::Image>& image);
 
     RunningRoutine rotation;
+    std::set<int> iconsAsked;  ///< The entries whose icon has been fetched, or is being fetched, in this run.
 };
 
 }  // namespace throng

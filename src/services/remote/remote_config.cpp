@@ -52,7 +52,13 @@ void Store(const RemoteConfigData& record) {
 
 std::string RemoteConfigData::ToJson() const {
     nlohmann::ordered_json fields = nlohmann::ordered_json::object();
-    EachField(data, [&](const char* name, const auto& value) { fields[name] = value; });
+    EachField(data, [&](const char* name, const auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>) {
+            fields[name] = json::Number(value);
+        } else {
+            fields[name] = value;
+        }
+    });
     nlohmann::ordered_json envelope;
     envelope["code"] = code;
     envelope["msg"] = msg;
