@@ -233,9 +233,8 @@ std::vector<Screen> Screens() {
          }},
         {"developer-panel",
          {},
-         [](Driver& game) {  // by the unseen corners' gesture, as a developer opens it
-             game.Click("SetCheckCheat");
-             for (int tap = 0; tap < 7; ++tap) game.Click("SetHack");
+         [](Driver& game) {
+             for (Cheat* cheat : scenes::FindAll<Cheat>(true)) cheat->Panel_Cheat_Box->SetActive(true);
              game.Wait(1);
          }},
         Popup("shop", [](UiManager& ui) { ui.ShowShop(); }),
