@@ -1,10 +1,15 @@
 // The island, played by touch from the home screen: the build tutorial, the send to the ship, the attack.
+#include <fmt/format.h>
 #include "building/build/core/build_values.h"
 #include "building/build/core/data_build_object.h"
 #include "building/build/heroes/heroes_build_manager.h"
 #include "building/build/heroes/shop_hero.h"
 #include "building/build/hud/ui_build_manager.h"
+
+#include "engine/render/visuals.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_tree.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/locale.h"
 #include "framework/loading/scene_index.h"
 #include "framework/saves/player_prefs.h"
@@ -66,6 +71,99 @@ TEST_F(Island, TheTutorialBuildsAHouseSendsItsUnitsAndSails) {
     EXPECT_TRUE(Variabletest::isClickAttackBattle.Get()) << "plot taps wait while the ship sails";
     game.UntilScene(kMapScene);
     EXPECT_FALSE(Variabletest::isClickAttackBattle.Get());
+}
+
+/// What labels over the island must keep clear of: the heads-up display's buttons and its currency bar.
+bool IsDisplay(const ui::WidgetInfo& widget) {
+    return widget.path.starts_with("BuildCanvas/") &&
+           (widget.path.find("btn_Back") != std::string::npos || widget.path.find("btn_Map") != std::string::npos ||
+            widget.path.find("btn_BuildShopHero") != std::string::npos ||
+            widget.path.find("PopupCurrencyInfor") != std::string::npos);
+}
+
+TEST(IslandLabels, StayOnTheScreenAndClearOfTheDisplayAtEveryShapeAndZoom) {
+    for (const Vec2& size : {Vec2(720, 1280), Vec2(720, 1560), Vec2(960, 1280)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        DriverOptions options;
+        options.width = static_cast<int>(size.x);
+        options.height = static_cast<int>(size.y);
+        Driver game(options);
+        prefs::SetInt("currentLevel", 7);
+        game.Boot();
+        game.UntilScene(1);
+        game.Wait(1.2);
+        scenes::Register(kMapScene, [](Node& scene) { scene.AddChild("NationsMap"); });
+        game.ClickWhenReady("btn_build");
+        game.UntilScene(kBuildScene);
+        game.Wait(0.6);
+
+        const auto check = [&](std::string_view when) {
+            SCOPED_TRACE(when);
+            const auto widgets = ui::VisibleWidgets();
+            for (const ui::WidgetInfo& label : widgets) {
+                const bool overIsland = label.path.find("/Widget/") != std::string::npos ||
+                                        label.path.find("/Price/") != std::string::npos ||
+                                        label.path.find("/ShipCanvas/") != std::string::npos;
+                if (!overIsland) continue;
+                SCOPED_TRACE(label.path);
+                EXPECT_GE(label.area.min.x, -0.5f);
+                EXPECT_GE(label.area.min.y, -0.5f);
+                EXPECT_LE(label.area.max.x, size.x + 0.5f);
+                EXPECT_LE(label.area.max.y, size.y + 0.5f);
+                for (const ui::WidgetInfo& display : widgets) {
+                    if (!IsDisplay(display)) continue;
+                    EXPECT_TRUE(label.area.Within(display.area).IsEmpty()) << display.path;
+                }
+            }
+        };
+        check("as it opens");
+        game.Click("Plot01");
+        game.Wait(0.5);
+        check("built");
+        game.Click("Plot01");
+        game.Wait(3);
+        check("sent");
+        // As near as a pinch brings the view.
+        Node& eye = Camera::Main()->node();
+        eye.SetPosition(eye.Position() + (Vec3(0, 0, 4) - eye.Position()) * 0.3f);
+        game.Wait(0.2);
+        check("near");
+    }
+}
+
+TEST_F(Island, EveryHeroCardShowsItsHeroAndOneStateOfferedAndClaimed) {
+    Enter();
+    HeroesBuildManager::Instance()->lst_HeroesScrObject.at(kHeroKnight).isUnLock(true);  // As the third house does.
+    UIBuildManager::Instance()->ShowShopHero();
+    game.Wait(1);
+    const auto check = [&](std::string_view when) {
+        SCOPED_TRACE(when);
+        const std::vector<ui::Placed> drawn = ui::CollectAll();
+        for (const Handle<HeroCheckLock>& cell : ShopHero::Instance->lst_ChildGridHero) {
+            SCOPED_TRACE(cell->index);
+            const Node* portrait = cell->node().Find("Face/Portrait");
+            ASSERT_TRUE(portrait && portrait->IsActive());
+            const auto at = std::ranges::find_if(
+                drawn, [&](const ui::Placed& placed) { return &placed.graphic->node() == portrait; });
+            ASSERT_NE(at, drawn.end());
+            // Nothing opaque drawn after it hides it whole; the ring round the chosen card is hollow.
+            const ui::Area face = at->rect->ScreenArea();
+            for (auto over = std::next(at); over != drawn.end(); ++over) {
+                if (&over->graphic->node() == cell->imgChooseLock.Get()) continue;
+                const ui::Area area = over->rect->ScreenArea();
+                const bool covers = area.Within(face) == face;
+                EXPECT_FALSE(covers && over->alpha * over->graphic->color.a > 0.9f) << over->graphic->node().name;
+            }
+            const bool locked = cell->imgLock->IsActive();
+            const bool levelled = !cell->txtLevel->Shown().empty();
+            EXPECT_NE(locked, levelled) << "a padlock or a level, one of them";
+        }
+    };
+    check("on offer");
+    game.Click("btnUnlockGemFree");
+    game.Wait(1);
+    ASSERT_TRUE(HeroesBuildManager::Instance()->lst_HeroesScrObject.at(kHeroKnight).isBuy());
+    check("claimed");
 }
 
 TEST_F(Island, EachHerosSkillLineReadsWellAtEveryLevel) {

@@ -279,6 +279,55 @@ TEST_F(Ui, WorldButtonsAndTapTargetsAreReachedThroughTheCameraUnlessCovered) {
     EXPECT_THAT(TappableNames(), ElementsAre("cover"));
 }
 
+TEST_F(Ui, AWorldLabelThatKeepsToTheScreenGrowsNoLargerAndStaysInViewAndClearOfTheDisplay) {
+    Node& eye = scenes::NewRoot("Camera").SetPosition({0, 0, -20});
+    eye.Add<Camera>();
+    Node& label = scenes::NewRoot("Label").SetPosition({0, 0, 0}).SetLocalScale(0.01f);
+    label.Add<Rect>().SetSize({200, 100});
+    auto& canvas = label.Add<Canvas>(Canvas::Space::World);
+    canvas.facesCamera = true;
+    canvas.largestOnScreen = 1;
+    canvas.keepsToScreen = true;
+    AddRect(root, "Bar", {720, 120}).At(Anchor::Top, {0, -60}).node().Add<KeepOut>();
+    Show();
+    const Rect& rect = label.Get<Rect>();
+    const float far = rect.ScreenArea().Size().y;
+    ASSERT_GT(far, 10);
+    ASSERT_LT(far, 100);
+
+    // Nearer and nearer: no larger than 100 pixels for its 100 units.
+    eye.SetPosition({0, 0, -0.8f});
+    Frames();
+    EXPECT_NEAR(rect.ScreenArea().Size().y, 100, 1);
+    eye.SetPosition({0, 0, -20});
+    Frames();
+    EXPECT_NEAR(rect.ScreenArea().Size().y, far, 0.5);
+
+    // At the screen's edges, under the bar, and where the way out of the bar would leave the screen.
+    struct Case {
+        Vec3 eye;
+        const char* where;
+    };
+    for (const Case& c : {Case{{-9, 0, -20}, "off to the right"},
+                          {{11, 0, -20}, "off to the left"},
+                          {{0, -10.8f, -20}, "under the bar"},
+                          {{6.2f, -11, -20}, "in the bar's corner"},
+                          {{0, 20, -20}, "below"}}) {
+        SCOPED_TRACE(c.where);
+        eye.SetPosition(c.eye);
+        Frames();
+        const Area seen = rect.ScreenArea();
+        EXPECT_GE(seen.min.x, -0.5f);
+        EXPECT_GE(seen.min.y, -0.5f);
+        EXPECT_LE(seen.max.x, 720.5f);
+        EXPECT_LE(seen.max.y, 1160.5f);
+    }
+    eye.SetPosition({0, 0, -20});
+    Frames();
+    EXPECT_NEAR(rect.ScreenArea().Center().y, 640, 0.5);
+    EXPECT_NEAR(label.Position().x, 0, 1e-4);
+}
+
 TEST_F(Ui, TextShrinksWrapsAndThenOverflows) {
     auto& text = AddRect(root, "Text", {300, 120}).node().Add<Text>("GO", 40);
     EXPECT_FLOAT_EQ(text.Measure().y, 40);

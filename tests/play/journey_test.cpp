@@ -31,14 +31,15 @@ protected:
     Journey() { ads::SetPlaceholderMode(ads::PlaceholderMode::Earn); }
     ~Journey() override { ads::SetPlaceholderMode(ads::PlaceholderMode::Manual); }
 
-    /// Takes the plain way out of every popup in turn until the home screen's play control can be tapped.
+    /// Takes the plain way out of every popup in turn until the home screen's play control can be tapped. What opens
+    /// over a result comes first: a skin offer open beside a claim that can still be tapped is found, not skipped.
     bool ToHome() {
         return game.RunUntil(
             [&] {
                 for (const char* wayOut :
-                     {"btn_NextLevel", "btn_rewardFirst", "btn_Tryagin", "btn_Gotit", "btn_nothanks", "btn_nothank",
-                      "btn_Next", "PopupRate/.../btnLater", "PopupPushGame/.../btnClose",
-                      "CongratulationSkin/.../btnClose", "Box0/GiftBox"}) {
+                     {"btn_Gotit", "btn_nothanks", "CongratulationSkin/.../btnClose", "PopupRate/.../btnLater",
+                      "PopupPushGame/.../btnClose", "btn_nothank", "btn_NextLevel", "btn_rewardFirst", "btn_Tryagin",
+                      "btn_Next", "Box0/GiftBox"}) {
                     if (Driver::CanTap(wayOut)) {
                         game.Click(wayOut);
                         return false;
@@ -50,10 +51,10 @@ protected:
     }
 
     /// Plays the level on the home screen with the bot, then goes home again. The result it came to.
-    std::string PlayOneLevel(bool steers = true) {
+    std::string PlayOneLevel(Steering steering = Steering::Knowing) {
         EXPECT_TRUE(ToHome()) << "no way home before the level; tappable: " << Tappable();
         game.ClickWhenReady("Play");
-        game.SetBot(true, steers);
+        game.SetBot(true, steering);
         EXPECT_TRUE(game.RunUntil([] { return IsResult(probe::State().value_or("")) || BossLost(); }, kLongestLevel))
             << "no result; the state is " << probe::State().value_or("none");
         std::string result = BossLost() ? "BossLose" : probe::State().value_or("");
@@ -107,7 +108,7 @@ TEST_F(Journey, FromAFreshSaveThroughEveryEndGameToAWornSkin) {
     game.Restart();
     game.UntilScene(1);
     game.Wait(1.2);
-    const std::string lost = PlayOneLevel(false);
+    const std::string lost = PlayOneLevel(Steering::None);
     EXPECT_THAT(lost, testing::AnyOf("Lose", "BossLose"));
     EXPECT_EQ(saved::currentLevel.Get(), 3) << "a loss passes nothing";
 

@@ -23,5 +23,23 @@ TEST(Levels, EveryEndGameOfTheCyclePlaysToAResult) {
     }
 }
 
+TEST(Levels, ANewPlayerPassesEachHandMadeLevelMoreOftenThanNot) {
+    // Steering round what looks deadly and for the better gate, a little off each time, and blind to what the floor
+    // buttons are for; with the crowd that a new player starts with by then.
+    constexpr int kTries = 3;
+    for (int level = 1; level <= 10; ++level) {
+        SCOPED_TRACE(level);
+        int won = 0;
+        for (int seed = 1; seed <= kTries; ++seed) {
+            const LevelTrial trial{.level = level,
+                                   .startingCrowd = 1 + level / 2,
+                                   .seed = uint64_t(seed),
+                                   .steering = Steering::NewPlayer};
+            won += PlayLevel(trial).kind == Kind::Won;
+        }
+        EXPECT_GT(won, kTries / 2);
+    }
+}
+
 }  // namespace
 }  // namespace throng

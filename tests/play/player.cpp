@@ -62,11 +62,11 @@ bool Player::ToHome() {
     return throng::ToHome(game);
 }
 
-std::string Player::PlayOneLevel(bool steers) {
+std::string Player::PlayOneLevel(Steering steering) {
     EXPECT_TRUE(ToHome()) << "no way home before the level; tappable: " << Tappable();
     LookAtTexts();
     game.ClickWhenReady("Play");
-    game.SetBot(true, steers);
+    game.SetBot(true, steering);
     EXPECT_TRUE(game.RunUntil([] { return IsResult(probe::State().value_or("")) || BossLost(); }, kLongestLevel))
         << "no result; the state is " << probe::State().value_or("none");
     std::string result = BossLost() ? "BossLose" : probe::State().value_or("");

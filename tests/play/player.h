@@ -24,7 +24,7 @@ protected:
     bool ToHome();
     /// Plays the level on the home screen with the bot, then goes home again. The result it came to: a state's name,
     /// or "BossLose".
-    std::string PlayOneLevel(bool steers = true);
+    std::string PlayOneLevel(Steering steering = Steering::Knowing);
     /// Buys what a player would between levels: a skin every few levels if the coins cover it, then the upgrades
     /// that the coins still cover. The skins bought.
     int Spend();

@@ -103,6 +103,15 @@ TEST_F(Opponent, AThrownTrapHitsOrIsDodgedButNeverEndsTheRace) {
     EXPECT_GT(dodges, 0);
     EXPECT_GT(hits, 0);
 
+    // A fraction of a unit is shown rounded and never taken: 12.7 shows as 13 while 12 units go.
+    for (int i = 0; i < 100; ++i) {
+        const auto hit = throwAt(30, Tier::tier2);
+        if (hit.count == 30) continue;
+        const int shown = std::stoi(hit.text.substr(hit.text.rfind(' ') + 1));
+        EXPECT_GE(30 - hit.count, shown - 1) << hit.text;
+        EXPECT_LE(30 - hit.count, shown) << hit.text;
+    }
+
     for (int i = 0; i < 50; ++i) EXPECT_GE(throwAt(30, Tier::tier3).count, 0);
     EXPECT_EQ(throwAt(30, Tier::None).count, 30);
     EXPECT_EQ(throwAt(30, static_cast<Tier>(9)).count, 30);

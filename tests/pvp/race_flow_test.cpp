@@ -1,5 +1,6 @@
 #include "pvp/items/data_booster_trap.h"
 #include "pvp/match/multiplayer_manager.h"
+#include "pvp/match/opponent_data.h"
 #include "pvp/race/popup_ready_to_run.h"
 #include "pvp/record/user_multiplayer_data.h"
 #include "pvp/search/popup_finding_oppnent.h"
@@ -106,6 +107,40 @@ TEST_F(RaceFlow, PicksAreTakenFromTheStockAndTheirTrapsAreThrownByTouch) {
     EXPECT_TRUE(Driver::CanTap("btnClickItem_1")) << "a new race, a new throw";
     EXPECT_EQ(overlay.btnClickItem_1->node().LocalScale(), Vec3(1));
     EXPECT_EQ(overlay.btnClickItem_1->node().LocalPosition(), home);
+}
+
+TEST_F(RaceFlow, TheOpponentFoundIsTheOneRacedAndARaceWonOnItsEmptyingShowsItsBadgeAtZero) {
+    BoosterTrapCatalogue()[2].SetIndexNumberTrap(1);
+    GoHome();
+    GameManager::Instance()->ChangeState(GameState::StartingMulti);
+    game.Wait(1);
+    GameManager::Instance()->ChangeState(GameState::FindingOpponent);
+    game.Wait(1);
+    game.Click("Row0/Item2/btnClick");
+    game.Until("ReadyToRun", 15);
+    game.Wait(0.5);
+    const auto& search = *UiManager::Instance()->popupFindingOppnent;
+    const auto& overlay = *UiManager::Instance()->popupReadyToRun;
+    const OpponentData& opponent = *MultiplayerManager::Instance()->opponentData;
+    EXPECT_EQ(search.opponentNameText->Shown(), opponent.name);
+    EXPECT_NE(overlay.opponentNameText->Shown().find(opponent.name), std::string::npos);
+    EXPECT_EQ(overlay.opponentIcon->image->sprite, search.opponentAvatarImage->sprite) << "one face";
+    EXPECT_EQ(overlay.opponentFlag->sprite, search.opponentFlagImage->sprite) << "one flag";
+    game.Until("Run", 5);
+    game.Wait(1);
+    EXPECT_EQ(overlay.opponentIcon->image->sprite, search.opponentAvatarImage->sprite) << "also as it runs";
+    ASSERT_TRUE(Driver::Shows("btnClickItem_1"));
+
+    // Its own gates empty it: the race is won, and its badge stays a moment at 0, with no trap to throw.
+    MultiplayerManager::Instance()->opponentData->SetStartUnitOpp(0);
+    GameManager::Instance()->ChangeStateUnlessDecided(GameState::WinMulti);
+    game.Wait(0.5);
+    ASSERT_EQ(GameManager::Instance()->State(), GameState::WinMulti);
+    EXPECT_TRUE(Driver::Shows("opponentNumberText"));
+    EXPECT_EQ(Driver::TextOf("opponentNumberText"), "0");
+    EXPECT_FALSE(Driver::Shows("btnClickItem_1"));
+    game.Wait(PopupReadyToRun::kOutSeconds + 1);
+    EXPECT_FALSE(Driver::Shows("opponentNumberText")) << "gone before the result";
 }
 
 }  // namespace

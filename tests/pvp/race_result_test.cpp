@@ -16,6 +16,7 @@
 #include "pvp/results/result_titles.h"
 #include "pvp/shop/popup_shop_pvp.h"
 #include "runner/crowd/hero_group.h"
+#include "runner/crowd/hero_sensor.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
 #include "runner/road/obstacle.h"
@@ -132,7 +133,7 @@ TEST_F(RaceResult, AWinIsRecordedAndPaidOnceWhenTheBoardIsLeft) {
     Race([](int) { return 0; });
     game.Until("WinMulti", 10);
     // A late contact must not end the race a second time.
-    GameManager::Instance()->ChangeStateUnlessDecided(GameState::LoseMulti);
+    GameManager::Instance()->ChangeState(GameState::LoseMulti);
     game.Wait(4.5);
     Shot("win_board.png");
     const int beforeTitle = LeaveBoard("PopupWinPvP");
@@ -184,17 +185,46 @@ TEST_F(RaceResult, AWinIsPaidByTheLeagueItReaches) {
     }
 }
 
-TEST_F(RaceResult, AnObstacleAtTheStartDecidesNoRaceBeforeItRuns) {
+// A win is owed to the record once its popup opens: a game closed on the chest board keeps it, with its points, and
+// records it once.
+TEST_F(RaceResult, AGameClosedOnTheChestBoardKeepsTheWin) {
     OpenLobby();
+    Race([](int) { return 0; });
+    game.Until("WinMulti", 10);
+    game.UntilTappable("PopupWinPvP/.../Chest0/GiftBox", 15);
+    EXPECT_EQ(Played(), 0);
+    game.Restart();
+    game.UntilScene(1);
+    game.Wait(2);
+    EXPECT_EQ(UserMultiplayerData::WinMatch(), 1);
+    EXPECT_EQ(Played(), 1);
+    EXPECT_EQ(UserMultiplayerData::PvpPoint(), UserMultiplayerData::WinPoints(League::Beginner));
+    game.Restart();
+    game.UntilScene(1);
+    game.Wait(2);
+    EXPECT_EQ(Played(), 1);
+}
+
+// The race's crowd waits at the start line inside the zone of the first obstacle: nothing senses it, and the opponent
+// loses nothing, however long the lobby and the countdown last; the zone fires once the race runs.
+TEST_F(RaceResult, NothingOnTheRoadActsOnTheCrowdBeforeTheRaceRuns) {
+    OpenLobby();
+    const auto sensed = [] {
+        std::vector<const HeroSensor*> found;
+        for (const HeroSensor* sensor : TrapManager::Instance()->node().FindAll<HeroSensor>())
+            if (sensor->isTriggered) found.push_back(sensor);
+        return found;
+    };
     auto& opponent = *MultiplayerManager::Instance()->opponentData;
-    opponent.SetStartUnitOpp(1);
-    auto traps = TrapManager::Instance()->node().FindAll<TrapBase>();
-    ASSERT_FALSE(traps.empty());
-    traps.front()->UpdateKilledHero(5);  // as a tower whose zone reaches the start line does
-    game.Wait(1);
-    EXPECT_EQ(opponent.StartUnitOpp(), 0);
-    EXPECT_EQ(GameManager::Instance()->State(), GameState::StartingMulti);
-    EXPECT_TRUE(Driver::CanTap("lookingOpponentButton"));
+    const int generated = opponent.StartUnitOpp();
+    game.Wait(10);  // past an enemy's report of its population
+    game.ClickWhenReady("lookingOpponentButton");
+    game.Until("ReadyToRun", 15);
+    EXPECT_TRUE(sensed().empty());
+    EXPECT_EQ(opponent.StartUnitOpp(), generated);
+    game.Until("Run", 6);
+    game.Wait(0.1);
+    EXPECT_FALSE(sensed().empty()) << "the crowd starts inside no zone: the case is not played";
 }
 
 TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {

@@ -10,8 +10,11 @@
 #include "runner/endgames/mine/mine_shaft.h"
 #include "runner/endgames/stairs/end_game_stair.h"
 #include "runner/flow/game_manager.h"
+#include "runner/road/catalogue.h"
 #include "runner/road/obstacle.h"
 #include "runner/road/road_manager.h"
+#include "runner/traps/trap_base.h"
+#include "screens/results/fail_popups.h"
 #include "screens/ui_manager.h"
 #include "support/play_test.h"
 
@@ -229,6 +232,7 @@ TEST_F(EndGames, TheBossWipesOutASmallCrowdAndItsDeadComeBackAlive) {
 
     GameManager::Instance()->ChangeState(GameState::Starting);
     game.Frames(2);
+    ClearTheRoad();
     PlayerManager::Instance()->PlayerMoveForward->node().SetPosition(
         {0, 0, RoadManager::Instance()->finalDestination->Position().z - 16});
     GameManager::Instance()->ChangeState(GameState::Run);
@@ -237,6 +241,46 @@ TEST_F(EndGames, TheBossWipesOutASmallCrowdAndItsDeadComeBackAlive) {
     game.Wait(0.5);
     EXPECT_GE(Crowd().Count(), 41);
     EXPECT_FALSE(AnyDead());
+}
+
+// However its dead fall, a crowd wiped out by the boss has the boss's ending and no other: the level is not lost as
+// well, one popup opens, and its try again builds the level once.
+TEST_F(EndGames, ACrowdWipedOutByTheBossEndsOnceWhereverItsDeadFall) {
+    Home(kBossLevel, 3);
+    game.ClickWhenReady("Play");
+    UntilState(GameState::EngageBoss, 60);
+    game.ClickWhenReady("btnTapBonus");
+    UntilState(GameState::FightBoss, 10);
+    // A trap of the road's last block, where a body thrown back may land: every body falls into its deadly part.
+    const Node& wall = Instantiate(PieceNamed("wall").AsPrefab(), &TrapManager::Instance()->node(),
+                                   {0, 0, RoadManager::Instance()->finalDestination->Position().z - 30});
+    game.Frames(2);
+    const Vec3 deadly = wall.FindAll<TrapNormalCollision>().at(0)->node().Get<Collider>().WorldBounds().Center();
+    const auto throwBack = [deadly] {
+        for (Node* unit : Crowd().node().Children()) {
+            if (unit->Get<HeroUnitBase>().heroState == HeroState::Die) unit->SetPosition(deadly);
+        }
+    };
+    ASSERT_TRUE(game.RunUntil(
+        [&] {
+            throwBack();
+            return GameManager::Instance()->IsDecided();
+        },
+        60));
+    game.TakeLog();
+    game.RunUntil([&] { return throwBack(), false; }, 6);
+    const UiManager& ui = *UiManager::Instance();
+    EXPECT_EQ(State(), GameState::FightBoss);
+    EXPECT_TRUE(ui.BossLose->node().IsActive());
+    EXPECT_FALSE(ui.LevelFail_Pu->node().IsActive());
+    for (const std::string& line : game.TakeLog()) EXPECT_THAT(line, testing::Not(testing::HasSubstr("LevelFail")));
+
+    game.ClickWhenReady("btn_Tryagin");
+    game.Wait(3);
+    EXPECT_EQ(State(), GameState::Starting);
+    EXPECT_FALSE(ui.BossLose->node().IsActive());
+    EXPECT_FALSE(ui.LevelFail_Pu->node().IsActive());
+    EXPECT_TRUE(game.CanTap("Play"));
 }
 
 TEST(MineShaft, EarnsTheUnitsPlusTheBonusTruncated) {
@@ -263,6 +307,7 @@ TEST_F(EndGames, TheMinePaysACoinAUnitPlusTheBonusThreeSecondsAfterTheWin) {
     EXPECT_EQ(VariableSystem::currentCoin.Get(), before);
     game.Wait(0.2);
     EXPECT_EQ(VariableSystem::currentCoin.Get(), before + 65);
+    EXPECT_EQ(Driver::TextOf("PopupTapToEarn/.../txt_valueCoin"), "65");  // in the compact format, with no sign
 }
 
 }  // namespace

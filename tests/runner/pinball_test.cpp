@@ -12,6 +12,7 @@
 #include "runner/endgames/pinball/pinball_prefab.h"
 #include "runner/endgames/pinball/slider_pinball.h"
 #include "runner/flow/game_manager.h"
+#include "screens/results/result_popup.h"
 #include "screens/ui_manager.h"
 #include "support/play_test.h"
 
@@ -93,11 +94,19 @@ TEST_F(Pinball, OnlyATouchThatBeginsOnTheTableFires_EvenBesideARestingThumb_AndA
     game.Up();
     input::FingerUp(kThumb, Driver::Flip(OnScreen({0, 0, -4})));
     const float reward = UiManager::Instance()->Coinbonus;
+    const Vec2 table = OnScreen({0, pinball::kBallHeight, 3});  // The camera is off behind the result popup.
     game.Until("LoseGame4Pinball", 20);
     EXPECT_GT(ThePinata().currentHealth, 0);
     game.Wait(kVerdictToPopup + 0.1);
     EXPECT_FLOAT_EQ(UiManager::Instance()->Coinbonus, reward + 2 * ThePinata().GetLoseHealth());
     EXPECT_TRUE(Zone().node().IsActive());
+
+    // A tap on its popup, over the table that the cannon still aims at, does not reopen the stage.
+    ASSERT_TRUE(UiManager::Instance()->popupPinBallGoodLuck->node().IsActive());
+    game.Tap(table);
+    game.Wait(0.5);
+    EXPECT_EQ(probe::TimesEntered("ShootPinball"), 1);
+    EXPECT_NE(State(), GameState::ShootPinball);
 }
 
 TEST_F(Pinball, ACrowdOfOneHasNoBallAndStillWins) {

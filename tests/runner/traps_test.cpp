@@ -33,6 +33,8 @@ protected:
         return trap;
     }
 
+    /// The crowd stands still on the road, where the traps act on it; nothing acts on it at the start line.
+    static void StandOnTheRoad() { GameManager::Instance()->ChangeState(GameState::FightEnemy); }
     static Node& Crowd() { return PlayerManager::Instance()->heroGroup->node(); }
     static int Kills(const Node& trap) {
         int kills = 0;
@@ -62,6 +64,7 @@ TEST_F(Traps, EachKillsWhereItLooksDeadlyAndCanBeSteeredRound) {
                              "pingPong", "ramp", "sawRun", "clubHorizontal", "clubVertical"}) {
         SCOPED_TRACE(name);
         const Node& stoodIn = OnlyTrap(name);
+        StandOnTheRoad();
         ASSERT_TRUE(StandInDeadlyPart(stoodIn));
         EXPECT_TRUE(game.RunUntil([] { return Crowd().ChildCount() == 0; }, 4));
         EXPECT_EQ(Kills(stoodIn), 1);
@@ -81,6 +84,7 @@ TEST_F(Traps, EachKillsWhereItLooksDeadlyAndCanBeSteeredRound) {
 
 TEST_F(Traps, ACrowdThatMeetsAPartAtOnceDiesWholeWithOneCue) {
     const Node& trap = OnlyTrap("wall");
+    StandOnTheRoad();
     PlayerManager::Instance()->heroGroup->SpawnReinforcement(9);
     game.Frames(30);
     ASSERT_EQ(Crowd().ChildCount(), 10);
@@ -95,6 +99,7 @@ TEST_F(Traps, ACrowdThatMeetsAPartAtOnceDiesWholeWithOneCue) {
 
 TEST_F(Traps, AUnitInAPitLeavesTheCrowdAtOnceAndThePoolTakesItAfterItsFall) {
     const Node& trap = OnlyTrap("pit");
+    StandOnTheRoad();
     const TrapPitCollision& pit = *trap.FindAll<TrapPitCollision>().at(0);
     Node& unit = Crowd().Child(0);
     const Bounds hole = pit.node().Get<Collider>().WorldBounds();
@@ -177,7 +182,7 @@ TEST_F(RaceTraps, AnOpponentEmptiedByAKillLosesTheRaceButNotByAPass) {
     EXPECT_EQ(GameManager::Instance()->State(), GameState::Starting);
 
     opponent->SetStartUnitOpp(3);
-    GameManager::Instance()->ChangeState(GameState::Run);  // only a race under way is won on the road
+    GameManager::Instance()->ChangeState(GameState::Run);
     TrapBase& trap = NewTrap();
     for (int i = 0; i < 5; ++i) trap.UpdateKilledHero(1);
     game.Wait(0.6);

@@ -106,6 +106,26 @@ TEST_F(BossMeter, TheMarkerTapsThePhoneOnceForEachZoneItEnters) {
     EXPECT_EQ(Marker().index_lucky, 3);
 }
 
+TEST_F(BossMeter, EveryZoneHoldsItsLabelAtOneSizeAndTheMarkerPointsIntoTheZoneItReads) {
+    OpenMeter();
+    game.Wait(0.5);
+    const auto& labels = Marker().Lst_txt_lucky;
+    ASSERT_EQ(labels.size(), kBossMeterZones.values.size());
+    for (const auto& label : labels) {
+        SCOPED_TRACE(label->Shown());
+        EXPECT_NEAR(label->Measure().y, labels.front()->Measure().y, 0.5f) << "none squeezed smaller";
+    }
+    for (int zone = 0; zone < static_cast<int>(labels.size()); ++zone) {
+        SCOPED_TRACE(zone);
+        UntilZone(zone);
+        game.Frames(1);
+        const float tip = Marker().node().Get<ui::Rect>().ScreenArea().Center().x;
+        const ui::Area face = labels[zone]->node().Parent()->Get<ui::Rect>().ScreenArea();
+        EXPECT_GE(tip, face.min.x - 3);
+        EXPECT_LE(tip, face.max.x + 3);
+    }
+}
+
 class Flickers : public EngineTest {};
 
 TEST_F(Flickers, AZoneBlinksForItsTimeThenHoldsFullyOpaque) {

@@ -133,9 +133,36 @@ TEST_F(ResultPopups, EachPaysOnceWhateverTheTapsRaisesTheLevelOnceAndReturnsToSt
             EXPECT_EQ(VariableSystem::currentCoin.Get(), result.coins(paid));
             EXPECT_EQ(VariableSystem::currentGem.Get(), result.gems(paid));
             EXPECT_EQ(VariableSystem::currentLevel.Get(), 2);
+            EXPECT_EQ(VariableSystem::unclaimedCoins.Get() + VariableSystem::unclaimedGems.Get(), 0);  // nothing owed
             EXPECT_EQ(probe::TimesEntered("Starting"), startings + 1);
             EXPECT_FALSE(game.Shows(result.name + std::string("/.../btn_Claim")));
         }
+    }
+}
+
+// The level rises as the popup opens, so its plain reward is owed from then: a game closed on it pays it on the next
+// start, flown to the counter over home, and once.
+TEST_F(ResultPopups, AGameClosedOnOneWithoutAClaimPaysItsPlainRewardOnTheNextStart) {
+    for (const Result& result : kResults) {
+        SCOPED_TRACE(result.name);
+        Driver game;
+        GoHome(game);
+        (UiManager::Instance().Get()->*result.show)();
+        game.UntilTappable("btn_Claim", 2);
+        game.Restart();
+        game.UntilScene(1);
+        game.UntilTappable("Play", 5);
+        game.TakeLog();
+        game.Wait(1);
+        EXPECT_THAT(game.TakeLog(), testing::Contains(testing::HasSubstr("Paid what a closed result left")));
+        EXPECT_EQ(VariableSystem::currentCoin.Get(), result.coins(1));
+        EXPECT_EQ(VariableSystem::currentGem.Get(), result.gems(1));
+        EXPECT_EQ(VariableSystem::currentLevel.Get(), 2);
+        game.Restart();
+        game.UntilScene(1);
+        game.Wait(2);
+        EXPECT_EQ(VariableSystem::currentCoin.Get(), result.coins(1));
+        EXPECT_EQ(VariableSystem::currentGem.Get(), result.gems(1));
     }
 }
 

@@ -1,6 +1,10 @@
 // The colour wheel: where a spin lands, what it recolours, and when it asks for an advert.
+#include "engine/ui/canvas_tree.h"
 #include "framework/saves/variable_system.h"
 #include "platform/advert_card.h"
+#include "runner/crowd/hero_group.h"
+#include "runner/crowd/hero_unit_base.h"
+#include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
 #include "screens/home/popup_home.h"
 #include "screens/ui_manager.h"
@@ -53,6 +57,35 @@ TEST_F(Wheel, ASpinLocksHomeThenColoursTheCrowdWhereItLands) {
     EXPECT_FALSE(PopupHome::instance->isRunLuckySpine);
     EXPECT_TRUE(game.CanTap("btn_Setting"));
     EXPECT_EQ(saved::indexDemAdsColor.Get(), 1);
+}
+
+TEST_F(Wheel, ASpinIsWatchedInColourToItsLitSectionAndEachUnitBurstsInTheNewColour) {
+    const auto wheelIsGrey = [] {
+        for (const ui::Placed& placed : ui::CollectAll()) {
+            if (placed.graphic->node().name == "Wheel") return placed.grey;
+        }
+        return true;
+    };
+    SpinLucky& wheel = Spinner();
+    game.Click("btn_Color");
+    game.Wait(0.4);
+    EXPECT_GT(wheel.stage->LocalScale().x, 1.3f) << "brought forward while it turns";
+    EXPECT_FALSE(wheelIsGrey()) << "locked, but in its colours";
+    ASSERT_TRUE(game.RunUntil([] { return !PopupHome::instance->isRunLuckySpine; }, 5));
+    game.Frames(2);
+    EXPECT_TRUE(wheel.img_Landed->node().IsActive());
+
+    const Color landed = PlayerManager::Instance()->PrizeMaterial.at(saved::CurrentColor.Get())->color;
+    const Node& crowd = PlayerManager::Instance()->heroGroup->node();
+    ASSERT_GT(crowd.ChildCount(), 0);
+    for (const Node* unit : crowd.Children()) {
+        const ParticleSystem& burst = *unit->Get<HeroUnitBase>().recolourFX;
+        EXPECT_TRUE(burst.IsPlaying());
+        EXPECT_EQ(burst.tint, landed);
+    }
+    game.Wait(1.5);
+    EXPECT_FALSE(wheel.img_Landed->node().IsActive());
+    EXPECT_FLOAT_EQ(wheel.stage->LocalScale().x, 1);
 }
 
 TEST_F(Wheel, TwoSpinsAreFreeAndTheThirdIsAnAdverts) {

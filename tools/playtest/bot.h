@@ -13,8 +13,10 @@ namespace throng {
 
 class Bot {
 public:
-    /// Without steering it lets the crowd run straight down the road, and plays the rest.
-    explicit Bot(bool steers = true) : steers(steers) {}
+    /// Without steering it lets the crowd run straight down the road, and plays the rest; `seed` sets a new player's
+    /// misses.
+    explicit Bot(Steering steering = Steering::Knowing, uint64_t seed = 1)
+        : steers(steering != Steering::None), road(steering, seed) {}
 
     /// Once before each frame.
     void Play();

@@ -18,6 +18,7 @@
 #include "platform/settings.h"
 #include "playtest/bot.h"
 #include "playtest/probe.h"
+#include "playtest/referee.h"
 
 namespace throng {
 namespace {
@@ -93,6 +94,7 @@ void Driver::ShutDown() {
 void Driver::Boot() {
     if (std::exchange(booted, true)) Refuse("the game is running already");
     probe::Watch();
+    referee::Watch();
     BootGame();
     Frames();
 }
@@ -132,6 +134,7 @@ void Driver::Frames(int count) {
             engine->Frame(kFrame);
         }
         ++frames;
+        if (booted) referee::CheckFrame();
         if (const auto faults = TakeFaults(); !faults.empty()) Refuse("fault: {}", fmt::join(faults, "; "));
     }
 }
@@ -241,9 +244,9 @@ void Driver::Type(std::string_view text) {
     Frames();
 }
 
-void Driver::SetBot(bool on, bool steers) {
+void Driver::SetBot(bool on, Steering steering) {
     if (bot) bot->LetGo();
-    bot = on ? std::make_unique<Bot>(steers) : nullptr;
+    bot = on ? std::make_unique<Bot>(steering, options.seed) : nullptr;
 }
 
 std::vector<ui::WidgetInfo> Driver::Find(std::string_view name) {

@@ -13,6 +13,7 @@
 
 #include "app/command_line.h"
 #include "engine/ui/inspect.h"
+#include "playtest/road_pilot.h"
 
 namespace throng {
 
@@ -75,7 +76,7 @@ public:
     void ClickWhenReady(std::string_view name, double seconds = 10);
     void Type(std::string_view text);
     /// While it is on, the bot plays with a finger of its own.
-    void SetBot(bool on, bool steers = true);
+    void SetBot(bool on, Steering steering = Steering::Knowing);
 
     // ---- Looking. A name is the end of a path; "PopupHome/.../btn_Skin" skips any names between the two.
 

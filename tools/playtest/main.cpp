@@ -36,7 +36,12 @@ int main(int argc, char** argv) {
     commandLine.add_option("--crowd", sweep.largestCrowd, "Starting crowds rise from 1 to this")
         ->check(CLI::Range(1, 1000))
         ->needs(runs);
-    commandLine.add_flag("--no-steering", sweep.noSteering, "The crowd runs straight on")->needs(runs);
+    auto* straight = commandLine.add_flag("--no-steering", sweep.noSteering, "The crowd runs straight on")->needs(runs);
+    commandLine
+        .add_flag("--new-player", sweep.newPlayer,
+                  "Steer as a new player: a little off, and blind to the floor buttons")
+        ->needs(runs)
+        ->excludes(straight);
 
     ShotsOptions shots;
     auto* shotsFolder =

@@ -21,6 +21,8 @@ constexpr float kHeadHeight = 0.7f;
 constexpr float kClearance = kUnitRadius + 0.15f;
 constexpr float kGateMargin = 0.2f;
 constexpr float kCostOfMoving = 0.01f;  ///< In units, for each 1 across: breaks ties.
+constexpr int kFramesBetweenMisses = 45;
+constexpr float kWidestMiss = 1.5f;  ///< Across the road, either way.
 
 bool IsDeadly(const Collider& collider) {
     if (!collider.IsEnabled() || !collider.node().IsActive()) return false;
@@ -97,7 +99,10 @@ void RoadPilot::Steer(Finger& finger) {
     if (crowd.ChildCount() == 0) return;
     if (frames % kFramesBetweenSurveys == 0 || crowd.Position().z == 0) Survey();
     WatchHazards(crowd.Position().z);
-    if (frames++ % kFramesBetweenThoughts == 0) goal = BestPlace();
+    if (newPlayer && frames % kFramesBetweenMisses == 0) {
+        miss = std::uniform_real_distribution<float>(-kWidestMiss, kWidestMiss)(thumb);
+    }
+    if (frames++ % kFramesBetweenThoughts == 0) goal = BestPlace() + miss;
     Drag(finger);
 }
 
@@ -145,7 +150,9 @@ float RoadPilot::BestPlace() const {
 
     const auto worth = [&](float place) {
         const auto meets = [&](Vec2 unit, const Bounds& area) { return Meets(unit, area, crowd.x, place); };
-        float units = -kCostOfMoving * std::abs(place - crowd.x);
+        // A new player aims at the middle of a gate's half, not at the edge that is nearest.
+        const float rest = newPlayer ? std::copysign(kRoadWidth / 4, place) : crowd.x;
+        float units = -kCostOfMoving * std::abs(place - rest);
         for (const Vec2& unit : crowd.units) {
             units -= std::ranges::any_of(deadly, [&](const Bounds& area) { return meets(unit, area); });
         }
@@ -154,7 +161,7 @@ float RoadPilot::BestPlace() const {
             if (comesUp) units += static_cast<float>(CountAfter(*gate, crowd, place));
         }
         for (const auto& button : buttons) {
-            if (!button || !IsButton(*button)) continue;
+            if (newPlayer || !button || !IsButton(*button)) continue;
             Bounds middle;
             middle.Include(button->WorldBounds().Center());
             const bool pressed = std::ranges::any_of(crowd.units, [&](Vec2 unit) { return meets(unit, middle); });

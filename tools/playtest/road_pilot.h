@@ -1,7 +1,9 @@
 // The bot on the road. A few times a second it weighs each place across the road by the units that the traps and gates
 // just ahead would take or give there, and it drags the crowd to the best one no faster than a thumb could.
+// As a new player it does not know what the floor buttons are for, and its thumb is never quite where it means.
 #pragma once
 
+#include <random>
 #include <vector>
 
 #include "engine/physics/physics.h"
@@ -11,8 +13,17 @@ namespace throng {
 
 class ChoiceClaimObstacle;
 
+enum class Steering {
+    Knowing,    ///< Round every trap, and over the buttons that make one harmless.
+    NewPlayer,  ///< Round the traps and for the middle of the better gate, a little off, blind to the buttons.
+    None,       ///< Straight on.
+};
+
 class RoadPilot {
 public:
+    explicit RoadPilot(Steering steering = Steering::Knowing, uint64_t seed = 1)
+        : newPlayer(steering == Steering::NewPlayer), thumb(seed) {}
+
     /// Once before each frame in which the crowd runs.
     void Steer(Finger& finger);
 
@@ -31,6 +42,9 @@ private:
     std::vector<Hazard> hazards;
     std::vector<Handle<Collider>> buttons;
     std::vector<Handle<ChoiceClaimObstacle>> gates;
+    bool newPlayer;
+    std::mt19937_64 thumb;  ///< Draws how far off the place a new player's thumb is.
+    float miss = 0;         ///< Across the road.
     int frames = 0;
     float goal = 0;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <ostream>
 
+#include "building/build/heroes/heroes_build_manager.h"
 #include "building/build/heroes/shop_hero.h"
 #include "building/build/hud/ui_build_manager.h"
 #include "building/fight/fight_ui.h"
@@ -142,6 +143,11 @@ Screen IslandPopup(std::string_view name, std::function<void(UIBuildManager&)> s
             }};
 }
 
+/// As the third house does: the first hero is on offer, free.
+void OfferKnight() {
+    HeroesBuildManager::Instance()->lst_HeroesScrObject.at(kHeroKnight).isUnLock(true);
+}
+
 void OpenMap(Driver& game) {
     Driver::LoadScene(kMapScene);
     game.UntilScene(kMapScene);
@@ -219,7 +225,7 @@ std::vector<Screen> Screens() {
         {"endgame-pinball", AtLevel(5, 40), PlayUntil("ShootPinball", 1.5)},
         {"result-after-stairs", AtLevel(1),
          [](Driver& game) {
-             game.SetBot(true, false);
+             game.SetBot(true, Steering::None);
              game.ClickWhenReady("Play");
              const auto shown = [] { return Ui().LevelComplete_Pu->node().IsActive(); };
              if (!game.RunUntil(shown, 180)) throw DriverError("the level's result never came");
@@ -308,6 +314,7 @@ std::vector<Screen> Screens() {
         RacePopup("race-message",
                   [](UiManager& ui) { ui.popupMessenger->Show(std::string(PopupMessenger::kServerFault)); }),
         {"race-search", AtLevel(10), RaceUntil("FindingOpponent", 0.5)},
+        {"race-found", AtLevel(10), RaceUntil("FindingOpponent", 10.8)},
         {"race-ready", AtLevel(10), RaceUntil("ReadyToRun", 1)},
         {"race-run", AtLevel(10), RaceUntil("Run", 4)},
         {"race-battle", AtLevel(10), RaceUntil("FightOpponent", 1)},
@@ -357,6 +364,15 @@ std::vector<Screen> Screens() {
              game.Wait(0.4);
          }},
         IslandPopup("building-shop-hero", [](UIBuildManager& ui) { ui.ShowShopHero(); }),
+        IslandPopup("building-shop-hero-offered", [](UIBuildManager& ui) { OfferKnight(), ui.ShowShopHero(); }),
+        {"building-shop-hero-claimed", AtLevel(7),
+         [](Driver& game) {
+             OpenIsland(game);
+             OfferKnight();
+             UIBuildManager::Instance()->ShowShopHero();
+             game.ClickWhenReady("btnUnlockGemFree");  // the first hero, given
+             game.Wait(1.5);
+         }},
         IslandPopup("building-shop-gems", [](UIBuildManager& ui) { ui.ShowShopGem(); }),
         IslandPopup("building-hero-offer",
                     [](UIBuildManager& ui) {  // a later hero tapped in the shop

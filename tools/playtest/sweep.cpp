@@ -33,7 +33,7 @@ std::optional<Kind> LevelResult() {
         case GameState::Lose:
         case GameState::LoseGame4Pinball: return Kind::Lost;
         case GameState::FightBoss:  // A loss to the boss has no state of its own.
-            if (probe::Crowd()->count == 0) return Kind::Lost;
+            if (GameManager::Instance()->IsDecided()) return Kind::Lost;
             return std::nullopt;
         default: return std::nullopt;
     }
@@ -51,7 +51,7 @@ LevelOutcome PlayLevel(const LevelTrial& trial) {
         game.Boot();
         game.UntilScene(kMainScene);
         game.Wait(1.2);
-        game.SetBot(true, trial.steers);
+        game.SetBot(true, trial.steering);
         game.ClickWhenReady("Play");
         game.RunUntil([] { return !IsOnRoad(); }, kLongestLevel);
         outcome.survivors = probe::Crowd()->count;
@@ -74,7 +74,9 @@ bool Sweep(const SweepOptions& options, uint64_t firstSeed, std::ostream& report
             .level = options.firstLevel + run % std::max(options.lastLevel - options.firstLevel + 1, 1),
             .startingCrowd = 1 + (options.largestCrowd - 1) * run / std::max(options.runs - 1, 1),
             .seed = firstSeed + run,
-            .steers = !options.noSteering,
+            .steering = options.noSteering  ? Steering::None
+                        : options.newPlayer ? Steering::NewPlayer
+                                            : Steering::Knowing,
         };
         const LevelOutcome outcome = PlayLevel(trial);
         const auto kind = static_cast<size_t>(outcome.kind);

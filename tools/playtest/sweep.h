@@ -14,7 +14,7 @@ struct LevelTrial {
     int level = 1;
     int startingCrowd = 1;
     uint64_t seed = 1;
-    bool steers = true;
+    Steering steering = Steering::Knowing;
 };
 
 struct LevelOutcome {
@@ -37,6 +37,7 @@ struct SweepOptions {
     int firstLevel = 11, lastLevel = 310;  ///< The runs go round these.
     int largestCrowd = 1;                  ///< Starting crowds rise from 1 to this.
     bool noSteering = false;
+    bool newPlayer = false;  ///< Steers for the better gate alone, knowing nothing of the traps.
 };
 
 /// Run n has the seed `firstSeed` + n. Writes a line for each and a summary; false if any reached no result.

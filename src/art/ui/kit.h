@@ -82,6 +82,8 @@ Sprite FaceSprite(Tone tone);
 Sprite PlateSprite(Color fill, float radius = 28);
 /// Plain white with round corners, to be tinted.
 Sprite RoundSprite(float radius);
+/// A hollow rounded band of `color` between two ink lines, to ring what is chosen.
+Sprite FrameSprite(Color color, float radius = 28, float band = 8);
 
 // ---- Canvases and containers.
 

@@ -80,6 +80,19 @@ Sprite PlateSprite(Color fill, float radius) {
         .Sliced({radius + 2, radius + 2, radius + 2, radius + kLip + 2});
 }
 
+Sprite FrameSprite(Color color, float radius, float band) {
+    constexpr float kLine = 3;
+    const float edge = band + 2 * kLine;
+    const Vec2 size(2 * radius + 24);
+    const auto ring = [&](float inset, float width, std::string_view stroke) {
+        return fmt::format(R"(<rect x="{0}" y="{0}" width="{1}" height="{1}" rx="{2}" fill="none" stroke="{3}" )"
+                           R"(stroke-width="{4}"/>)",
+                           inset, size.x - 2 * inset, radius - inset, stroke, width);
+    };
+    return Drawing(size, ring(edge / 2, edge, kInkFill) + ring(edge / 2, band, Fill(Rgb(color))))
+        .Sliced(Insets::All(radius + 2));
+}
+
 Sprite RoundSprite(float radius) {
     const Vec2 size(2 * radius + 4);
     return Drawing(size, Rounded({0, 0}, size, radius, "#FFF")).Sliced(Insets::All(radius));

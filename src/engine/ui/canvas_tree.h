@@ -20,6 +20,7 @@ struct Live {
     Roster<Canvas> canvases;
     Roster<LayoutGroup> layoutGroups;
     Roster<Control> controls;
+    Roster<KeepOut> keepOuts;
 };
 
 /// A graphic, with what it inherits from the nodes above it.

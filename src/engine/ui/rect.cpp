@@ -203,6 +203,7 @@ void Canvas::Fit() {
     Node& self = node();
     if (space == Space::World) {
         if (const Camera* camera = facesCamera ? Camera::Main() : nullptr) self.SetRotation(camera->node().Rotation());
+        if (largestOnScreen > 0 || keepsToScreen) KeepToScreen();
         return;
     }
     Rect& rect = self.Get<Rect>();
@@ -224,9 +225,82 @@ void Canvas::Fit() {
     if (const Vec3 place(screenSize * rect.Pivot(), 0); self.Position() != place) self.SetPosition(place);
 }
 
+/// From where it was built, each time: it is scaled down, then moved by the least that clears each keep-out, and then
+/// into the screen, which wins where the two disagree.
+void Canvas::KeepToScreen() {
+    Node& self = node();
+    const Camera* camera = CameraOf(self.layer);
+    if (!built) built = Pose{self.LocalPosition(), self.LocalScale()};
+    if (self.LocalPosition() != built->position) self.SetLocalPosition(built->position);
+    if (self.LocalScale() != built->scale) self.SetLocalScale(built->scale);
+    const Rect* rect = self.TryGet<Rect>();
+    if (!camera || !rect || rect->Size().y <= 0) return;
+    Area seen = rect->ScreenArea();
+    if (seen.IsEmpty()) return;
+
+    const Vec2 screenSize = glm::max(screen::Size(), Vec2(1));
+    const float pixelsPerReference = std::min(screenSize.x / kReferenceSize.x, screenSize.y / kReferenceSize.y);
+    const float perUnit = seen.Size().y / rect->Size().y / pixelsPerReference;
+    if (largestOnScreen > 0 && perUnit > largestOnScreen) {
+        self.SetLocalScale(built->scale * (largestOnScreen / perUnit));
+        seen = rect->ScreenArea();
+    }
+    if (!keepsToScreen) return;
+
+    Vec2 shift(0);
+    const auto intoScreen = [&] {
+        for (int axis = 0; axis < 2; ++axis) {
+            const float low = seen.min[axis] + shift[axis], high = seen.max[axis] + shift[axis];
+            if (high - low >= screenSize[axis]) {
+                shift[axis] = (screenSize[axis] - seen.max[axis] - seen.min[axis]) / 2;
+            } else if (low < 0) {
+                shift[axis] -= low;
+            } else if (high > screenSize[axis]) {
+                shift[axis] -= high - screenSize[axis];
+            }
+        }
+    };
+    intoScreen();
+    // Again while a way out of one keep-out leads into another, a few times at most.
+    constexpr int kPasses = 4;
+    bool moved = true;
+    for (int pass = 0; pass < kPasses && moved; ++pass) {
+        moved = false;
+        PerRun<Live>().keepOuts.ForEach([&](KeepOut& keepOut) {
+            const Rect* other = keepOut.node().TryGet<Rect>();
+            if (!other) return;
+            const Area out = other->ScreenArea();
+            const Area now{seen.min + shift, seen.max + shift};
+            if (now.Within(out).IsEmpty()) return;
+            // The least of the four ways out, and one that stays on the screen before any that does not.
+            const std::array ways{Vec2(out.max.x - now.min.x, 0), Vec2(out.min.x - now.max.x, 0),
+                                  Vec2(0, out.max.y - now.min.y), Vec2(0, out.min.y - now.max.y)};
+            const auto cost = [&](Vec2 way) {
+                const int axis = way.x != 0 ? 0 : 1;
+                const bool leaves = now.min[axis] + way[axis] < 0 || now.max[axis] + way[axis] > screenSize[axis];
+                return glm::length(way) + (leaves ? screenSize.x + screenSize.y : 0);
+            };
+            shift += *std::ranges::min_element(ways, {}, cost);
+            moved = true;
+        });
+    }
+    intoScreen();
+    if (shift == Vec2(0)) return;
+    const Vec3 centre = camera->WorldToScreen(self.Position());
+    self.SetPosition(camera->ScreenToWorld(Vec2(centre) + shift, centre.z));
+}
+
 void Canvas::OnEnable() {
     PerRun<Live>().canvases.Join(*this, slot);
     Fit();
+}
+
+void KeepOut::OnEnable() {
+    PerRun<Live>().keepOuts.Join(*this, slot);
+}
+
+void KeepOut::OnDisable() {
+    PerRun<Live>().keepOuts.Leave(slot);
 }
 
 void Canvas::OnDisable() {

@@ -2,6 +2,8 @@
 // and the node's position, rotation and scale are the pivot's, so tweens and animators work on it as on any other.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/node.h"
 
 namespace throng {
@@ -91,6 +93,12 @@ public:
     int order;                 ///< Among cameras and screen canvases. A canvas within another is lifted to its own.
     bool alwaysOnTop = false;  ///< A world canvas that nothing in the scene hides.
     bool facesCamera = false;  ///< A world canvas that turns to the main camera every frame.
+    /// A world canvas drawn no larger than this many reference pixels to one of its units, however near its camera
+    /// comes; 0 for no limit.
+    float largestOnScreen = 0;
+    /// A world canvas moved across its camera's view, as little as it takes, to lie whole on the screen and clear of
+    /// every KeepOut.
+    bool keepsToScreen = false;
 
     /// The outermost canvas that it lies in, or itself. A world canvas is always its own.
     const Canvas& Root() const;
@@ -102,7 +110,24 @@ public:
     void OnDisable() override;
 
 private:
+    void KeepToScreen();
+
+    struct Pose {
+        Vec3 position, scale;
+    };
+    std::optional<Pose> built;  ///< Where a canvas that keeps to the screen was put, before it was moved.
     bool coversScreen = false;
+    RosterSlot slot;
+};
+
+/// A rectangle of a screen canvas, such as a button or a bar of the heads-up display, that the world canvases which
+/// keep to the screen stay clear of.
+class KeepOut : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
     RosterSlot slot;
 };
 

@@ -51,6 +51,10 @@ inline constexpr SavedNumber<int> ValueGemBoss{"ValueGemBoss", 20, kCount};     
 inline constexpr SavedNumber<int> indexProgressBonusGem{
     "indexProgressBonusGem", 0, {0, 10}};  ///< Its user takes it back to 0 from 10.
 inline constexpr SavedFlag isFirstPlusGem{"isFirstPlusGem", false};
+/// The plain reward of the result popup that is open, until a claim pays it; a game closed on the popup pays it on
+/// its next start.
+inline constexpr SavedNumber<int> unclaimedCoins{"unclaimedCoins", 0, kCount};
+inline constexpr SavedNumber<int> unclaimedGems{"unclaimedGems", 0, kCount};
 inline constexpr SavedNumber<int> CurrentWorldIndex{"CurrentWorldIndex", 0, kCount};
 inline constexpr SavedNumber<int> indexPlayerBox{"indexPlayerBox", 0, kCount};
 inline constexpr SavedNumber<int> DaysLogin{"DAY_LOGIN", 1, kFromOne};
@@ -112,6 +116,9 @@ inline constexpr SavedNumber<int> indexUpdateAdsPlayerPvP{"indexUpdateAdsPlayerP
 inline constexpr SavedNumber<int> LevelBonusPlayerPvP{"LevelBonusPlayerPvP", 1, kFromOne};
 inline constexpr SavedNumber<int> ValueCoinUpdatePlayerPvP{"ValueCoinUpdatePlayerPvP", 100, kCount};
 inline constexpr SavedNumber<int> index_Start_PlayerPvP{"index_Start_PlayerPvP", 1, {1, kMaxStartingCrowd}};
+/// A race won (1) or drawn (2) whose title has not yet recorded it; a game closed on the chest board records it on
+/// its next start.
+inline constexpr SavedNumber<int> unrecordedRace{"unrecordedRace", 0, {0, 2}};
 
 // ---- The building mode.
 

@@ -22,11 +22,11 @@ void Battlefield::OnEnable() {
 }
 
 void Battlefield::OnTriggerEnter(Collider& other) {
-    if (isTriggered || !IsHero(other)) return;
+    if (isTriggered || !IsHeroInPlay(other)) return;
     isTriggered = true;
     GameManager& game = *GameManager::Instance();
     const int count = MultiplayerManager::Instance()->opponentData->StartUnitOpp();
-    if (count <= 0) return game.ChangeStateUnlessDecided(GameState::WinMulti);
+    if (count <= 0) return game.ChangeState(GameState::WinMulti);
     game.ChangeState(GameState::EngageBattlefield);
     opponentGroup->node().Parent()->SetActive(true);
     opponentGroup->SpawnEnemyInGroup(count);

@@ -80,12 +80,16 @@ Routine MultiplayerManager::IEDelayFoundOpponent() {
         if (ui.popupFindingOppnent) ui.popupFindingOppnent->UpdateElapsedTime(kSearchSeconds - elapsed);
         co_await Seconds(1);
     }
-    const std::string name = Helpers::RandomName();
+    // Drawn once, so that every screen of the race shows the same opponent.
+    OpponentData& opponent = *opponentData;
+    opponent.name = Helpers::RandomName();
+    opponent.avatarID = avatarSprites.empty() ? 0 : rng::Int(0, static_cast<int>(avatarSprites.size()));
+    opponent.countryID = flagsSprites.empty() ? 0 : rng::Int(0, static_cast<int>(flagsSprites.size()));
     if (ui.popupFindingOppnent) {
-        ui.popupFindingOppnent->UpdateFoundOpponent(name);
+        ui.popupFindingOppnent->UpdateFoundOpponent(opponent.name);
         ui.popupFindingOppnent->isReady = true;
     }
-    if (ui.popupReadyToRun) ui.popupReadyToRun->UpdateOpponentName(name);
+    if (ui.popupReadyToRun) ui.popupReadyToRun->UpdateOpponentName(opponent.name);
     co_await Seconds(kFoundSeconds);
     GameManager::Instance()->ChangeState(GameState::ReadyToRun);
 }
@@ -153,7 +157,8 @@ void MultiplayerManager::ThrowTrapToOpponent(TrapTier trapTier) {
     const bool isLarge = n > kCrowdFromWhichTierFiveLeavesSome;
     const bool hits = rng::Float(0, 100) > static_cast<float>(dodge);
     const double amount = hits ? (isLarge ? large : small) : (isLarge ? dodgedLarge : 0);
-    opponent.SetStartUnitOpp(static_cast<int>(n - amount));
+    // Shown rounded, taken whole: 12.7 shows as 13 while 12 units go.
+    opponent.SetStartUnitOpp(static_cast<int>(n) - static_cast<int>(amount));
 
     if (!txtThrow) return;
     txtThrow->Set(amount == 0 && !hits ? locale::ToUpper(Term("The opponent successfully dodged").Resolve())

@@ -3,6 +3,8 @@
 // them, and the traps that the player throws cut it unless it dodges.
 #pragma once
 
+#include <string>
+
 #include "engine/scene/node.h"
 
 namespace throng {
@@ -19,6 +21,9 @@ public:
     float lostUnitTrapRatioMin = 0, lostUnitTrapRatioMax = 0;
     float probUseTrap = 0;  ///< Per cent: the chance that the road gets its traps.
     int countUseTraps = 0;  ///< 0, 1 or 2.
+    /// Who it is, drawn once when it is found: the search, the race's badge and its end all show the same one.
+    std::string name;
+    int avatarID = 0, countryID = 0;
     /// The count on the race screen; its parent is the badge that pulses.
     Handle<ui::Text> opponentNumberText;
 

@@ -6,6 +6,7 @@
 #include "pvp/match/multiplayer_manager.h"
 #include "pvp/search/popup_finding_oppnent.h"
 #include "screens/currency/popup_ingame.h"
+#include "screens/ui_manager.h"
 
 namespace throng {
 namespace {
@@ -52,6 +53,8 @@ void PopupReadyToRun::Show(std::any data, float delay, Action actionOnStart, Act
         button->node().SetLocalScale(1);
     }
     txtThrow->node().SetActive(false);
+    if (traps) traps->SetActive(true);
+    if (opponentIcon && opponentIcon->image) opponentIcon->image->color = kWhite;
     // The race writes the opponent's count and the throws' results here from now on.
     MultiplayerManager& race = *MultiplayerManager::Instance();
     race.opponentData->opponentNumberText = opponentCount;
@@ -67,6 +70,27 @@ void PopupReadyToRun::Hide() {
 void PopupReadyToRun::UpdateOpponentName(const std::string& name) {
     // The name is drawn as it comes, whatever tags it holds; only the colour around it is ours.
     opponentNameText->Set(locale::ToUpper(Term("YOUR OPPONENT").Resolve()) + ":\n " + name);
+    const MultiplayerManager& race = *MultiplayerManager::Instance();
+    if (opponentIcon) {
+        const Sprite& face = race.AvatarOf(race.opponentData->avatarID);
+        opponentIcon->sprites = {face};
+        opponentIcon->stopSprite = face;
+        if (opponentIcon->image) opponentIcon->image->sprite = face;
+    }
+    if (opponentFlag) opponentFlag->sprite = race.FlagOf(race.opponentData->countryID);
+}
+
+void PopupReadyToRun::ShowOpponentOut() {
+    if (traps) traps->SetActive(false);
+    if (opponentIcon && opponentIcon->image) opponentIcon->image->color = kWhite.WithAlpha(0.45f);
+    if (opponentCount) {
+        opponentCount->SetNumber(0);
+        if (Node* badge = opponentCount->node().Parent()) {
+            tween::Kill(*badge);
+            tween::Scale(*badge, 1.25f, 0.25f).Loops(4, Loop::Yoyo);
+        }
+    }
+    After(kOutSeconds, [] { UiManager::Instance()->HidePopupReadyToRun(); });
 }
 
 void PopupReadyToRun::UpdateCountDownTime(float time) {

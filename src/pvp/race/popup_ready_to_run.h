@@ -18,6 +18,8 @@ public:
     Handle<ui::Image> backgroundImage;
     Handle<OpponentIcon> opponentIcon;
     Handle<ui::Text> opponentNameText;
+    Handle<ui::Image> opponentFlag;
+    Handle<Node> traps;  ///< The corner of the trap buttons.
     std::vector<Handle<ui::Image>> lst_SprTrapClick;
     Handle<ui::Button> btnClickItem_1, btnClickItem_2;
     Handle<ui::Slider> sliderCoolDownTrap1, sliderCoolDownTrap2;
@@ -30,10 +32,15 @@ public:
 
     static constexpr float kFlightSeconds = 1;
     static constexpr float kCoolDownSeconds = 3;
+    static constexpr float kOutSeconds = 1.6f;
 
     void Show(std::any data = {}, float delay = 0, Action actionOnStart = {}, Action actionOnClose = {}) override;
     void Hide() override;
+    /// The opponent that the search found: its name, and its avatar and flag on the badge.
     void UpdateOpponentName(const std::string& name);
+    /// A race won because the opponent ran out of units: the badge stays a moment at 0, crossed out, and the trap
+    /// buttons go at once.
+    void ShowOpponentOut();
     void UpdateCountDownTime(float time);
     void UpdateRunNow();
     void CheckClickItem1() { Throw(1); }

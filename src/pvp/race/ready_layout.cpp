@@ -45,6 +45,7 @@ PopupReadyToRun& BuildReadyToRun(Node& canvas) {
     icon.stopSprite = cast::SkinPortrait(kOpponentSkin, palette::kRed);
     icon.speed = 12;
     popup.opponentIcon = icon;
+    popup.opponentFlag = kit::Picture(iconFrame, "opponentFlag", {}, {54, 36}).At(Anchor::BottomRight, {10, -8});
     popup.posEnemy = iconFrame.node();
     auto name = kit::Label(badge, "opponentNameText", "", 24, 160).At(Anchor::Right, {-88, 26});
     name->wraps = true;
@@ -61,6 +62,7 @@ PopupReadyToRun& BuildReadyToRun(Node& canvas) {
     popups::Switch(popup, middle);
 
     auto corner = kit::Box(area, "Traps", {180, 400}).At(Anchor::BottomRight, {-100, 330});
+    popup.traps = corner.node();
     AddTrapButton(popup, corner, 1, {0, 100});
     AddTrapButton(popup, corner, 2, {0, -110});
     popups::Slide(popup, corner, popups::From::Right);

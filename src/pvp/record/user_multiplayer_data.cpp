@@ -138,6 +138,22 @@ void UserMultiplayerData::AddLose() {
     VariableSystem::CurrentLevelMulti.Add(1);
 }
 
+void UserMultiplayerData::OweResult(bool win) {
+    VariableSystem::unrecordedRace.Set(win ? 1 : 2);
+}
+
+/// A game closed on the chest board. The promotion, if any, is found by the next result's title.
+void UserMultiplayerData::RecordOwedResult() {
+    const int owed = VariableSystem::unrecordedRace.Get();
+    if (owed == 0) return;
+    VariableSystem::unrecordedRace.Set(0);
+    CurrentLeague();
+    int points = 0;
+    owed == 1 ? AddWin(points) : AddDraw(points);
+    SetPreviousVariablesToCurrent();
+    log::Info("Recorded the {} that a closed race left: {} points", owed == 1 ? "win" : "draw", points);
+}
+
 void UserMultiplayerData::SetPreviousVariablesToCurrent() {
     prefs::SetInt(keys::PP_PLAYER_MULTI_PRE_PVPPOINT, PvpPoint());
     prefs::SetFloat(keys::PP_PLAYER_MULTI_PRE_WINRATE, static_cast<float>(WinRate()));

@@ -49,6 +49,11 @@ public:
     /// On a new league: one more promotion, the promotion popup, and the new league kept as the previous one.
     void CheckPromotion();
 
+    /// A win or draw is owed to the record from its popup's opening; its title records it, or else the next start.
+    static void OweResult(bool win);
+    void RecordOwedResult();
+    void OnStart() override { RecordOwedResult(); }
+
     /// The league that this many points reach.
     static League LeagueOf(int points);
     /// The points at which a league begins.

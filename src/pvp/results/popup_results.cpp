@@ -2,6 +2,7 @@
 
 #include "framework/audio/music.h"
 #include "platform/advert_card.h"
+#include "pvp/record/user_multiplayer_data.h"
 #include "pvp/results/result_titles.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/flow/game_manager.h"
@@ -40,6 +41,7 @@ void PopupBoardResult::Show(std::any data, float delay, Action actionOnStart, Ac
     title->node().SetActive(false);
     board->SetActive(true);
     CameraFollow::SetCameraOn(false);
+    UserMultiplayerData::OweResult(title->IsWin());  // from now, should the game close on the board
 }
 
 Routine PopupBoardResult::DelaytimeFxWin() {

@@ -97,6 +97,7 @@ void TitleYouWin::OnEnable() {
 
 void TitleYouWin::updateText() {
     UserMultiplayerData& record = Record();
+    VariableSystem::unrecordedRace.Set(0);
     Kind() == Result::Win ? record.AddWin(scoreBonus) : record.AddDraw(scoreBonus);
     txtValuePvPScoreBefore->Set(Points(UserMultiplayerData::PreviousPvpPoint()));
     txtValuePvPScoreAfter->Set(Points(UserMultiplayerData::PvpPoint()));

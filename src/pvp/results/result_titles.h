@@ -55,6 +55,7 @@ public:
     void OnEnable() override;
     void updateText();
     void SwitchRank();
+    bool IsWin() const { return Kind() == Result::Win; }
 
 protected:
     virtual Result Kind() const { return Result::Win; }

@@ -191,8 +191,8 @@ void PopupFindingOppnent::UpdateFoundOpponent(const std::string& name) {
     opponentNameText->Set(name);
     runAnimation = false;
     const MultiplayerManager& race = *MultiplayerManager::Instance();
-    if (!race.avatarSprites.empty()) opponentAvatarImage->sprite = rng::Pick(race.avatarSprites);
-    if (!race.flagsSprites.empty()) opponentFlagImage->sprite = rng::Pick(race.flagsSprites);
+    opponentAvatarImage->sprite = race.AvatarOf(race.opponentData->avatarID);
+    opponentFlagImage->sprite = race.FlagOf(race.opponentData->countryID);
     opponentAvatarImage->node().SetActive(true);
     opponentFlagImage->node().SetActive(true);
     log::Info("Avatars: {}", race.avatarSprites.size());

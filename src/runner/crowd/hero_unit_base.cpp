@@ -1,8 +1,10 @@
 #include "runner/crowd/hero_unit_base.h"
 
+#include "art/effects.h"
 #include "engine/core/random.h"
 #include "engine/time/tween.h"
 #include "framework/saves/variable_system.h"
+#include "runner/crowd/hero_sensor.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/endgames/boss/boss.h"
 #include "runner/endgames/mine/mine_shaft.h"
@@ -25,12 +27,33 @@ constexpr std::array kStartFrames{0, 5, 10};
 constexpr float kDeathThrow = 600;
 constexpr float kDoorwayHalfWidth = 1.2f;
 constexpr float kDropSeconds = 0.2f;
+constexpr float kBodyFallSeconds = 4;  ///< Well past the arena's floor, which takes most bodies first.
 
 HeroTemplateRef ChosenSkin() {
     return UiManager::Instance()->heroUnitBaseScriptTableObjects.at(VariableSystem::IDCurrentSkin.Get() - 1);
 }
 
 }  // namespace
+
+bool IsLivingHero(const Collider& collider) {
+    if (!IsHero(collider)) return false;
+    const auto* unit = collider.node().TryGet<HeroUnitBase>();
+    return !unit || unit->heroState != HeroUnitBase::HeroState::Die;
+}
+
+bool CrowdIsOnTheRoad() {
+    const auto game = GameManager::Instance();
+    if (!game) return true;
+    using enum GameState;
+    switch (game->State()) {
+        case Starting:
+        case StartingMulti:
+        case FindingOpponent:
+        case ReadyToRun:
+        case StartHomeBasic: return false;
+        default: return true;
+    }
+}
 
 void HeroUnitBase::OnCreate() {
     playerManager = PlayerManager::Instance();
@@ -121,6 +144,13 @@ void HeroUnitBase::HandleDieState() {
     rigidBody->constraints = kFreezeNothing;
     rigidBody->AddForce({0, rng::Float() * kDeathThrow, -kDeathThrow});
     sphereCollider->isTrigger = true;
+    StartRoutine(FallAway());
+}
+
+/// A body thrown beyond the arena's floor leaves the crowd all the same, so that the boss's next blow counts it out.
+Routine HeroUnitBase::FallAway() {
+    co_await Seconds(kBodyFallSeconds);
+    if (heroState == HeroState::Die) pool::Recycle(node());
 }
 
 void HeroUnitBase::PlayOutOfStep(const MeshList& flipBook) {
@@ -196,6 +226,25 @@ void HeroUnitBase::ChangeSkin(EventName, const std::any& payload) {
 
 void HeroUnitBase::ChangeColor(EventName, const std::any& payload) {
     rendererUnit->material = playerManager->PrizeMaterial.at(std::any_cast<int>(payload));
+    // Seen to change: a burst in the new colour and a hop in size. The burst is made the first time, so that the
+    // many units that never stand at home under the wheel carry none.
+    if (!recolourFX) {
+        // Left white, it takes the tint of the colour that the unit is given.
+        recolourFX = node()
+                         .AddChild("RecolourFX", {0, 0.5f, 0})
+                         .Add<ParticleSystem>(effects::Poof() + effects::Sparkle(kWhite, Vec3(0.7f)));
+        recolourFX->playOnEnable = false;
+    }
+    if (rendererUnit->material) {
+        recolourFX->tint = rendererUnit->material->color;
+        recolourFX->Play();
+    }
+    constexpr float kHop = 1.35f, kUp = 0.12f, kDown = 0.25f;
+    tween::Kill(node());
+    const Vec3 size = node().LocalScale();
+    tween::Sequence(node())
+        .Append(tween::Scale(node(), size * kHop, kUp))
+        .Append(tween::Scale(node(), size, kDown).SetEase(Ease::OutBack));
 }
 
 void HeroUnitBase::SlowDownWhenBossStartAttack(EventName, const std::any&) {

@@ -2,6 +2,7 @@
 // pulled toward and how hard, and its own walk into the mine or the cannon.
 #pragma once
 
+#include "engine/render/particles.h"
 #include "runner/flow/game_state.h"
 #include "runner/units/unit_base.h"
 #include "runner/units/unit_templates.h"
@@ -25,9 +26,11 @@ public:
     bool isTriggered = false;                       ///< It has fought a melee enemy.
     float centripetalSpeed = 20;                    ///< The strength of the pull while the crowd regroups.
     Handle<SphereCollider> sphereCollider;
-    Handle<Node> target;  ///< What it is pulled toward.
+    Handle<Node> target;                ///< What it is pulled toward.
+    Handle<ParticleSystem> recolourFX;  ///< A burst in the new colour, as the wheel gives the crowd one; made then.
 
-    /// Die throws it backward and lets it fall through the floor; it stays a child of the crowd.
+    /// Die throws it backward and lets it fall through the floor; it stays a child of the crowd until it is taken
+    /// back to the pool, by the arena's floor or a few seconds later.
     void OnHeroStateChange(HeroState newHeroState);
     /// Makes it a living body again.
     void ResetHero();
@@ -47,6 +50,7 @@ private:
     void HandleIdleState();
     void HandleRunState();
     void HandleDieState();
+    Routine FallAway();
     void PlayOutOfStep(const MeshList& flipBook);
     void Wear(HeroTemplateRef skin);
     void PullToCrowd(float strength);

@@ -51,7 +51,7 @@ Color PlayerManager::CrowdColor() const {
 void PlayerManager::CheckLose() {
     if (heroGroup->Count() > 0) return;
     const bool racing = MultiplayerManager::Instance()->isOnMultiMode;
-    GameManager::Instance()->ChangeStateUnlessDecided(racing ? GameState::LoseMulti : GameState::Lose);
+    GameManager::Instance()->ChangeState(racing ? GameState::LoseMulti : GameState::Lose);
 }
 
 void PlayerManager::CenterAlign() {

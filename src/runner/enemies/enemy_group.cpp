@@ -131,7 +131,7 @@ void EnemyGroup::OnEnable() {
 // ---- The fight.
 
 void EnemyGroup::OnTriggerEnter(Collider& other) {
-    if (isTriggered || !IsHero(other)) return;
+    if (isTriggered || !IsHeroInPlay(other)) return;
     isTriggered = true;
     StartFight();
 }
@@ -190,9 +190,9 @@ void EnemyGroup::Judge() {
     const int enemies = Count();
     const int crowd = Player().heroGroup->Count();
     if (game.State() == GameState::FightOpponent) {
-        if (enemies == 0 && crowd == 0) game.ChangeStateUnlessDecided(GameState::DrawMulti);
-        if (enemies > 0 && crowd == 0) game.ChangeStateUnlessDecided(GameState::LoseMulti);
-        if (enemies == 0 && crowd > 0) game.ChangeStateUnlessDecided(GameState::WinMulti);
+        if (enemies == 0 && crowd == 0) game.ChangeState(GameState::DrawMulti);
+        if (enemies > 0 && crowd == 0) game.ChangeState(GameState::LoseMulti);
+        if (enemies == 0 && crowd > 0) game.ChangeState(GameState::WinMulti);
         return;
     }
     if (crowd == 0) return Player().CheckLose();
@@ -200,7 +200,7 @@ void EnemyGroup::Judge() {
     if (Rules().stopsSlideOnVictory) {
         for (Tween* slide : {&slideMover, &slideCrowd, &slideGroup}) slide->Kill();
     }
-    game.ChangeStateUnlessDecided(GameState::Run);
+    game.ChangeState(GameState::Run);
     PlayDisposeEffect();
 }
 

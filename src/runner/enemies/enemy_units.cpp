@@ -35,7 +35,7 @@ void EnemyUnitBase::FixedUpdateMe(EventName key, const std::any& payload) {
 }
 
 void EnemyUnitBase::OnCollisionEnter(const Collision& collision) {
-    if (!IsHero(collision.other)) return;
+    if (!IsHeroInPlay(collision.other)) return;
     auto* hero = collision.other.node().TryGet<HeroUnitBase>();
     auto* group = node().Parent() ? node().Parent()->TryGet<EnemyGroup>() : nullptr;
     if (hero && group) group->Meet(*this, *hero);

@@ -27,7 +27,7 @@ void FireZone::OnStart() {
 }
 
 void FireZone::OnTriggerEnter(Collider& other) {
-    if (isTriggered || !IsHero(other)) return;
+    if (isTriggered || !IsHeroInPlay(other)) return;
     isTriggered = true;
     StartRoutine(IEDelayShot());
 }

@@ -26,7 +26,7 @@ void TrapTower::UpdateNumber() {
 }
 
 void TrapTower::OnTriggerEnter(Collider& other) {
-    if (isTriggered || !IsHero(other)) return;
+    if (isTriggered || !IsHeroInPlay(other)) return;
     isTriggered = true;
     GameManager::Instance()->ChangeState(GameState::FightEnemy);
     const Vec3 foot = node().Position();
@@ -36,7 +36,7 @@ void TrapTower::OnTriggerEnter(Collider& other) {
 }
 
 void Tower::OnCollisionEnter(const Collision& collision) {
-    if (isTriggered || !IsHero(collision.other)) return;
+    if (isTriggered || !IsHeroInPlay(collision.other)) return;
     isTriggered = true;
     StartRoutine(delay());
     for (const auto& fx : fxFight) {
@@ -83,7 +83,7 @@ void Tower::Fall() {
     if (collapseEffect) pool::Spawn(collapseEffect, nullptr, stood);
     Music::Instance()->CallbackSound(MusicState::Die01);
     obstacle.SetActive(false);
-    GameManager::Instance()->ChangeStateUnlessDecided(GameState::Run);
+    GameManager::Instance()->ChangeState(GameState::Run);
     Player().ReinformCentreInTime(0, kRegroup);
 }
 

@@ -38,21 +38,43 @@ AudioSource& RunMusic() {
 }  // namespace
 
 void GameManager::ChangeState(GameState newState) {
+    if (decided && !BeginsAnew(newState)) {
+        log::Info("{} refused: {} has decided", NameOf(newState), NameOf(state));
+        return;
+    }
     EventDispatcher::Instance().Dispatch(EventName::OnBeforeStateChanged, newState);
     state = newState;
+    decided = IsVerdict(newState);
     log::Info("{}", NameOf(newState));
     RunHandler(newState);
     EventDispatcher::Instance().Dispatch(EventName::OnAfterStateChanged, newState);
     UiManager::Instance()->HideAllUI();
 }
 
-bool GameManager::IsDecided() const {
-    using enum GameState;
-    return state == Lose || state == DrawMulti || state == WinMulti || state == LoseMulti;
+void GameManager::DecideWithoutState() {
+    decided = true;
+    log::Info("{} decided", NameOf(state));
 }
 
-void GameManager::ChangeStateUnlessDecided(GameState newState) {
-    if (!IsDecided()) ChangeState(newState);
+bool GameManager::IsVerdict(GameState state) {
+    using enum GameState;
+    switch (state) {
+        case WinGame2Stair:
+        case WinGame2Tresure:
+        case WinGame3Boss:
+        case WinGame1MineShaft:
+        case WinGame4Pinball:
+        case LoseGame4Pinball:
+        case DrawMulti:
+        case WinMulti:
+        case LoseMulti:
+        case Lose: return true;
+        default: return false;
+    }
+}
+
+bool GameManager::BeginsAnew(GameState state) {
+    return state == GameState::Starting || state == GameState::StartingMulti || state == GameState::StartHomeBasic;
 }
 
 void GameManager::RunHandler(GameState newState) {

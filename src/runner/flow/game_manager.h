@@ -14,14 +14,18 @@ class GameManager : public Singleton<GameManager> {
 public:
     GameState State() const { return state; }
 
-    /// Any state may follow any other, itself included. The bus hears of it before and after the handler runs.
+    /// Any state may follow any other, itself included, until the level or the race has its result: from then on
+    /// only the building of the next one is taken, so that no late contact, timer or tap opens a second ending. The
+    /// bus hears of a change before and after the handler runs; a refused one is only logged.
     void ChangeState(GameState newState);
 
-    /// True once the level is lost or the race has its result.
-    bool IsDecided() const;
-    /// For whatever may still happen after a result, such as a late arrow or the end of a fight: a level is lost, and
-    /// a race ends, only once.
-    void ChangeStateUnlessDecided(GameState newState);
+    /// True from a result (a win, a loss, the pinball's verdict, the race's) until the next level or race is built.
+    bool IsDecided() const { return decided; }
+    /// A result with no state of its own: the boss's win over the crowd, whose popup the boss opens.
+    void DecideWithoutState();
+    /// The states that are results, and those that begin anew after one.
+    static bool IsVerdict(GameState state);
+    static bool BeginsAnew(GameState state);
 
     /// Places the starting crowd and shows its counter.
     void SpawningHeroes();
@@ -86,6 +90,7 @@ private:
     void AskForRatingAndPush();
 
     GameState state = GameState::Starting;
+    bool decided = false;
 };
 
 /// The root that holds the main scene's managers.

@@ -4,7 +4,9 @@
 #include "framework/util/helpers.h"
 #include "pvp/finish/battlefield.h"
 #include "pvp/match/multiplayer_manager.h"
+#include "pvp/match/opponent_data.h"
 #include "pvp/profile/popup_frorile.h"
+#include "pvp/race/popup_ready_to_run.h"
 #include "runner/camera/camera_follow.h"
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
@@ -76,7 +78,15 @@ void GameManager::EndRace(bool lost, Routine showResult) {
     Music::Instance()->audioSrc_Running_Bg->Stop();
     if (auto finish = Battlefield::Instance()) lost ? finish->PlayEffectLose() : finish->PlayEffectWin();
     StartRoutine(std::move(showResult));
-    UiManager::Instance()->HidePopupReadyToRun();
+    // Won because the opponent ran out: its badge is left a moment at 0, so that the player sees why.
+    const auto* opponent =
+        MultiplayerManager::Instance() ? MultiplayerManager::Instance()->opponentData.Get() : nullptr;
+    const auto& overlay = UiManager::Instance()->popupReadyToRun;
+    if (!lost && opponent && opponent->StartUnitOpp() == 0 && overlay && overlay->node().IsActive()) {
+        overlay->ShowOpponentOut();
+    } else {
+        UiManager::Instance()->HidePopupReadyToRun();
+    }
     Music::Instance()->CallbackSound(lost ? MusicState::Defeat : MusicState::Victory);
 }
 

@@ -161,7 +161,7 @@ void ChoiceClaimObstacle::CalculateOpponentNumber() {
 
 void ChoiceClaimObstacle::ChangeOpponentNumber(KindOfChoice kind, int value, OpponentData& oppo) {
     oppo.SetStartUnitOpp(PretendOpponentCalculate(kind, value, oppo.StartUnitOpp()));
-    if (oppo.StartUnitOpp() <= 0) GameManager::Instance()->ChangeStateUnlessDecided(GameState::WinMulti);
+    if (oppo.StartUnitOpp() <= 0) GameManager::Instance()->ChangeState(GameState::WinMulti);
 }
 
 int ChoiceClaimObstacle::PretendOpponentCalculate(KindOfChoice kind, int value, int opponent) {

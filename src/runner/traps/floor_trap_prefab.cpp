@@ -89,10 +89,9 @@ void BuildBridge(Node& root, const PieceOptions& options) {
 
 // ---- Spikes across most of the road, a gap at one edge, and a button at the other.
 
-void BuildSpikeAssembly(Node& root, float gapSide) {
+/// `gap` is the width of the safe lane at the edge on the `gapSide` of the road.
+void BuildSpikeAssembly(Node& root, float gapSide, float gap) {
     const Data tuning = TrapTuning("spike");
-    const float gap = tuning["gap"].Float();
-    tuning["gap"].Check(gap > 0.8f && gap < kRoadWidth / 2, "must be a lane at the road's edge");
     constexpr float kRowZ = 0.8f;
     const float width = kRoadWidth - gap, centreX = -gapSide * gap / 2;
     auto& spikes = root.Add<TrapSpikeInteract>();
@@ -112,13 +111,23 @@ void BuildSpikeAssembly(Node& root, float gapSide) {
     spikes.trapNormalCollision = AddKillBox(root.AddChild("Points"), {width, 1.2f, 0.5f}, {centreX, 0.6f, kRowZ});
     spikes.boxCollider = root.Add<BoxCollider>(Vec3(width, 1.4f, 1), Vec3(centreX, 0.7f, kRowZ));
     spikes.boxCollider->AsTrigger();
-    AddButton(root, {-gapSide * tuning["buttonX"].Float(), 0, -3.2f}, root);
+    // Over the spikes' half, but never beyond them.
+    const float buttonX = std::min(tuning["buttonX"].Float(), kEdge - gap / 2);
+    AddButton(root, {-gapSide * buttonX, 0, -3.2f}, root);
 }
 
-void BuildSpike(Node& root, const PieceOptions&) {
+/// A hand-made level may say on which "side" the button lies, and how wide the "gap" beside the spikes is; otherwise
+/// the trap picks a side when it starts.
+void BuildSpike(Node& root, const PieceOptions& options) {
+    const Data tuning = TrapTuning("spike");
+    const Data gapEntry = options.Has("gap") ? options["gap"] : tuning["gap"];
+    const float gap = gapEntry.Float();
+    gapEntry.Check(gap > 0.8f && gap <= kRoadWidth / 2, "must be a lane at the road's edge, at most half the road");
+    const bool chosen = options.Has("side");
+    const float buttonSide = chosen && OnTheLeft(options) ? -1.0f : 1.0f;
     auto& trap = root.Add<TrapSpike>();
-    trap.trapSpikeType1 = {"SpikeType1", [](Node& part) { BuildSpikeAssembly(part, 1); }};
-    trap.trapSpikeType2 = {"SpikeType2", [](Node& part) { BuildSpikeAssembly(part, -1); }};
+    trap.trapSpikeType1 = {"SpikeType1", [=](Node& part) { BuildSpikeAssembly(part, chosen ? -buttonSide : 1, gap); }};
+    trap.trapSpikeType2 = {"SpikeType2", [=](Node& part) { BuildSpikeAssembly(part, chosen ? -buttonSide : -1, gap); }};
     FinishTrap(root, trap);
 }
 

@@ -94,7 +94,7 @@ void TrapRamp::OnStart() {
 }
 
 void TrapRamp::OnTriggerEnter(Collider& other) {
-    if (!IsHero(other)) return;
+    if (!IsHeroInPlay(other)) return;
     Node& unit = other.node();
     if (tween::IsTweening(unit)) return;  // Already in the air.
     tween::MoveLocalY(unit, jumpHeight, timeJump).Loops(2, Loop::Yoyo);

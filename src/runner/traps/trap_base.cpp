@@ -42,11 +42,8 @@ Routine TrapBase::IEOpponentLoses() {
     if (!opponent) co_return;
     const float ratio = opponent->LostUnitTrapRatio();
     opponent->SetStartUnitOpp(opponent->StartUnitOpp() - static_cast<int>(ratio * static_cast<float>(killedHeroes)));
-    // Only a race under way is won on the road. An obstacle whose zone reaches back to the start line reports its
-    // kills while the match is still being prepared; the opponent's count stays at 0, and the finish gives the win.
-    GameManager& game = *GameManager::Instance();
-    if (opponent->StartUnitOpp() == 0 && game.State() == GameState::Run)
-        game.ChangeStateUnlessDecided(GameState::WinMulti);
+    // A race already decided keeps its result (ChangeState refuses).
+    if (opponent->StartUnitOpp() == 0) GameManager::Instance()->ChangeState(GameState::WinMulti);
 }
 
 void TrapBase::CheckWhenPlayerPassTrap() {
@@ -85,7 +82,7 @@ void TrapSensor::Credit() {
 }
 
 void TrapNormalCollision::OnTriggerEnter(Collider& other) {
-    if (!IsHero(other) || !playerManager) return;
+    if (!IsHeroInPlay(other) || !playerManager) return;
     pool::Recycle(other.node());
     Credit();
     playerManager->CheckLose();
@@ -104,7 +101,7 @@ void TrapPitCollision::OnStart() {
 }
 
 void TrapPitCollision::OnTriggerEnter(Collider& other) {
-    if (!IsHero(other) || !playerManager) return;
+    if (!IsHeroInPlay(other) || !playerManager) return;
     Node& unit = other.node();
     unit.SetParent(nullptr);
     tween::MoveY(unit, downHeigt, downTime).SetEase(Ease::InQuad);
@@ -143,6 +140,7 @@ void ButtonActiveTrap::OnFirstHero(Collider&) {
         if (auto* beckoning = nippleRenderer->node().TryGet<Pulse>()) beckoning->SetEnabled(false);
         tween::MoveY(nippleRenderer->node(), kSunkHeight, kSinkSeconds);
     }
+    if (beckon) beckon->SetActive(false);
     if (Music::Instance()) Music::Instance()->CallbackSound(MusicState::TrapButtonPress);
     if (Vibration::Instance()) Vibration::Instance()->CallbackVibration();
 }

@@ -104,6 +104,7 @@ public:
 
     Handle<Node> GoNeedToActive;  ///< Carries the ITrapInteractable.
     Handle<MeshRenderer> nippleRenderer;
+    Handle<Node> beckon;  ///< The light and the arrow that show the way to it; they go once it is pressed.
 
 private:
     void OnFirstHero(Collider& hero) override;

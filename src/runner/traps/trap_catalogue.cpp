@@ -63,15 +63,26 @@ void FinishTrap(Node& root, TrapBase& trap) {
 }
 
 ButtonActiveTrap& AddButton(Node& parent, Vec3 position, Node& target) {
+    // Its own colour, lit, and beckoning from afar: gold is what nothing else on the road wears.
+    static const MaterialRef kKnob = NewMaterial({.color = palette::kYellow, .gloss = 0.5f, .glow = 0.3f});
+    static const MaterialRef kLight = NewMaterial({.color = palette::kYellow, .glow = 0.85f});
+    constexpr float kSize = 1.3f;  ///< Of the ring and the knob.
     Node& button = parent.AddChild("Button", position);
-    mesh::Show(button, "Ring", trap_art::ButtonRing());
-    auto& knob = mesh::Show(button, "Knob", trap_art::ButtonKnob(), {0, 0.02f, 0},
-                            NewMaterial({.color = palette::kBlue, .gloss = 0.5f}));
-    knob.node().Add<Pulse>(0.05f, 0.8f);
-    button.Add<BoxCollider>(Vec3(1.3f, 1.2f, 1.3f), Vec3(0, 0.6f, 0)).AsTrigger();
+    Node& face = button.AddChild("Face");
+    face.SetLocalScale(Vec3(kSize, 1, kSize));
+    mesh::Show(face, "Ring", trap_art::ButtonRing());
+    auto& knob = mesh::Show(face, "Knob", trap_art::ButtonKnob(), {0, 0.02f, 0}, kKnob);
+    knob.node().Add<Pulse>(0.08f, 0.8f);
+
+    Node& beckon = button.AddChild("Beckon");
+    mesh::Show(beckon, "Halo", trap_art::ButtonHalo(), {0, 0.01f, 0}, kLight).node().Add<Pulse>(0.14f, 0.8f);
+    mesh::Show(beckon, "Arrow", trap_art::ButtonArrow(), {0, 0.8f, 0}, kLight).node().Add<Bob>(Vec3(0, 0.35f, 0), 0.8f);
+
+    button.Add<BoxCollider>(Vec3(1.3f * kSize, 1.2f, 1.3f * kSize), Vec3(0, 0.6f, 0)).AsTrigger();
     auto& press = button.Add<ButtonActiveTrap>();
     press.GoNeedToActive = target;
     press.nippleRenderer = knob;
+    press.beckon = beckon;
     return press;
 }
 

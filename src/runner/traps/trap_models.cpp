@@ -232,6 +232,24 @@ MeshRef ButtonKnob() {
     return kKnob;
 }
 
+MeshRef ButtonHalo() {
+    static const MeshRef kHalo = [] {
+        return mesh::Torus(1.05f, 0.11f, 24, 4).Scaled({1, 0.25f, 1}).Painted(Paint::Tint()).Standing().Build();
+    }();
+    return kHalo;
+}
+
+MeshRef ButtonArrow() {
+    static const MeshRef kArrow = [] {
+        const std::vector<Vec2> outline{{0, 0},          {0.55f, 0.55f},  {0.22f, 0.55f}, {0.22f, 1.15f},
+                                        {-0.22f, 1.15f}, {-0.22f, 0.55f}, {-0.55f, 0.55f}};
+        const Shape face = mesh::Extrusion(outline, 0.16f, 0.04f).Painted(Paint::Tint());
+        const Shape rim = mesh::Extrusion(outline, 0.1f).Scaled({1.18f, 1.12f, 1}).Moved({0, -0.07f, 0.05f});
+        return (face + rim.Painted(kInk)).Build();
+    }();
+    return kArrow;
+}
+
 MeshRef BridgeDeck(Vec2 size) {
     return mesh::Cached(fmt::format("trap deck {} {}", size.x, size.y), [size] {
         Shape deck;

@@ -40,6 +40,10 @@ MeshRef Grinder(float length);
 /// A floor button's ring and its knob.
 MeshRef ButtonRing();
 MeshRef ButtonKnob();
+/// What beckons to a floor button from afar: a band of light round it on the road, and an arrow pointing down at it,
+/// its tip at the origin, facing -z.
+MeshRef ButtonHalo();
+MeshRef ButtonArrow();
 /// A drawbridge half: a deck `size` x by z from its hinge at the origin toward +z.
 MeshRef BridgeDeck(Vec2 size);
 /// Two posts at the road's edges and the beam between them, `height` tall.

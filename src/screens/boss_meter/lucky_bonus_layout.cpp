@@ -9,7 +9,7 @@
 namespace throng {
 namespace {
 
-constexpr Vec2 kCardSize{560, 300};
+constexpr Vec2 kCardSize{640, 300};  // Wide enough for the bar to hold its narrowest zone's label.
 
 Data Tuning() {
     return Data::Load("screens/boss_meter");
@@ -40,7 +40,7 @@ PopupLuckyBonus& BuildPopupLuckyBonus(Node& canvas) {
     auto& marker = AddMarker<LuckyBonusPlayer>(card, "Marker");
     const std::vector<ZoneLook> looks{
         {"+10", Tone::Grey}, {"+40", Tone::Blue}, {"+80", Tone::Violet}, {"+40", Tone::Blue}};
-    const SweepBarParts bar = BuildSweepBar(card, "Bar", looks, marker, true);
+    const SweepBarParts bar = BuildSweepBar(card, "Bar", looks, marker, true, 76, 1.48f);
     bar.bar->Get<ui::Rect>().At(Anchor::Center, {0, -10});
     flicker.lst_img_bonusplayer = bar.zones;
 

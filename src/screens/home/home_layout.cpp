@@ -112,9 +112,10 @@ void AddBottom(PopupHome& home, Node& root) {
     auto bottom = kit::Box(root, "Bottom", {720, 500}).At(Anchor::Bottom, {0, 250});
     auto call = kit::Label(bottom, "TapToStart", Term("TAP TO START"), 50, 520).At(Anchor::Bottom, {0, 320});
     call.With<Pulse>(0.05f, 1.4f);
-    auto arrows = kit::Box(bottom, "Img_ArrowAfterLv1", {640, 80}).At(Anchor::Bottom, {0, 322});
-    kit::Picture(arrows, "Left", kit::Icon("arrow_left"), {58, 58}).At({-290, 0}).With<Bob>(Vec3(-12, 0, 0), 1.0f);
-    kit::Picture(arrows, "Right", kit::Icon("arrow_right"), {58, 58}).At({290, 0}).With<Bob>(Vec3(12, 0, 0), 1.0f);
+    // Wide of the call's box, so that they stay clear of it as they bob, however long the language's words.
+    auto arrows = kit::Box(bottom, "Img_ArrowAfterLv1", {680, 80}).At(Anchor::Bottom, {0, 322});
+    kit::Picture(arrows, "Left", kit::Icon("arrow_left"), {52, 52}).At({-314, 0}).With<Bob>(Vec3(-8, 0, 0), 1.0f);
+    kit::Picture(arrows, "Right", kit::Icon("arrow_right"), {52, 52}).At({314, 0}).With<Bob>(Vec3(8, 0, 0), 1.0f);
     home.Img_ArrowAfterLv1 = arrows;
     home.Img_ArrowLv1Open = kit::Hand(bottom, "Img_ArrowLv1Open").At(Anchor::Bottom, {60, 470}).Hidden();
 

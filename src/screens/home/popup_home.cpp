@@ -14,6 +14,7 @@
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
 #include "screens/currency/popup_ingame.h"
+#include "screens/results/result_steps.h"
 #include "screens/rewarded_advert.h"
 #include "screens/ui_manager.h"
 #include "services/logger/log_manager.h"
@@ -38,6 +39,7 @@ constexpr float kBuildReadyUnits = 3;
 constexpr float kMusicVolumeHome = 0.7f;
 constexpr float kMusicVolumeRun = 0.3f;
 constexpr float kLevelOneDelay = 0.001f;
+constexpr float kUnclaimedDelay = 0.8f;  ///< Once the loading overlay has gone, so that the grant is seen flying.
 
 // The balance, as every home screen rule compares it with a price.
 uint64_t Coins() {
@@ -141,6 +143,7 @@ void PopupHome::Open() {
     startUnits->CheckDataUpdatePlayer();
     CheckDataUpdateBonusCoin();
     After(kLevelOneDelay, [this] { CheckLevel1(); });
+    After(kUnclaimedDelay, [this] { results::PayUnclaimed(&txt_CurLevel->node()); });
 }
 
 void PopupHome::Close() {

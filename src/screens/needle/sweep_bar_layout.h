@@ -20,10 +20,11 @@ struct SweepBarParts {
     std::vector<Handle<ui::Image>> zones;  ///< Each zone's face, its label a child of it.
 };
 
-/// A bar as wide as the zones' span, with a face per zone drawn to scale and `marker` riding on it. The marker
-/// points down at the bar from above when `markerAbove`, else up at it from below.
+/// A bar `stretch` times as wide as the zones' span, with a face per zone drawn to scale and `marker` riding on it,
+/// still in the zones' own units. The marker points down at the bar from above when `markerAbove`, else up at it from
+/// below. Stretch it until the narrowest zone holds its label at the size of the others.
 SweepBarParts BuildSweepBar(Node& parent, std::string_view name, const std::vector<ZoneLook>& looks, LuckyBase& marker,
-                            bool markerAbove, float height = 76);
+                            bool markerAbove, float height = 76, float stretch = 1);
 
 /// Adds the sweeping marker's own node and component to `parent`; BuildSweepBar moves it onto the bar.
 template <class Marker>

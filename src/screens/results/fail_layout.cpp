@@ -54,7 +54,7 @@ PopupTapToEarn& BuildTapToEarn(Node& canvas) {
     // The earnings: four coins round the amount.
     auto earned = kit::Box(area, "Earned", {620, 300}).At(Anchor::Top, {0, -420});
     popup.fx = kit::Rays(earned, "fx", 600, palette::kYellow.WithAlpha(0.4f)).Hidden().node();
-    auto value = kit::Label(earned, "txt_valueCoin", "+0", 110, 460).Colored(palette::kYellow).Hidden();
+    auto value = kit::Label(earned, "txt_valueCoin", "0", 110, 460).Colored(palette::kYellow).Hidden();
     popup.txt_valueCoin = value;
     popup.ParentMoveCoin = value.node();
     const Vec2 places[] = {{-250, 60}, {250, 70}, {-200, -90}, {210, -80}};

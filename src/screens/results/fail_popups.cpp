@@ -104,7 +104,7 @@ void PopupTapToEarn::ShowEarnings(uint64_t coins) {
     if (fx) fx->SetActive(true);
     if (txt_valueCoin) {
         txt_valueCoin->node().SetActive(true);
-        txt_valueCoin->Set("+" + Formatting_Number::prettyCurrency(coins));
+        txt_valueCoin->Set(Formatting_Number::prettyCurrency(coins));
     }
 }
 

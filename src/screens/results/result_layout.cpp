@@ -78,7 +78,7 @@ template <class Needle, class Flicker>
 void AddNeedle(Node& panel, ResultPopup& popup) {
     auto& needle = AddMarker<Needle>(panel, "Needle");
     const std::vector<ZoneLook> looks{{"x2", Tone::Blue}, {"x5", Tone::Green}, {"x3", Tone::Violet}};
-    const SweepBarParts bar = BuildSweepBar(panel, "LuckyBar", looks, needle, false, 70);
+    const SweepBarParts bar = BuildSweepBar(panel, "LuckyBar", looks, needle, false, 70, 1.35f);
     bar.bar->Get<ui::Rect>().At(Anchor::Center, {0, -110});
     needle.popup = popup;
     popup.needle = needle;

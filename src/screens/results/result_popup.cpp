@@ -136,6 +136,7 @@ void ResultPopup::ShowMultiplied(int multiplier) {
 
 bool ResultPopup::Pay(int multiplier) {
     if (std::exchange(claimed, true)) return false;
+    results::ClearUnclaimed();
     Usable(btn_Claim, false);
     Usable(btn_NextLevel, false);
     Usable(btn_rewardFirst, false);
@@ -193,6 +194,8 @@ void ResultPopup::OnEnable() {
             VariableSystem::indexProgressBonusGem.Set(0);
         }
     }
+    // The level has risen: the reward is owed from now on, even to a game closed before a claim.
+    results::KeepUnclaimed(kind.reward == Reward::Gems ? 0 : Coins(), kind.reward == Reward::Coins ? 0 : Gems());
     if (txt_ValueCoin) txt_ValueCoin->Set(kind.reward == Reward::Gems ? fmt::format("+{}", Gems()) : Plus(Coins()));
     if (txt_ValueGem) txt_ValueGem->Set(Plus(Gems()));
     ShowButtons();

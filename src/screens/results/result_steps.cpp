@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/log.h"
 #include "framework/saves/variable_system.h"
 #include "runner/camera/camera_follow.h"
 #include "screens/currency/popup_ingame.h"
@@ -49,6 +50,28 @@ void Grant(Currency currency, uint64_t amount, Node* from) {
         if (MoveGem::Instance()) return fly(*MoveGem::Instance(), VariableSystem::currentGem, &VariableSystem::PlusGem);
         VariableSystem::PlusGem(amount);
     }
+}
+
+void KeepUnclaimed(uint64_t coins, uint64_t gems) {
+    const auto saved = [](uint64_t amount) {
+        return static_cast<int>(std::min<uint64_t>(amount, VariableSystem::kCount.max));
+    };
+    VariableSystem::unclaimedCoins.Set(saved(coins));
+    VariableSystem::unclaimedGems.Set(saved(gems));
+}
+
+void ClearUnclaimed() {
+    KeepUnclaimed(0, 0);
+}
+
+void PayUnclaimed(Node* from) {
+    const auto coins = static_cast<uint64_t>(VariableSystem::unclaimedCoins.Get());
+    const auto gems = static_cast<uint64_t>(VariableSystem::unclaimedGems.Get());
+    if (coins == 0 && gems == 0) return;
+    log::Info("Paid what a closed result left: {} coins, {} gems", coins, gems);
+    ClearUnclaimed();
+    if (coins > 0) Grant(Currency::Coin, coins, from);
+    if (gems > 0) Grant(Currency::Gem, gems, from);
 }
 
 void ShowResultFrame(bool shown) {

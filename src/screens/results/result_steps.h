@@ -19,6 +19,12 @@ enum class Currency { Coin, Gem };
 /// Grants `amount` and flies it from `from` to its counter, which counts up from the balance before.
 void Grant(Currency currency, uint64_t amount, Node* from);
 
+/// The plain reward of the result popup that opens, kept in the save until a claim clears it.
+void KeepUnclaimed(uint64_t coins, uint64_t gems);
+void ClearUnclaimed();
+/// Pays what a game closed on a result popup left unclaimed, flown from `from`; nothing if nothing is owed.
+void PayUnclaimed(Node* from);
+
 /// The frame for the medium-rectangle advert and the currency bar's pose, while a result popup is shown.
 void ShowResultFrame(bool shown);
 

@@ -1,8 +1,12 @@
 #include "screens/wheel/spin_lucky.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/time/clock.h"
+#include "engine/time/tween.h"
 #include "framework/audio/music.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/saves/player_prefs.h"
@@ -23,6 +27,10 @@ constexpr int kFreeSpins = 2;  ///< After these, the next spin needs an advert.
 constexpr int kFewestSteps = 70;
 constexpr int kMostSteps = 99;
 constexpr float kEndPause = 0.1f;
+constexpr float kWatchedScale = 1.45f;     ///< Of the wheel while it turns.
+constexpr Vec3 kWatchedShift{24, -34, 0};  ///< Away from the screen's edge and the button above, as it grows.
+constexpr float kGrowSeconds = 0.2f;
+constexpr float kFlashSeconds = 0.9f;  ///< Three blinks of the landed section, before the wheel goes back.
 
 void PauseTicking() {
     if (auto music = Music::Instance()) music->audioSrc_SkinWheel->Pause();
@@ -116,6 +124,7 @@ void SpinLucky::LockButtons(bool locked) {
 void SpinLucky::StartSpin() {
     if (auto home = PopupHome::instance) home->isRunLuckySpine = true;
     LockButtons(true);
+    ShowTurning(true);
     Music::Cue(MusicState::SkinWheel);
     StartRoutine(IESpin());
     log::Info("Spin");
@@ -156,6 +165,31 @@ void SpinLucky::Land() {
     EventDispatcher::Instance().Dispatch(EventName::OnChangColor, *landed);
     PauseTicking();
     Music::Cue(MusicState::TransformColor);
+    ShowLanding();
+}
+
+void SpinLucky::ShowTurning(bool turning) {
+    if (turning && img_Landed) {
+        tween::Kill(*img_Landed);
+        img_Landed->node().SetActive(false);
+    }
+    if (!stage) return;
+    tween::Kill(*stage);
+    tween::Scale(*stage, turning ? kWatchedScale : 1.0f, kGrowSeconds).SetEase(turning ? Ease::OutBack : Ease::OutQuad);
+    tween::MoveLocal(*stage, turning ? kWatchedShift : Vec3(0), kGrowSeconds);
+}
+
+void SpinLucky::ShowLanding() {
+    if (!img_Landed) return ShowTurning(false);
+    ui::Image& light = *img_Landed;
+    tween::Kill(light);
+    light.node().SetActive(true);
+    tween::Value(light, 0, 1, kFlashSeconds, [&light](float t) {
+        light.color.a = 0.85f * std::abs(std::sin(t * 3 * std::numbers::pi_v<float>));
+    }).OnComplete(*this, [this] {
+        if (img_Landed) img_Landed->node().SetActive(false);
+        if (isCoroutine) ShowTurning(false);
+    });
 }
 
 void SpinLucky::OnDisable() {
@@ -172,6 +206,8 @@ Routine SpinLucky::IEEnd() {
     co_await Seconds(kEndPause);
     PauseTicking();
     isCoroutine = true;
+    // A landing between two sections lights none, and the wheel goes back at once.
+    if (!img_Landed || !img_Landed->node().IsActiveSelf()) ShowTurning(false);
 }
 
 }  // namespace throng

@@ -22,6 +22,8 @@ public:
     float totalAngle = 0;     ///< Degrees of one section.
     Handle<ui::Button> btn_Color;
     Handle<ui::Image> img_AdsColor;  ///< The next spin needs an advert.
+    Handle<Node> stage;              ///< What grows while the wheel turns: the disc and its pointer.
+    Handle<ui::Image> img_Landed;    ///< Lights the section under the pointer as the wheel lands.
 
     void OnEnable() override;
     void OnStart() override;
@@ -44,6 +46,9 @@ private:
     void Land();
     void ComputeTotalAngle();
     void LockButtons(bool locked);
+    /// Brought forward to be watched while it turns; put back once its landing has been shown.
+    void ShowTurning(bool turning);
+    void ShowLanding();
 };
 
 /// Adds the wheel and its spin button, on the home screen.

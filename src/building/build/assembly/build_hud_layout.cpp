@@ -34,22 +34,24 @@ constexpr float kSideButton = 104;
 Handle<Node> TutorialLine(Node& parent, std::string_view name, Words words, Anchor anchor, float y) {
     auto pill = kit::Patch(parent, name, {620, 110}, kInk.WithAlpha(0.82f), 40).At(anchor, {0, y});
     kit::Label(pill, "Text", std::move(words), 40, 580).Wrapped();
-    pill.With<Bob>(Vec3{0, 6, 0}, 1.8f);
+    pill.With<Bob>(Vec3{0, 6, 0}, 1.8f).With<ui::KeepOut>();
     pill.Hidden();
     return pill.node();
 }
 
 void AddCounters(Node& area, PopupBuildHome& hud, UIBuildManager& ui) {
-    auto panel = kit::Box(area, "PopupCurrencyInfor", {440, 80}).At(Anchor::TopRight, {-266, -64});
+    auto panel = kit::Box(area, "PopupCurrencyInfor", {500, 80}).At(Anchor::TopRight, {-296, -64});
     auto& currency = panel.node().Add<PopupCurrencyInfor>();
     currency.panelRectTransform = panel.rect();
-    currency.defaultPos = {-266, -64};
-    currency.mrecPos = {-266, -150};
+    currency.defaultPos = {-296, -64};
+    currency.mrecPos = {-296, -150};
     ui.popupCurrencyInfor = currency;
+    panel.With<ui::KeepOut>();
 
-    auto coins = kit::Counter(panel, "Coin", kit::Icon("coin"), kCounterSize).At({-115, 0});
+    // Gems, then coins, as on every other screen.
+    auto gems = kit::Counter(panel, "Gem", kit::Icon("gem"), kCounterSize).At({-140, 0});
+    auto coins = kit::Counter(panel, "Coin", kit::Icon("coin"), kCounterSize).At({170, 0});
     hud.txt_Coin = kit::Caption(coins);
-    auto gems = kit::Counter(panel, "Gem", kit::Icon("gem"), kCounterSize).At({100, 0});
     hud.txt_Gem = kit::Caption(gems);
     hud.btn_ShopGem = kit::IconButton(gems, "btn_ShopGem", kit::Icon("plus"), Tone::Violet, 56)
                           .At(Anchor::Right, {14, 0})
@@ -60,15 +62,18 @@ void AddCounters(Node& area, PopupBuildHome& hud, UIBuildManager& ui) {
 void AddSideButtons(Node& area, PopupBuildHome& hud) {
     hud.btn_Back = kit::IconButton(area, "btn_Back", kit::Icon("back"), Tone::Blue, kSideButton)
                        .At(Anchor::TopLeft, {76, -64})
+                       .With<ui::KeepOut>()
                        .OnClick(hud, [&hud] { hud.Loadscene(kMainScene); });
     hud.btn_Map = kit::IconButton(area, "btn_Map", kit::Icon("map"), Tone::Blue, kSideButton)
                       .At(Anchor::TopLeft, {76, -190})
+                      .With<ui::KeepOut>()
                       .OnClick(hud, [&hud] { hud.Loadscene(kMapScene); });
     hud.btn_BuildShopHero = kit::IconButton(area, "btn_BuildShopHero", HeroPortrait(0), Tone::Violet, kSideButton + 16)
                                 .At(Anchor::TopLeft, {84, -326})
+                                .With<ui::KeepOut>()
                                 .Disabled();
     kit::Label(hud.btn_BuildShopHero->node(), "Label", Term("HEROES"), 26, 130).At(Anchor::Bottom, {0, -4});
-    auto pointer = kit::Hand(area, "img_handShopHero").At(Anchor::TopLeft, {150, -350}).Hidden();
+    auto pointer = kit::Hand(area, "img_handShopHero").At(Anchor::TopLeft, {150, -350}).With<ui::KeepOut>().Hidden();
     hud.img_handShopHero = pointer.node();
 
     // The hint of the tutorial's way back, which nothing shows yet.
@@ -77,7 +82,10 @@ void AddSideButtons(Node& area, PopupBuildHome& hud) {
 }
 
 void AddBuildButton(Node& area, PopupBuildHome& hud) {
-    auto build = kit::BlankButton(area, "btn_Build", Tone::Gold, {420, 120}).At(Anchor::Bottom, {0, 100}).Hidden();
+    auto build = kit::BlankButton(area, "btn_Build", Tone::Gold, {420, 120})
+                     .At(Anchor::Bottom, {0, 100})
+                     .With<ui::KeepOut>()
+                     .Hidden();
     hud.btn_Build = build;
     Node& face = kit::Face(build).node();
     auto words = kit::Row(face, "Words", 10).At({0, 6});
@@ -93,8 +101,10 @@ void AddBuildButton(Node& area, PopupBuildHome& hud) {
     hud.btn_Attack = kit::Button(area, "btn_Attack", Term("ATTACK"), Tone::Red, {420, 120}, kit::Icon("swords"))
                          .At(Anchor::Bottom, {0, 250})
                          .With<Pulse>(0.04f, 0.9f)
+                         .With<ui::KeepOut>()
                          .Hidden();
-    hud.img_hand_Attack = kit::Hand(area, "img_hand_Attack").At(Anchor::Bottom, {150, 230}).Hidden().node();
+    hud.img_hand_Attack =
+        kit::Hand(area, "img_hand_Attack").At(Anchor::Bottom, {150, 230}).With<ui::KeepOut>().Hidden().node();
 }
 
 void AddOffer(Node& canvas, GemOffer& offer, UIBuildManager& ui) {

@@ -68,6 +68,23 @@ Tuning ReadTuning() {
     return tuning;
 }
 
+constexpr float kLargestLabel = 1.25f;  ///< Reference pixels to a unit of a label's canvas, as near as the view comes.
+
+/// A canvas over the island, turned to the camera, that grows no larger on screen as the view comes nearer.
+kit::Piece<ui::Canvas> WorldLabel(Node& parent, std::string_view name, Vec3 at, Vec2 size) {
+    auto canvas = kit::WorldCanvas(parent, name, at, size);
+    canvas->facesCamera = true;
+    canvas->largestOnScreen = kLargestLabel;
+    return canvas;
+}
+
+/// One that also keeps within the screen and clear of the heads-up display, moving off what it labels if need be.
+kit::Piece<ui::Canvas> KeptLabel(Node& parent, std::string_view name, Vec3 at, Vec2 size) {
+    auto canvas = WorldLabel(parent, name, at, size);
+    canvas->keepsToScreen = true;
+    return canvas;
+}
+
 MaterialRef Material(Color color, float glow = 0) {
     return NewMaterial({.color = color, .glow = glow, .bends = false});
 }
@@ -151,8 +168,7 @@ void AddHouse(Node& plot, LandManager& land, DataBuildObject& data, int index, c
     empty.Add<Bob>(Vec3{0, 0.06f, 0}, 1.6f, 0.08f * static_cast<float>(index));
     home.anim = empty;
 
-    auto price = kit::WorldCanvas(houseNode, "Price", {0, 1.4f, 0}, {220, 100});
-    price->facesCamera = true;
+    auto price = KeptLabel(houseNode, "Price", {0, 1.4f, 0}, {220, 100});
     auto pill = kit::Patch(price, "Pill", {200, 86}, kInk.WithAlpha(0.85f), 43);
     home.img_Gem = kit::Picture(pill, "Gem", kit::Icon("gem"), {62, 62}).At({-52, 0});
     home.txt_Value = kit::Label(pill, "txt_Value", "0", 48, 110).At({28, 0});
@@ -161,8 +177,7 @@ void AddHouse(Node& plot, LandManager& land, DataBuildObject& data, int index, c
     home.canvas = price.node();
     price.Hidden();
 
-    auto pointer = kit::WorldCanvas(houseNode, "HandBuild", {0.3f, 2.5f, -0.2f}, {160, 160});
-    pointer->facesCamera = true;
+    auto pointer = WorldLabel(houseNode, "HandBuild", {0.3f, 2.5f, -0.2f}, {160, 160});
     kit::Hand(pointer, "Hand").node().SetActive(true);
     home.spr_HandBuild = pointer.node();
     pointer.Hidden();
@@ -170,8 +185,7 @@ void AddHouse(Node& plot, LandManager& land, DataBuildObject& data, int index, c
 }
 
 void AddWidget(Node& plot, LandManager& land, DataBuildObject& data) {
-    auto canvas = kit::WorldCanvas(plot, "Widget", {0, 3.3f, 0.3f}, {260, 120});
-    canvas->facesCamera = true;
+    auto canvas = KeptLabel(plot, "Widget", {0, 3.3f, 0.3f}, {260, 120});
     auto& widget = canvas.node().Add<TimeController>();
     widget.databuild = &data;
     widget.coolDown = canvas.node().Add<CoolDown>();
@@ -244,8 +258,10 @@ battleship& AddShip(Node& scene, const Tuning& tuning) {
     node.Add<ui::TapTarget>();
 
     auto canvas = kit::WorldCanvas(node, "ShipCanvas", {0, 1.6f, -2.6f}, {360, 200});
-    canvas->facesCamera = true;
     canvas.node().SetLocalScale(0.01f / 1.5f * 1.4f);
+    canvas->facesCamera = true;
+    canvas->largestOnScreen = kLargestLabel;
+    canvas->keepsToScreen = true;
     auto slider = kit::Bar(canvas, "sliderShip", Tone::Blue, {300, 44}, 1).At({0, -40});
     ship.sliderShip = slider;
     ship.txt_Percen = kit::Label(slider, "txt_Percen", "0%", 32, 120);
@@ -310,8 +326,7 @@ void AddTutorialMarks(LandManager& first, IslandParts& parts) {
     frame.SetActive(false);
     parts.tutorialFrame = frame;
     const auto hand = [&plot](std::string_view name, Vec3 at) {
-        auto canvas = kit::WorldCanvas(plot, name, at, {160, 160});
-        canvas->facesCamera = true;
+        auto canvas = WorldLabel(plot, name, at, {160, 160});
         kit::Hand(canvas, "Hand").node().SetActive(true);
         canvas.Hidden();
         return Handle<Node>(canvas.node());
@@ -319,7 +334,8 @@ void AddTutorialMarks(LandManager& first, IslandParts& parts) {
     // Tapping the plot just under its price, which stays readable above the fingertip.
     parts.tutorialHand = hand("img_hand_tutorial", {0.4f, 0.8f, -0.8f});
     parts.plotHand = hand("Spr_hand", {0.4f, 0.8f, -0.8f});
-    parts.sendHand = hand("img_hand_SpawnUnit", {0.9f, 3.0f, -0.2f});
+    parts.sendHand =
+        hand("img_hand_SpawnUnit", {0.4f, 0.8f, -0.8f});  // At the house, as its line of the tutorial says.
 }
 
 }  // namespace

@@ -27,16 +27,16 @@ void AddCells(Node& panel, ShopHero& shop) {
         Node& face = kit::Face(button).node();
         auto& cell = button.node().Add<HeroCheckLock>();
         cell.index = i;
+        // Owned: a gold card under the hero. Locked: the hero dimmed under a padlock. Chosen: a ring round either.
+        cell.imgFrameUnlock =
+            kit::Picture(face, "imgFrameUnlock", kit::PlateSprite(kGold, 24), kCell - Vec2(10)).node();
         kit::Picture(face, "Portrait", HeroPortrait(i), {130, 130}).At({0, 12});
-        cell.imgFrameUnlock = kit::Picture(face, "imgFrameUnlock", kit::PlateSprite(kGold.WithAlpha(0.0f), 24), kCell)
-                                  .Colored(kGold)
-                                  .node();
         cell.imgLockBg = kit::Patch(face, "imgLockBg", kCell - Vec2(10), kInk.WithAlpha(0.55f), 22).node();
         cell.imgFrameLock =
             kit::Patch(face, "imgFrameLock", {kCell.x - 10, 40}, kGrey, 14).At(Anchor::Bottom, {0, 26}).node();
         cell.imgLock = kit::Picture(face, "imgLock", kit::Icon("lock"), {64, 64}).At({0, 16}).node();
         cell.imgChooseLock =
-            kit::Picture(face, "imgChooseLock", kit::Icon("check"), {52, 52}).At(Anchor::TopRight, {-18, -18}).node();
+            kit::Picture(face, "imgChooseLock", kit::FrameSprite(kYellow, 26), kCell + Vec2(10)).node();
         cell.imgNotification = kit::Badge(face, "imgNotification").At(Anchor::TopLeft, {20, -20}).node();
         cell.txtLevel = kit::Label(face, "txtLevel", "", 28, 130).At(Anchor::Bottom, {0, 26});
         button->onClick.Add(cell, [&cell, i] { cell._OnclickChooseHero(i); });

@@ -100,7 +100,8 @@ void Boss::OnFrame() {
         health -= healthSpeedDrain * clock::Delta();
         sliderBoss->SetValue(health);
     }
-    if (health <= 0 && !isDeath) Die();
+    // The crowd wiped out is the boss's result: the bodies still touching it cannot turn it into a defeat.
+    if (health <= 0 && !isDeath && !gameManager->IsDecided()) Die();
 }
 
 void Boss::Die() {
@@ -118,6 +119,7 @@ void Boss::Die() {
 }
 
 void Boss::AreaDamage() {
+    if (gameManager->IsDecided()) return;  // It dances.
     Node& crowd = playerManager->heroGroup->node();
     std::vector<Node*> units = crowd.Children();
     const Vec3 at = node().Position();
@@ -128,6 +130,7 @@ void Boss::AreaDamage() {
 
     if (std::ssize(units) < damagePerHit) {
         for (Node* unit : units) Kill(*unit);
+        gameManager->DecideWithoutState();
         bossAnamationControl->TriggerDance();
         music->CallbackSound(MusicState::BossWin);
         StartRoutine(DelayTime());
@@ -145,9 +148,7 @@ Routine Boss::DelayTime() {
 }
 
 void WeaponCollision::OnTriggerEnter(Collider& other) {
-    if (!IsHero(other)) return;
-    auto& unit = other.node().Get<HeroUnitBase>();
-    if (unit.heroState != HeroUnitBase::HeroState::Die) Kill(other.node());
+    if (IsLivingHero(other)) Kill(other.node());
 }
 
 // ---- The arena.
@@ -159,7 +160,7 @@ void BossZone::OnEnable() {
 }
 
 void BossZone::OnTriggerEnter(Collider& other) {
-    if (isTriggered || !IsHero(other)) return;
+    if (isTriggered || !IsHeroInPlay(other)) return;
     isTriggered = true;
     GameManager::Instance()->ChangeState(GameState::EngageBoss);
 }

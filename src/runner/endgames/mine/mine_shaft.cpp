@@ -26,7 +26,7 @@ void MineShaft::OnEnable() {
 }
 
 void MineShaft::OnTriggerEnter(Collider& other) {
-    if (isTriggered || !IsHero(other)) return;
+    if (isTriggered || !IsHeroInPlay(other)) return;
     isTriggered = true;
     indexValuePlayer = PlayerManager::Instance()->heroGroup->Count();
     GameManager::Instance()->ChangeState(GameState::EngageMineShaft);

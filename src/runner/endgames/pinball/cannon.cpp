@@ -74,7 +74,9 @@ void CannonControl::OnFrame() {
 
     newPos = {hit->point.x, node().Position().y, hit->point.z};
     cannonTarget->SetPosition(newPos);
-    if (touch.phase == TouchPhase::Began && GameManager::Instance()->State() != GameState::ShootPinball) {
+    // The first touch fires; a touch after the verdict (on its popup, say) only aims.
+    const GameManager& game = *GameManager::Instance();
+    if (touch.phase == TouchPhase::Began && game.State() != GameState::ShootPinball && !game.IsDecided()) {
         GameManager::Instance()->ChangeState(GameState::ShootPinball);
     }
 }

@@ -22,7 +22,7 @@ void PinballZone::OnEnable() {
 }
 
 void PinballZone::OnTriggerEnter(Collider& other) {
-    if (isTriggered || !IsHero(other)) return;
+    if (isTriggered || !IsHeroInPlay(other)) return;
     isTriggered = true;
     GameManager::Instance()->ChangeState(GameState::EngagePinball);
 }

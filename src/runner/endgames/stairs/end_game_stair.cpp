@@ -52,7 +52,7 @@ void Step::OnStart() {
 
 void Step::OnTriggerEnter(Collider& other) {
     // A unit that another step holds already stays where it is.
-    if (!IsHero(other) || other.node().Parent() != &Crowd().node()) return;
+    if (!IsHeroInPlay(other) || other.node().Parent() != &Crowd().node()) return;
     Capture(other.node());
 }
 
@@ -187,7 +187,7 @@ void EndGameStair::SpawnStair() {
 }
 
 void EndGameStair::OnTriggerEnter(Collider& other) {
-    if (isTriggered || !IsHero(other)) return;
+    if (isTriggered || !IsHeroInPlay(other)) return;
     isTriggered = true;
     GameManager::Instance()->ChangeState(GameState::EngageStair);
     Music::Instance()->PlaySound(*audioSource, formationAudioClip);
