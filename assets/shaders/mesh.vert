@@ -11,6 +11,9 @@ layout(location = 6) in vec4 tint;
 
 uniform mat4 viewProjection;
 uniform vec4 paints[10];
+// For each paint, what its darker shades are multiplied by at full darkness, and in alpha how far they go there; made
+// once per material, as they depend on the paint alone.
+uniform vec4 deepenings[10];
 uniform float opacity;
 uniform vec2 bend;      // Sideways shift at a distance of 1, and the distance at which it starts.
 uniform vec2 fogRange;  // Where it starts, and one over its span.
@@ -33,10 +36,10 @@ vec3 WorldNormal() {
 
 // A darker shade of the material's colour also deepens its hue: a yellow figure has golden legs, not olive ones.
 vec3 Paint() {
-    vec3 base = paints[int(paint.a * 255.0 + 0.5)].rgb;
-    float darkness = 1.0 - Brightest(paint.rgb);
-    vec3 deepening = mix(vec3(1.0), HueOf(base) * HueOf(base) * 1.35, darkness * (1.0 - Weakest(HueOf(base))));
-    return base * deepening * paint.rgb * tint.rgb;
+    int slot = int(paint.a * 255.0 + 0.5);
+    vec4 deepest = deepenings[slot];
+    vec3 deepening = mix(vec3(1.0), deepest.rgb, (1.0 - Brightest(paint.rgb)) * deepest.a);
+    return paints[slot].rgb * deepening * paint.rgb * tint.rgb;
 }
 
 void main() {

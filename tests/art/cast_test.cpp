@@ -17,6 +17,22 @@ TEST(Cast, CrowdFiguresKeepToTheirTriangleBudgetAndShowTheTint) {
     }
 }
 
+TEST(Cast, AFlipBookFrameHasALighterFormOfTheSameSizeAndPose) {
+    for (const MeshList* book : {&cast::SkinFlipBooks(1).run, &cast::SkinFlipBooks(20).die,
+                                 &cast::ExtraFlipBooks(cast::Role::Archer).attack}) {
+        for (const MeshRef& frame : *book) {
+            ASSERT_TRUE(frame->lighter);
+            EXPECT_LE(frame->lighter->indices.size() + 3 * 50, frame->indices.size());  // A third of the bare figure.
+            EXPECT_FALSE(frame->lighter->lighter);
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(frame->lighter->bounds.min[axis], frame->bounds.min[axis], 0.03f) << axis;
+                EXPECT_NEAR(frame->lighter->bounds.max[axis], frame->bounds.max[axis], 0.03f) << axis;
+            }
+        }
+    }
+    EXPECT_LE(Posed(BareFigure(Detail::Distant), {}).TriangleCount(), 104);
+}
+
 TEST(Cast, TheFigureStandsOnTheGroundAndDiesLyingOnIt) {
     const Bounds standing = Posed(BareFigure(Detail::Crowd), {}).Extent();
     EXPECT_NEAR(standing.min.y, 0, 0.01f);

@@ -1,6 +1,7 @@
 // Rotations, the random source and touch input.
 #include <set>
 
+#include "engine/core/frame_costs.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "support/engine_test.h"
@@ -20,6 +21,22 @@ TEST_F(CoreTest, AnglesSurviveTheRoundTripAndFollowTheWorldsHandedness) {
     for (const Vec3& way : {kUp, -kUp, Normalized({1, 2, -3})}) {
         EXPECT_LT(glm::distance(LookRotation(way) * kForward, way), 1e-5);
     }
+}
+
+TEST_F(CoreTest, AFramesCostsAreCountedOnceEachAndTakenAfresh) {
+    frame_costs::Take();
+    {
+        const frame_costs::Span level(frame_costs::Kind::Level);
+        for (int i = 0; i < 3; ++i) {
+            const frame_costs::Span picture(frame_costs::Kind::Picture);
+            const frame_costs::Span within(frame_costs::Kind::Picture);  // Making a picture that makes another.
+        }
+    }
+    const frame_costs::Costs costs = frame_costs::Take();
+    EXPECT_EQ(costs.count, (std::array{3, 0, 0, 1}));
+    EXPECT_GE(costs.ms[3], costs.ms[0]);
+    EXPECT_THAT(costs.Described(), testing::MatchesRegex("a level built [0-9.]+ ms, 3 pictures made [0-9.]+ ms"));
+    EXPECT_EQ(frame_costs::Take().Described(), "");
 }
 
 TEST_F(CoreTest, RandomIntegersLeaveOutTheSecondBound) {

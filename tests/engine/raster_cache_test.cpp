@@ -85,13 +85,33 @@ TEST_F(Rasters, ALargerScreenKeepsMoreOfItsLargerPictures) {
     screen::Resize(720, 1280);
 }
 
-TEST_F(Rasters, SmallerCopiesAreCounted) {
-    Add("gate");
+/// The texels of one level of a texture, read through a framebuffer.
+std::vector<uint8_t> LevelOf(const gl::Texture& texture, int level, int width, int height) {
+    gl::Framebuffer target;
+    target.Bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Id(), level);
+    std::vector<uint8_t> texels(static_cast<size_t>(width) * height * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return texels;
+}
+
+TEST_F(Rasters, APictureHasItsSmallerCopiesFromTheStartAndTheyAreCounted) {
+    // Grey, with a white corner texel that an odd side could leave out of every smaller copy.
+    constexpr int kWidth = 5, kHeight = 3;
+    Bitmap odd{kWidth, kHeight, std::vector<uint8_t>(size_t(kWidth) * kHeight * 4, 100)};
+    std::fill_n(odd.pixels.end() - 4, 4, 255);
+    const Raster& raster = cache.Add("gate", 1, odd);
+    ASSERT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    const std::vector<uint8_t> half = LevelOf(raster.texture, 1, 2, 1), smallest = LevelOf(raster.texture, 2, 1, 1);
+    EXPECT_THAT(std::vector(half.begin(), half.begin() + 4), testing::Each(100));
+    EXPECT_THAT(std::vector(half.begin() + 4, half.end()), testing::Each(117));  // 3 x 3, one of them white.
+    EXPECT_THAT(smallest, testing::Each(109));
+
+    Add("big");
     cache.EndFrame();
-    const size_t flat = cache.ShownBytes();
-    cache.Find("gate", 1, RasterCache::Match::Any)->hasMipmaps = true;
-    cache.EndFrame();
-    EXPECT_NEAR(double(cache.ShownBytes() - flat), double(kMegabyte) / 3, 1024);
+    EXPECT_NEAR(double(cache.ShownBytes()), double(kMegabyte) * 4 / 3, 40 << 10);
 }
 
 }  // namespace

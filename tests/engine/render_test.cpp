@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/particles.h"
 #include "engine/render/picture.h"
 #include "engine/render/visuals.h"
@@ -139,6 +140,27 @@ TEST_F(Drawing, ACrowdOfOneLookTakesTheSameFewDrawsWhateverItsSize) {
     EXPECT_EQ(many.triangles - few.triangles, 1000 * 4);
 }
 
+TEST_F(Drawing, AMeshWithALighterFormIsDrawnInItFarOffAndInACrowd) {
+    // Four triangles, the square twice over, whose lighter form is the square alone.
+    auto heavy = std::make_shared<Mesh>(*Square());
+    heavy->indices.insert(heavy->indices.end(), heavy->indices.begin(), heavy->indices.end());
+    heavy->lighter = Square();
+    const MeshRef figure = heavy;
+    const MaterialRef look = Flat(kRed);
+    const int bare = display.Draw().triangles;
+    const auto addUnits = [&](int count, float depth) {
+        for (int i = 0; i < count; ++i)
+            Show({float(i % 10) * 0.3f - 1.5f, -1, depth + float(i / 10) * 0.1f}, look).mesh = figure;
+        return display.Draw().triangles - bare;
+    };
+
+    EXPECT_EQ(addUnits(10, 10), 10 * 4);
+    EXPECT_EQ(addUnits(10, DrawList::kLighterBeyond + 1), 10 * 4 + 10 * 2);
+    EXPECT_EQ(addUnits(DrawList::kCrowdedAt - 21, 12), (DrawList::kCrowdedAt - 1) * 4 - 10 * 2);
+    EXPECT_EQ(addUnits(1, 12), DrawList::kCrowdedAt * 2);
+    EXPECT_THAT(Seen({0, -1, 10}), LooksLike(kRed));
+}
+
 TEST_F(Drawing, EveryQualityShowsPaintSkyFogAndBend) {
     Show({0, -2, 8}, NewMaterial({.color = kGreen})).node().SetLocalEuler({90, 0, 0});
     Show({0, 5, 40}, Flat(kRed)).node().SetLocalScale({-2, 2, 2});
@@ -155,6 +177,16 @@ TEST_F(Drawing, EveryQualityShowsPaintSkyFogAndBend) {
         EXPECT_THAT(Seen({0, 0, 40}), LooksLike(environment.fogColor));
         EXPECT_THAT(Seen({0, 22.5f, 40}), LooksLike(environment.skyTop));
     }
+}
+
+TEST_F(Drawing, ADarkerShadeOfAStrongPaintDeepensItsHue) {
+    auto shaded = std::make_shared<Mesh>(*Square());
+    for (Vertex& corner : shaded->vertices) corner.paint = {128, 128, 128, Paint::kTint};
+    Show({0, 0, 10}, Flat(Color{1, 0.8f, 0})).mesh = shaded;
+    // Halfway to the hue squared, brightened by 1.35, and then the shade: golden, not merely darker.
+    const float shade = 128 / 255.0f;
+    const Vec3 deepened = Vec3(1, 0.8f, 0) * glm::mix(Vec3(1), Vec3(1.35f, 0.864f, 0), 1 - shade) * shade;
+    EXPECT_THAT(Seen({0, 0, 10}), LooksLike(Color{deepened.x, deepened.y, deepened.z}));
 }
 
 TEST_F(Drawing, SeeThroughThingsBlendFromBackToFront) {

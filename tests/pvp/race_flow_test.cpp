@@ -133,7 +133,7 @@ TEST_F(RaceFlow, TheOpponentFoundIsTheOneRacedAndARaceWonOnItsEmptyingShowsItsBa
 
     // Its own gates empty it: the race is won, and its badge stays a moment at 0, with no trap to throw.
     MultiplayerManager::Instance()->opponentData->SetStartUnitOpp(0);
-    GameManager::Instance()->ChangeStateUnlessDecided(GameState::WinMulti);
+    GameManager::Instance()->ChangeState(GameState::WinMulti);
     game.Wait(0.5);
     ASSERT_EQ(GameManager::Instance()->State(), GameState::WinMulti);
     EXPECT_TRUE(Driver::Shows("opponentNumberText"));

@@ -1,6 +1,7 @@
 // DrawFrame/N: one whole frame of a bent road over water, with scenery and N running figures, at the default quality.
-// DrawQuality/L is the same with 300 figures at quality level L. With THRONG_BENCH_SHOTS naming a folder, each leaves
-// its last picture there.
+// DrawQuality/L is the same with 300 figures at quality level L. DrawFullFigures/N is DrawFrame with every figure in
+// its full form, never the lighter one that stands in far off and in a crowd. With THRONG_BENCH_SHOTS naming a folder,
+// each leaves its last picture there.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -21,21 +22,34 @@ constexpr float kRoadWidth = 10;
 constexpr float kSeaLevel = -4;
 constexpr int kUsualCrowd = 300;
 
+/// The skin's run, with or without its lighter forms.
+const MeshList& RunOf(bool lightens) {
+    static const MeshList kFull = [] {
+        MeshList full;
+        for (const MeshRef& frame : cast::SkinFlipBooks(1).run) {
+            Mesh alone = *frame;
+            alone.lighter.reset();
+            full.push_back(std::make_shared<const Mesh>(std::move(alone)));
+        }
+        return full;
+    }();
+    return lightens ? cast::SkinFlipBooks(1).run : kFull;
+}
+
 class RunningFigure : public Component {
 public:
-    RunningFigure(MeshRenderer& body, int firstFrame) : body(body), firstFrame(firstFrame) {}
+    RunningFigure(MeshRenderer& body, int firstFrame, const MeshList& run)
+        : body(body), firstFrame(firstFrame), run(run) {}
 
-    void OnFrame() override {
-        const MeshList& run = cast::SkinFlipBooks(1).run;
-        body->mesh = run[(firstFrame + clock::FrameCount() / 2) % run.size()];
-    }
+    void OnFrame() override { body->mesh = run[(firstFrame + clock::FrameCount() / 2) % run.size()]; }
 
 private:
     Handle<MeshRenderer> body;
     int firstFrame;
+    const MeshList& run;
 };
 
-void AddCrowd(Node& parent, int count, Vec3 center, Color color) {
+void AddCrowd(Node& parent, int count, Vec3 center, Color color, const MeshList& run) {
     constexpr float kGoldenAngle = 2.39996f;
     constexpr float kSpacing = 0.2f;
     const MaterialRef material = NewMaterial({.color = color});
@@ -43,7 +57,7 @@ void AddCrowd(Node& parent, int count, Vec3 center, Color color) {
         const float angle = kGoldenAngle * float(i);
         const Vec3 place = center + Vec3(std::cos(angle), 0, std::sin(angle)) * kSpacing * std::sqrt(float(i));
         MeshRenderer& body = mesh::Show(parent, "Unit", {}, place, material).WithShadow(0.22f);
-        body.node().Add<RunningFigure>(body, i * 7);
+        body.node().Add<RunningFigure>(body, i * 7, run);
     }
 }
 
@@ -75,7 +89,7 @@ void AddGates(Node& parent, float z) {
     }
 }
 
-void BuildTrialScene(Node& scene, int figures) {
+void BuildTrialScene(Node& scene, int figures, const MeshList& run) {
     scene.Add<Environment>().bendTurn = 0.15f;
     scene.AddChild("Camera", {0, 9, -13}).SetLocalEuler({19, 0, 0}).Add<Camera>();
     mesh::Show(scene, "Sea", mesh::Plane({500, 260}).Build(), {0, kSeaLevel, 110},
@@ -89,18 +103,18 @@ void BuildTrialScene(Node& scene, int figures) {
         mesh::Show(scene, "Island", island, {x, -0.4f * float(i % 3), 14 + 7 * float(i)});
     }
     AddGates(scene, 14);
-    AddCrowd(scene, figures - figures / 10, {-0.5f, 0, 1}, Color::Hex(0x2A9BFA));
-    AddCrowd(scene, figures / 10, {1, 0, 32}, palette::kRed);
+    AddCrowd(scene, figures - figures / 10, {-0.5f, 0, 1}, Color::Hex(0x2A9BFA), run);
+    AddCrowd(scene, figures / 10, {1, 0, 32}, palette::kRed, run);
     scene.AddChild("Sparks", {3, 1, 8})
         .Add<ParticleSystem>(
             std::vector{Emitter{.colors = {palette::kGold}, .rate = 40, .looping = true, .size = {0.3f, 0.5f}}});
 }
 
-void MeasureFrames(benchmark::State& state, int figures, std::optional<int> level) {
+void MeasureFrames(benchmark::State& state, int figures, std::optional<int> level, bool lightens = true) {
     Engine engine;
     Display display(Display::Kind::Offscreen, "Bench");
     if (level) quality::SetLevel(*level);
-    BuildTrialScene(scenes::NewRoot("Trial"), figures);
+    BuildTrialScene(scenes::NewRoot("Trial"), figures, RunOf(lightens));
 
     DrawStats stats;
     const auto frame = [&] {
@@ -124,6 +138,10 @@ void DrawFrame(benchmark::State& state) {
     MeasureFrames(state, static_cast<int>(state.range()), {});
 }
 
+void DrawFullFigures(benchmark::State& state) {
+    MeasureFrames(state, static_cast<int>(state.range()), {}, false);
+}
+
 void DrawQuality(benchmark::State& state) {
     MeasureFrames(state, kUsualCrowd, static_cast<int>(state.range()));
 }
@@ -134,6 +152,7 @@ void InMilliseconds(benchmark::internal::Benchmark* run) {
 }
 
 BENCHMARK(DrawFrame)->Arg(1)->Arg(kUsualCrowd)->Arg(1200)->Apply(InMilliseconds);
+BENCHMARK(DrawFullFigures)->Arg(kUsualCrowd)->Arg(1200)->Apply(InMilliseconds);
 BENCHMARK(DrawQuality)->Arg(0)->Arg(1)->Arg(4)->Arg(5)->Apply(InMilliseconds);
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "engine/scene/prefab.h"
 #include "engine/storage/prefs.h"
 #include "playtest/driver.h"
 #include "runner/crowd/hero_group.h"
@@ -35,17 +36,28 @@ double Milliseconds(Clock::duration span) {
 }
 
 /// The running crowd's frames; stepMs is what one physics step took on average, with everything else of the frame.
+/// The gates on the way add units, so the newest go back to the pool between measures, untimed, and without the
+/// regrouping that a loss in play brings; `units` is the mean that was stepped.
 void RealCrowdStep(benchmark::State& state) {
     const int units = static_cast<int>(state.range());
     Driver game;
     prefs::SetInt("currentLevel", kLevel);
     StartRun(game, units);
+    HeroGroup& crowd = *PlayerManager::Instance()->heroGroup;
     // Six frames of 1/60 s hold five steps of 0.02 s.
     constexpr int kFrames = 6, kSteps = 5;
-    const auto start = Clock::now();
-    for (auto _ : state) game.Frames(kFrames);
-    state.counters["stepMs"] = Milliseconds(Clock::now() - start) / (kSteps * static_cast<double>(state.iterations()));
-    state.counters["units"] = static_cast<double>(PlayerManager::Instance()->heroGroup->node().ChildCount());
+    Clock::duration spent{};
+    double stepped = 0;
+    for (auto _ : state) {
+        while (crowd.Count() > units) pool::Recycle(crowd.node().Child(crowd.Count() - 1));
+        stepped += crowd.Count();
+        const auto start = Clock::now();
+        game.Frames(kFrames);
+        spent += Clock::now() - start;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["stepMs"] = Milliseconds(spent) / (kSteps * iterations);
+    state.counters["units"] = stepped / iterations;
 }
 
 /// The slowest frame after a gate adds 500 units to a running crowd of 100, against what the frames took before.

@@ -74,7 +74,10 @@ int main(int argc, char** argv) {
     commandLine.add_option("--level", speed.level, "Of the speed measure: the level played")
         ->check(levels)
         ->needs(measure);
-    commandLine.add_option("--units", speed.crowd, "Of the speed measure: the crowd it starts with")
+    commandLine
+        .add_option("--units", speed.crowds,
+                    "Of the speed measure: the crowd it starts with; a list such as 100,300 plays the level with each")
+        ->delimiter(',')
         ->check(CLI::Range(1, 5000))
         ->needs(measure);
     commandLine.add_option("--last-jump", speed.lastJump, "Of the speed measure: levels 1 to this are rebuilt")

@@ -5,9 +5,14 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <memory>
+#include <numeric>
 #include <ostream>
 #include <thread>
 
+#include <time.h>
+
+#include "engine/core/frame_costs.h"
 #include "engine/scene/scenes.h"
 #include "framework/loading/scene_index.h"
 #include "framework/saves/variable_system.h"
@@ -33,6 +38,12 @@ constexpr double kRebuildLimit = 50;
 constexpr double kResidentLimit = 350;
 constexpr double kGrowthLimit = 10;  ///< Between the first and the last level rebuilt: what the allocator may keep.
 
+constexpr double kHitchMs = 33;           ///< A frame slower than this is felt: two at 60 a second.
+constexpr double kSpikeOverMedian = 2.5;  ///< A level's frame this many times its median is a hitch of its own.
+/// A slow frame whose process did no more than this many times the work of a median frame, counted in CPU time on all
+/// its threads, spent the rest of its time waiting for a CPU: the machine's load made it slow.
+constexpr double kLoadsWork = 1.5;
+
 constexpr size_t kSlowestShown = 5;
 constexpr int kResidentEvery = 20;  ///< Levels between the notes of memory.
 constexpr double kLongestBoot = 20;
@@ -50,9 +61,18 @@ std::string LoadAverage() {
     return oneMinute;
 }
 
+/// Of all the process's threads, the software rasteriser's with the main one.
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct TimedFrame {
     double ms = 0;
     std::string where;
+    double cpuMs = 0;
+    frame_costs::Costs costs;
 };
 
 class FrameTimes {
@@ -69,6 +89,18 @@ public:
         return *at;
     }
     const TimedFrame& Worst() const { return *std::ranges::max_element(frames, {}, &TimedFrame::ms); }
+    double MedianCpu() const {
+        std::vector<double> cpu;
+        for (const auto& frame : frames) cpu.push_back(frame.cpuMs);
+        std::ranges::nth_element(cpu, cpu.begin() + static_cast<ptrdiff_t>(cpu.size() / 2));
+        return cpu[cpu.size() / 2];
+    }
+    /// Those over `ms`.
+    std::vector<TimedFrame> Over(double ms) const {
+        std::vector<TimedFrame> over;
+        std::ranges::copy_if(frames, std::back_inserter(over), [&](const TimedFrame& frame) { return frame.ms > ms; });
+        return over;
+    }
     /// The slowest `count`, slowest first.
     std::vector<TimedFrame> Slowest(size_t count) const {
         std::vector<TimedFrame> sorted = frames;
@@ -76,11 +108,33 @@ public:
         sorted.resize(std::min(count, sorted.size()));
         return sorted;
     }
-
+    /// Whether the work counted in it explains at least half of what it took beyond the median.
+    bool SlowedByOwnWork(const TimedFrame& frame) const {
+        const double counted = std::accumulate(frame.costs.ms.begin(), frame.costs.ms.end(), 0.0);
+        return counted > 0 && counted >= (frame.ms - Percentile(0.5)) / 2;
+    }
+    /// Whether it did the work of a usual frame, and was slow only for want of a CPU.
+    bool SlowedByLoad(const TimedFrame& frame) const {
+        return !SlowedByOwnWork(frame) && frame.cpuMs <= MedianCpu() * kLoadsWork;
+    }
+    /// What a slow frame spent its time on: the project's own work that was counted, or the machine's load.
+    std::string Cause(const TimedFrame& frame) const {
+        const std::string work = frame.costs.Described();
+        const std::string cpu =
+            fmt::format("{:.1f} ms of CPU against {:.1f} in a median frame", frame.cpuMs, MedianCpu());
+        if (SlowedByOwnWork(frame)) return fmt::format("{}; {}", work, cpu);
+        if (SlowedByLoad(frame)) {
+            return fmt::format("the machine's load: {}, so it waited for one{}", cpu,
+                               work.empty() ? "" : fmt::format("; also {}", work));
+        }
+        return fmt::format("more work than is counted{}: {}", work.empty() ? "" : fmt::format(" ({})", work), cpu);
+    }
     std::string Summary() const {
         if (frames.empty()) return "no frames";
-        return fmt::format("{} frames, median {:.1f} ms, 90% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} ms", frames.size(),
-                           Percentile(0.5), Percentile(0.9), Percentile(0.99), Worst().ms);
+        const double hitches = static_cast<double>(Over(kHitchMs).size()) / static_cast<double>(frames.size());
+        return fmt::format(
+            "{} frames, median {:.1f} ms, 90% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} ms, {:.1f}% over {} ms",
+            frames.size(), Percentile(0.5), Percentile(0.9), Percentile(0.99), Worst().ms, hitches * 100, kHitchMs);
     }
 
 private:
@@ -113,10 +167,21 @@ std::string Where(const Driver& game) {
                        crowd ? crowd->count : 0);
 }
 
-TimedFrame Timed(Driver& game) {
+/// `work` timed, with the CPU it took and what the engine counted in it.
+template <class Work>
+TimedFrame Timed(const Work& work) {
+    frame_costs::Take();
+    const double cpuBefore = CpuMilliseconds();
     const auto start = Clock::now();
-    game.Frames();
-    return {Milliseconds(Clock::now() - start), Where(game)};
+    work();
+    const double ms = Milliseconds(Clock::now() - start);
+    return {ms, {}, CpuMilliseconds() - cpuBefore, frame_costs::Take()};
+}
+
+TimedFrame Timed(Driver& game) {
+    TimedFrame frame = Timed([&] { game.Frames(); });
+    frame.where = Where(game);
+    return frame;
 }
 
 /// Boots as the window does, a frame each 1/60 s at most, and notes when the loading screen and home were first shown.
@@ -142,13 +207,15 @@ void MeasureLaunch(Driver& game, Report& report) {
         boot.Add(pacedFrame());
     }
     report.Line("home ready", sinceLaunch(), kHomeLimit, "s", "after launch, Play can be tapped");
-    report.Note("frames until then", fmt::format("{}; the worst {}", boot.Summary(), boot.Worst().where));
+    report.Note("frames until then",
+                fmt::format("{}; the worst {}, {}", boot.Summary(), boot.Worst().where, boot.Cause(boot.Worst())));
 }
 
 void MeasureHome(Driver& game, const SpeedOptions& speed, Report& report) {
     FrameTimes home;
     for (double until = game.Played() + speed.homeSeconds; game.Played() < until;) home.Add(Timed(game));
     report.Line("home frame, median", home.Percentile(0.5), kHomeFrameLimit, "ms", home.Summary());
+    report.Note("  the worst", fmt::format("{:.1f} ms, {}", home.Worst().ms, home.Cause(home.Worst())));
 }
 
 void MeasureRebuilds(Driver& game, const SpeedOptions& speed, Report& report) {
@@ -157,31 +224,33 @@ void MeasureRebuilds(Driver& game, const SpeedOptions& speed, Report& report) {
     std::string resident;
     for (int level = 1; level <= speed.lastJump; ++level) {
         VariableSystem::currentLevel.Set(level);
-        const auto start = Clock::now();
-        GameManager::Instance()->ChangeState(GameState::Starting);
-        game.Frames();  // Its starts run, and it is drawn.
-        rebuilds.Add({Milliseconds(Clock::now() - start), fmt::format("level {}", level)});
+        TimedFrame rebuild = Timed([&] {
+            GameManager::Instance()->ChangeState(GameState::Starting);
+            game.Frames();  // Its starts run, and it is drawn.
+        });
+        rebuild.where = fmt::format("level {}", level);
+        rebuilds.Add(std::move(rebuild));
         game.Frames(speed.framesPerJump - 1);
         if (level == speed.memoryFrom) firstResident = device::ResidentMegabytes();
         if (level % kResidentEvery == 0) resident += fmt::format(" {}:{:.0f}", level, device::ResidentMegabytes());
     }
     const double lastResident = device::ResidentMegabytes();
     report.Line("level rebuilt, worst", rebuilds.Worst().ms, kRebuildLimit, "ms",
-                fmt::format("levels 1 to {}, with its first frame; {}, the worst {}", speed.lastJump,
-                            rebuilds.Summary(), rebuilds.Worst().where));
+                fmt::format("levels 1 to {}, with its first frame; {}, the worst {}: {}", speed.lastJump,
+                            rebuilds.Summary(), rebuilds.Worst().where, rebuilds.Worst().costs.Described()));
     report.Line("memory growth", lastResident - firstResident, kGrowthLimit, "MB",
                 fmt::format("resident {:.0f} MB at level {}, {:.0f} MB at level {}", firstResident, speed.memoryFrom,
                             lastResident, speed.lastJump));
     report.Note("  resident, MB", resident);
 }
 
-void MeasureLevel(Driver& game, const SpeedOptions& speed, Report& report) {
+void MeasureLevel(Driver& game, const SpeedOptions& speed, int units, Report& report) {
     VariableSystem::currentLevel.Set(speed.level);
     GameManager::Instance()->ChangeState(GameState::Starting);
     game.Wait(1.2);
     HeroGroup& crowd = *PlayerManager::Instance()->heroGroup;
-    crowd.PlusCharacter(speed.crowd - crowd.node().ChildCount());
-    game.Wait(kSpawnBatchSeconds * (speed.crowd / crowd.spawnEachTime + 2));
+    crowd.PlusCharacter(units - crowd.node().ChildCount());
+    game.Wait(kSpawnBatchSeconds * (units / crowd.spawnEachTime + 2));
     game.SetBot(true);
     game.ClickWhenReady("Play");
 
@@ -197,13 +266,21 @@ void MeasureLevel(Driver& game, const SpeedOptions& speed, Report& report) {
     for (double until = game.Played() + kResultSeconds; game.Played() < until;) level.Add(Timed(game));
     game.SetBot(false);
 
+    const std::string played = fmt::format("level {}, {} units at the start", speed.level, units);
     report.Line("run frame, median", run.Percentile(0.5), kRunFrameLimit, "ms",
-                fmt::format("level {}, {} units at the start; {}", speed.level, speed.crowd, run.Summary()));
+                fmt::format("{}; {}", played, run.Summary()));
+    report.Line("run frame, 99%", run.Percentile(0.99), kRunFrameLimit, "ms", played);
     report.Line("level frame, worst", level.Worst().ms, kLevelFrameLimit, "ms",
-                fmt::format("{}; from Play to {} s after {}, {}", level.Worst().where, kResultSeconds, result,
-                            level.Summary()));
+                fmt::format("{}; {}; from Play to {} s after {}, {}", played, level.Worst().where, kResultSeconds,
+                            result, level.Summary()));
+    const double spike = level.Percentile(0.5) * kSpikeOverMedian;
+    const std::vector<TimedFrame> spikes = level.Over(spike);
+    const auto byLoad =
+        std::ranges::count_if(spikes, [&](const TimedFrame& frame) { return level.SlowedByLoad(frame); });
+    report.Line("level frames over 2.5x", static_cast<double>(std::ssize(spikes) - byLoad), 0, "",
+                fmt::format("over {:.1f} ms, not counting the {} that the machine's load made slow", spike, byLoad));
     for (const TimedFrame& slow : level.Slowest(kSlowestShown)) {
-        report.Note("  a slow one", fmt::format("{:.1f} ms {}", slow.ms, slow.where));
+        report.Note("  a slow one", fmt::format("{:.1f} ms {}: {}", slow.ms, slow.where, level.Cause(slow)));
     }
 }
 
@@ -211,12 +288,24 @@ void MeasureLevel(Driver& game, const SpeedOptions& speed, Report& report) {
 
 bool MeasureSpeed(const SpeedOptions& speed, const DriverOptions& options, std::ostream& out) {
     Report report(out);
-    Driver game(options);
-    game.DrawEveryFrame(true);
-    MeasureLaunch(game, report);
-    MeasureHome(game, speed, report);
-    MeasureRebuilds(game, speed, report);
-    MeasureLevel(game, speed, report);
+    auto game = std::make_unique<Driver>(options);
+    game->DrawEveryFrame(true);
+    MeasureLaunch(*game, report);
+    MeasureHome(*game, speed, report);
+    MeasureRebuilds(*game, speed, report);
+    // Each crowd plays the level in a game of its own, booted afresh from home, so that each meets the same road.
+    for (const int units : speed.crowds) {
+        game.reset();
+        game = std::make_unique<Driver>(options);
+        game->DrawEveryFrame(true);
+        game->Boot();
+        game->UntilScene(kMainScene, kLongestBoot);
+        for (const double until = game->Played() + kLongestBoot; !Driver::CanTap("Play");) {
+            if (game->Played() > until) throw DriverError("home was never ready");
+            game->Frames();
+        }
+        MeasureLevel(*game, speed, units, report);
+    }
     report.Line("memory, most resident", device::PeakResidentMegabytes(), kResidentLimit, "MB");
     return report.allMet;
 }

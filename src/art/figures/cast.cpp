@@ -5,23 +5,29 @@
 namespace throng::cast {
 namespace {
 
-FlipBooks Bake(const Figure& figure, const Motion& run, const Motion& attack) {
-    return {BakeFlipBook(figure, motion::Idle), BakeFlipBook(figure, run), BakeFlipBook(figure, motion::Die, false),
-            BakeFlipBook(figure, attack)};
+/// `make` gives the figure at a detail.
+template <class Make>
+FlipBooks Bake(const Make& make, const Motion& run, const Motion& attack) {
+    const Figure figure = make(Detail::Crowd), lighter = make(Detail::Distant);
+    return {BakeFlipBook(figure, lighter, motion::Idle), BakeFlipBook(figure, lighter, run),
+            BakeFlipBook(figure, lighter, motion::Die, false), BakeFlipBook(figure, lighter, attack)};
 }
 
 }  // namespace
 
 const FlipBooks& SkinFlipBooks(int number) {
     static std::map<int, FlipBooks> baked;
-    if (!baked.contains(number)) baked[number] = Bake(Skin(number, Detail::Crowd), motion::Run, motion::Strike);
+    if (!baked.contains(number)) {
+        baked[number] = Bake([&](Detail detail) { return Skin(number, detail); }, motion::Run, motion::Strike);
+    }
     return baked.at(number);
 }
 
 const FlipBooks& ExtraFlipBooks(Role role) {
     static std::map<Role, FlipBooks> baked;
     if (!baked.contains(role)) {
-        baked[role] = Bake(Extra(role, Detail::Crowd), role == Role::Villager ? motion::Walk : motion::Run,
+        baked[role] = Bake([&](Detail detail) { return Extra(role, detail); },
+                           role == Role::Villager ? motion::Walk : motion::Run,
                            role == Role::Archer ? motion::Shoot : motion::Strike);
     }
     return baked.at(role);

@@ -13,21 +13,26 @@ Shape Torso(Detail detail, const Physique& physique) {
     const std::vector<Vec2> coarse{{0, -0.16f}, {0.98f, 0.08f}, {1.05f, 0.74f}, {0, 1.12f}};
     const std::vector<Vec2> fine{{0, -0.14f},    {0.4f, -0.115f}, {0.72f, -0.03f}, {0.93f, 0.12f}, {1, 0.32f},
                                  {0.99f, 0.55f}, {0.93f, 0.76f},  {0.76f, 0.93f},  {0.45f, 1.03f}, {0, 1.07f}};
-    std::vector<Vec2> profile = detail == Detail::Crowd ? coarse : fine;
+    std::vector<Vec2> profile = detail == Detail::Close ? fine : coarse;
     for (Vec2& point : profile) {
         point = {point.x * kTorsoRadius * physique.girth * Lerp(1.0f, physique.shoulders, Clamp01(point.y * 1.3f)),
                  point.y * kTorsoHeight};
     }
-    return mesh::Shell(profile, detail == Detail::Crowd ? 7 : 24).Scaled({1, 1, 0.86f}).Smoothed();
+    const int sides = detail == Detail::Close ? 24 : detail == Detail::Crowd ? 7 : 5;
+    return mesh::Shell(profile, sides).Scaled({1, 1, 0.86f}).Smoothed();
 }
 
-/// Hangs from the origin.
-Shape Limb(Detail detail, float radius, float length) {
+/// Hangs from the origin. Far off, a leg keeps its shape on three sides and an arm, thinner and mostly in the body's
+/// outline, is a spindle.
+Shape Limb(Detail detail, float radius, float length, bool isArm) {
     if (detail == Detail::Close) return mesh::Capsule(radius, length + radius, 10, 3).Standing(-length);
     const float corner = radius * 1.1f;
+    if (detail == Detail::Distant && isArm) {
+        return mesh::Shell({{0, -length}, {corner, radius * 0.6f - length}, {0, radius * 0.7f}}, 3).Smoothed();
+    }
     return mesh::Shell(
                {{0, -length}, {corner, radius * 0.6f - length}, {corner * 0.85f, -radius * 0.3f}, {0, radius * 0.7f}},
-               4)
+               detail == Detail::Distant ? 3 : 4)
         .Smoothed();
 }
 
@@ -63,11 +68,14 @@ Figure BareFigure(Detail detail, const Physique& physique) {
     figure.hand = {0, armRadius - kArmLength, 0};
     figure.headCenter = {0, figure.headRadius * 8 / 9, 0};
 
-    const Shape skull = (close ? mesh::Sphere(1, 28, 18) : mesh::Sphere(1.02f, 8, 5)).Painted(physique.headPaint);
+    const Shape skull = (close                     ? mesh::Sphere(1, 28, 18)
+                         : detail == Detail::Crowd ? mesh::Sphere(1.02f, 8, 5)
+                                                   : mesh::Sphere(1.02f, 8, 4))
+                            .Painted(physique.headPaint);
     figure.head = (close ? skull + Face() : skull).Scaled(figure.headRadius).Moved(figure.headCenter);
     figure.torso = Torso(detail, physique).Painted(physique.torsoPaint);
 
-    Shape arm = Limb(detail, armRadius, kArmLength), leg = Limb(detail, legRadius, legLength);
+    Shape arm = Limb(detail, armRadius, kArmLength, true), leg = Limb(detail, legRadius, legLength, false);
     if (close) {
         arm += mesh::Sphere(armRadius * 1.2f, 10, 6).Moved(figure.hand);
         leg += mesh::Sphere(legRadius, 10, 6)
@@ -96,6 +104,15 @@ MeshList BakeFlipBook(const Figure& figure, const Motion& motion, bool loops, in
     const float steps = std::max(loops ? frames : frames - 1, 1);
     MeshList book;
     for (int frame = 0; frame < frames; ++frame) book.push_back(Posed(figure, motion(frame / steps)).Build());
+    return book;
+}
+
+MeshList BakeFlipBook(const Figure& figure, const Figure& lighter, const Motion& motion, bool loops, int frames) {
+    MeshList book = BakeFlipBook(lighter, motion, loops, frames);
+    const float steps = std::max(loops ? frames : frames - 1, 1);
+    for (int frame = 0; frame < frames; ++frame) {
+        book[frame] = Posed(figure, motion(frame / steps)).Build(std::move(book[frame]));
+    }
     return book;
 }
 

@@ -25,8 +25,9 @@ struct Figure {
 };
 
 enum class Detail {
-    Crowd,  ///< About 150 triangles.
-    Close,  ///< Round and with a face: portraits, heroes, bosses.
+    Distant,  ///< About 90 triangles, the same silhouette: far units and large crowds.
+    Crowd,    ///< About 150 triangles.
+    Close,    ///< Round and with a face: portraits, heroes, bosses.
 };
 
 /// Proportions, as factors of the ordinary figure's, and what it is painted with.
@@ -67,6 +68,9 @@ Shape Posed(const Figure& figure, const Pose& pose);
 
 inline constexpr int kFlipBookFrames = 12;
 MeshList BakeFlipBook(const Figure& figure, const Motion& motion, bool loops = true, int frames = kFlipBookFrames);
+/// Each frame with the same frame of `lighter` as its lighter form.
+MeshList BakeFlipBook(const Figure& figure, const Figure& lighter, const Motion& motion, bool loops = true,
+                      int frames = kFlipBookFrames);
 
 /// A figure as a tree of nodes, one for each joint.
 struct Rig {

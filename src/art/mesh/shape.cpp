@@ -241,8 +241,8 @@ Bounds Shape::Extent() const {
     return bounds;
 }
 
-MeshRef Shape::Build() const {
-    return std::make_shared<const Mesh>(Mesh{vertices, indices, Extent()});
+MeshRef Shape::Build(MeshRef lighter) const {
+    return std::make_shared<const Mesh>(Mesh{vertices, indices, Extent(), std::move(lighter)});
 }
 
 namespace mesh {

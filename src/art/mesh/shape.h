@@ -62,7 +62,8 @@ public:
 
     Bounds Extent() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
-    MeshRef Build() const;
+    /// `lighter` is drawn in its place far off and in a crowd (Mesh::lighter).
+    MeshRef Build(MeshRef lighter = {}) const;
 };
 
 namespace mesh {

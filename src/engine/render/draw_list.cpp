@@ -43,12 +43,20 @@ void DrawList::Gather(const Viewpoint& view, const quality::Profile& profile) {
     groups.clear();
     items.clear();
     unsorted.clear();
+    lightenable.clear();
+    lightenableInView = 0;
 
     Stage& stage = PerRun<Stage>();
     stage.meshes.ForEach([&](const MeshRenderer& renderer) {
         if (view.Sees(renderer)) AddMesh(view, renderer);
         if (profile.shadows && renderer.shadowRadius > 0) AddShadow(view, renderer);
     });
+    const bool crowded = lightenableInView >= kCrowdedAt;
+    for (const auto& [renderer, depth] : lightenable) {
+        const Material& material = renderer->material ? *renderer->material : plain;
+        Add(crowded ? renderer->mesh->lighter : renderer->mesh, material, SurfaceOf(material),
+            renderer->node().WorldMatrix(), renderer->tint, depth);
+    }
     stage.particleSystems.ForEach([&](const ParticleSystem& system) {
         if (view.SeesLayerOf(system.node())) AddParticles(view, system, profile.particleShare);
     });
@@ -58,7 +66,14 @@ void DrawList::Gather(const Viewpoint& view, const quality::Profile& profile) {
 void DrawList::AddMesh(const Viewpoint& view, const MeshRenderer& renderer) {
     const Material& material = renderer.material ? *renderer.material : plain;
     const float depth = view.DepthOf(renderer.node().ToWorld(renderer.mesh->bounds.Center()));
-    Add(renderer.mesh, material, SurfaceOf(material), renderer.node().WorldMatrix(), renderer.tint, depth);
+    const MeshRef& lighter = renderer.mesh->lighter;
+    lightenableInView += lighter != nullptr;
+    if (lighter && depth < kLighterBeyond) {
+        lightenable.push_back({&renderer, depth});
+        return;
+    }
+    Add(lighter ? lighter : renderer.mesh, material, SurfaceOf(material), renderer.node().WorldMatrix(), renderer.tint,
+        depth);
 }
 
 void DrawList::AddShadow(const Viewpoint& view, const MeshRenderer& renderer) {

@@ -34,6 +34,12 @@ struct Batch {
 
 class DrawList {
 public:
+    /// A mesh that has a lighter form is drawn in it this far from the eye, in units of depth.
+    static constexpr float kLighterBeyond = 24;
+    /// From so many meshes with a lighter form in view, all of them are drawn in it: each is small on screen then,
+    /// and together they are most of the frame's triangles.
+    static constexpr int kCrowdedAt = 180;
+
     DrawList();
 
     /// Replaces the contents.
@@ -68,6 +74,14 @@ private:
     const MeshRef quad;  ///< One unit across, facing -z.
     const Material plain{};
     const Material unlit{.shading = Shading::Unlit};
+
+    /// Nearer than kLighterBeyond, waiting to know whether the view is crowded.
+    struct Lightenable {
+        const MeshRenderer* renderer;
+        float depth;
+    };
+    std::vector<Lightenable> lightenable;
+    int lightenableInView = 0;
 
     std::map<GroupKey, int> groupIndices;
     std::vector<Group> groups;

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/assets.h"
+#include "engine/core/frame_costs.h"
 
 namespace throng::gl {
 namespace {
@@ -44,6 +47,35 @@ void AttachShader(GLuint program, GLenum stage, std::string_view file, std::stri
     throw std::runtime_error(fmt::format("the shader {} does not compile: {}", file, message.data()));
 }
 
+/// The next smaller level: each texel the mean of the two by two above it, and of the third row or column where an odd
+/// side leaves one over, so that nothing on an edge is lost.
+void HalveInto(std::vector<uint8_t>& smaller, const std::vector<uint8_t>& level, int width, int height) {
+    const int newWidth = std::max(width / 2, 1), newHeight = std::max(height / 2, 1);
+    smaller.assign(static_cast<size_t>(newWidth) * newHeight * 4, 0);
+    // The source columns (or rows) that texel `i` of `count` covers, of `side`.
+    const auto span = [](int i, int count, int side) {
+        const int first = side == 1 ? 0 : i * 2;
+        const int last = side == 1 ? 0 : (i == count - 1 ? side - 1 : first + 1);
+        return std::pair(first, last);
+    };
+    for (int y = 0; y < newHeight; ++y) {
+        const auto [top, bottom] = span(y, newHeight, height);
+        for (int x = 0; x < newWidth; ++x) {
+            const auto [left, right] = span(x, newWidth, width);
+            std::array<int, 4> sum{};
+            for (int row = top; row <= bottom; ++row) {
+                for (int column = left; column <= right; ++column) {
+                    const uint8_t* texel = &level[(static_cast<size_t>(row) * width + column) * 4];
+                    for (int c = 0; c < 4; ++c) sum[c] += texel[c];
+                }
+            }
+            const int count = (bottom - top + 1) * (right - left + 1);
+            uint8_t* out = &smaller[(static_cast<size_t>(y) * newWidth + x) * 4];
+            for (int c = 0; c < 4; ++c) out[c] = static_cast<uint8_t>((sum[c] + count / 2) / count);
+        }
+    }
+}
+
 }  // namespace
 
 void Attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset, bool perInstance) {
@@ -57,6 +89,10 @@ void Attribute(GLuint location, int components, GLenum type, size_t stride, size
 Texture::Texture(int width, int height, const void* rgba, GLenum filter) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    SetSampling(filter);
+}
+
+void Texture::SetSampling(GLenum filter) const {
     for (GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, name, filter);
     for (GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
 }
@@ -71,10 +107,25 @@ void Texture::Update(int x, int y, int width, int height, const void* rgba) cons
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-void Texture::GenerateMipmaps() const {
-    Bind();
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+Texture Texture::Levelled(int width, int height, const uint8_t* rgba) {
+    // All the levels in one piece of storage from the start: given one by one, the driver would keep each apart until
+    // the texture is first drawn, with room to spare round each.
+    int levels = 1;
+    while ((std::max(width, height) >> levels) > 0) ++levels;
+    Texture texture;
+    texture.Bind();
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    texture.SetSampling(GL_LINEAR);
+    std::vector<uint8_t> level(rgba, rgba + static_cast<ptrdiff_t>(width) * height * 4), smaller;
+    for (int depth = 1; depth < levels; ++depth) {
+        HalveInto(smaller, level, width, height);
+        width = std::max(width / 2, 1);
+        height = std::max(height / 2, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, depth, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
+        level.swap(smaller);
+    }
+    return texture;
 }
 
 Renderbuffer::Renderbuffer(GLenum format, int width, int height, int samples) {
@@ -94,6 +145,7 @@ void Framebuffer::Attach(GLenum attachment, const Renderbuffer& storage) const {
 
 Program::Program(std::string_view vertexFile, std::string_view fragmentFile, std::string_view defines)
     : Program(glCreateProgram()) {
+    const frame_costs::Span built(frame_costs::Kind::Shader);
     AttachShader(id, GL_VERTEX_SHADER, vertexFile, defines);
     AttachShader(id, GL_FRAGMENT_SHADER, fragmentFile, defines);
     glLinkProgram(id);

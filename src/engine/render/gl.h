@@ -57,8 +57,15 @@ public:
     void Bind(int unit = 0) const;
     /// Binds it and replaces a rectangle with tightly packed pixels.
     void Update(int x, int y, int width, int height, const void* rgba) const;
-    /// Binds it and builds the smaller copies that keep it smooth when drawn small.
-    void GenerateMipmaps() const;
+    /// With the smaller copies that keep it smooth when drawn small, each averaged from the one above on the CPU:
+    /// the software driver builds them by drawing, which wakes all its threads for each copy, milliseconds even for a
+    /// small picture, in whichever frame first asks. `rgba` is premultiplied. It is left bound.
+    static Texture Levelled(int width, int height, const uint8_t* rgba);
+
+private:
+    Texture() = default;
+    /// Of the bound texture.
+    void SetSampling(GLenum filter) const;
 };
 
 class Renderbuffer : public Name<glGenRenderbuffers, glDeleteRenderbuffers> {

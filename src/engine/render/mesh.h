@@ -35,14 +35,19 @@ struct Vertex {
     std::array<uint8_t, 4> paint;  ///< Red, green, blue and Paint::source.
 };
 
+struct Mesh;
+using MeshRef = std::shared_ptr<const Mesh>;
+
 /// Seen from outside, a triangle's corners a, b, c are such that cross(b - a, c - a) points at the viewer.
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     Bounds bounds;
+    /// The same silhouette in fewer triangles, drawn in its place far from the eye, and everywhere while a crowd of
+    /// such meshes is in view (DrawList's kLighterBeyond and kCrowdedAt).
+    MeshRef lighter;
 };
 
-using MeshRef = std::shared_ptr<const Mesh>;
 using MeshList = std::vector<MeshRef>;
 
 enum class Shading {

@@ -1,5 +1,7 @@
 #include "engine/render/mesh_cache.h"
 
+#include "engine/core/frame_costs.h"
+
 namespace throng {
 namespace {
 
@@ -45,6 +47,7 @@ bool IsRound(const std::vector<GpuVertex>& vertices, const std::vector<uint32_t>
 }  // namespace
 
 GpuMesh::GpuMesh(const MeshRef& mesh) : source(mesh) {
+    const frame_costs::Span copied(frame_costs::Kind::Mesh);
     const std::vector<GpuVertex> corners = WithRoundness(*mesh);
     isRound = IsRound(corners, mesh->indices);
     layout.Bind();

@@ -37,12 +37,21 @@ void SetView(const gl::Program& program, const Viewpoint& view) {
     program.Set("time", static_cast<float>(std::fmod(clock::Now(), kRipplePeriod)));
 }
 
+/// A darker shade of a paint also deepens its hue, a yellow figure's legs golden rather than olive: at full darkness
+/// its colour is multiplied by the hue squared, brightened, as far as the paint is saturated. In rgb and alpha.
+Vec4 DeepeningOf(Vec3 paint) {
+    const Vec3 hue = paint / std::max(std::max({paint.x, paint.y, paint.z}), 0.01f);
+    return {hue * hue * 1.35f, 1 - std::min({hue.x, hue.y, hue.z})};
+}
+
 void SetMaterial(const gl::Program& program, const Material& material, const Environment& environment) {
-    std::array<Vec4, Paint::kFirstPaletteSlot + kPaletteSize> paints;
+    std::array<Vec4, Paint::kFirstPaletteSlot + kPaletteSize> paints, deepenings;
     paints[Paint::kOwn] = Vec4(1);
     paints[Paint::kTint] = Vec4(Rgb(material.color), 1);
     for (int i = 0; i < kPaletteSize; ++i) paints[Paint::kFirstPaletteSlot + i] = Vec4(Rgb(material.palette[i]), 1);
+    for (size_t i = 0; i < paints.size(); ++i) deepenings[i] = DeepeningOf(Vec3(paints[i]));
     program.Set("paints", paints);
+    program.Set("deepenings", deepenings);
     program.Set("opacity", material.color.a);
     program.Set("coverage", material.additive ? 0.0f : 1.0f);
     program.Set("gloss", material.gloss);

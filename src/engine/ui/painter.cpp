@@ -1,5 +1,6 @@
 #include "engine/ui/painter.h"
 
+#include "engine/core/frame_costs.h"
 #include "engine/input/input.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/text_layout.h"
@@ -155,6 +156,7 @@ Raster& Painter::Fetch(const std::string& key, Vec2 size, float stretch, Zoom zo
     const float density = std::min(
         {stretch * scale, kLongestSide / std::max(size.x, size.y), std::sqrt(kMostPixels / (size.x * size.y))});
     if (Raster* known = cache.Find(key, density, match, fetching)) return *known;
+    const frame_costs::Span made(frame_costs::Kind::Picture);
     return cache.Add(key, density, rasterise(density), fetching);
 }
 

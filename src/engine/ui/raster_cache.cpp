@@ -12,7 +12,7 @@ constexpr size_t kOverhead = 16 << 10;  ///< Counted for each texture, which als
 
 size_t BytesOf(const Raster& raster) {
     const size_t level = size_t(raster.pixels.x * raster.pixels.y) * 4;
-    return (raster.hasMipmaps ? level * 4 / 3 : level) + kOverhead;
+    return level * 4 / 3 + kOverhead;  // With its smaller copies.
 }
 
 bool Accepts(RasterCache::Match match, float ratio) {
@@ -45,9 +45,11 @@ Raster* RasterCache::Find(const std::string& key, float density, Match match, Us
 }
 
 Raster& RasterCache::Add(const std::string& key, float density, const Bitmap& bitmap, Use use) {
-    Raster& raster = rasters[key].emplace_back(Raster{gl::Texture(bitmap.width, bitmap.height, bitmap.pixels.data()),
-                                                      Vec2(bitmap.width, bitmap.height), density, IsOpaque(bitmap),
-                                                      frame, false, use == Use::Prepare});
+    // Any picture may be drawn small, a popup growing in or a text far off in the world, so each has its smaller
+    // copies from the start.
+    Raster& raster = rasters[key].emplace_back(
+        Raster{gl::Texture::Levelled(bitmap.width, bitmap.height, bitmap.pixels.data()),
+               Vec2(bitmap.width, bitmap.height), density, IsOpaque(bitmap), frame, use == Use::Prepare});
     (raster.prepared ? preparedBytes : shownBytes) += BytesOf(raster);
     return raster;
 }
@@ -67,7 +69,7 @@ bool RasterCache::HasRoomToSpare() {
 
 void RasterCache::EndFrame() {
     const int64_t ended = frame++;
-    Count();  // Mipmaps are made as they are first wanted.
+    Count();
     if (const size_t budget = ForThisScreen(kShownBudget); shownBytes > budget) {
         DropOldest([&](const Raster& raster) { return !raster.prepared && raster.lastUsed < ended; }, shownBytes,
                    budget * 7 / 8);

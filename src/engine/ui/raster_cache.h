@@ -16,12 +16,11 @@
 namespace throng::ui {
 
 struct Raster {
-    gl::Texture texture;
+    gl::Texture texture;  ///< With its smaller copies.
     Vec2 pixels;
     float density;  ///< Pixels to a unit of the sprite, or to an em.
     bool opaque;
     int64_t lastUsed = 0;
-    bool hasMipmaps = false;
     bool prepared = false;  ///< Made ahead of need, and not shown since.
 };
 

@@ -28,9 +28,6 @@ TriangleBatch::TriangleBatch()
 }
 
 void TriangleBatch::Use(const State& state) {
-    if (state.raster && state.minified && !std::exchange(state.raster->hasMipmaps, true)) {
-        state.raster->texture.GenerateMipmaps();
-    }
     if (runs.empty() || runs.back().state != state) runs.push_back({state});
 }
 
@@ -69,26 +66,20 @@ void TriangleBatch::Flush(const Mat4& viewProjection, DrawStats& stats) {
 bool TriangleBatch::WarmUp(Target target) {
     auto& states = warmUpStates[static_cast<int>(target)];
     if (warmUpTextures.empty()) {
-        for (const bool mipmapped : {false, true}) {
-            for (const glm::ivec2& size : {glm::ivec2(3, 3), glm::ivec2(3, 4), glm::ivec2(4, 3), glm::ivec2(4, 4)}) {
-                const std::vector<uint8_t> clear(static_cast<size_t>(size.x * size.y) * 4, 0);
-                Raster& raster = warmUpTextures.emplace_back(
-                    Raster{gl::Texture(size.x, size.y, clear.data()), Vec2(size), 1, false, 0, mipmapped});
-                if (mipmapped) raster.texture.GenerateMipmaps();
-            }
+        for (const glm::ivec2& size : {glm::ivec2(3, 3), glm::ivec2(3, 4), glm::ivec2(4, 3), glm::ivec2(4, 4)}) {
+            const std::vector<uint8_t> clear(static_cast<size_t>(size.x * size.y) * 4, 0);
+            warmUpTextures.push_back({gl::Texture::Levelled(size.x, size.y, clear.data()), Vec2(size), 1, false});
         }
         // Screen canvases are drawn without the depth test, and only opaque pictures without blending. World
-        // canvases are seen from a distance, so always through mipmaps, and blended.
+        // canvases are seen from a distance, so always minified, and blended.
         for (const bool blends : {true, false}) warmUpStates[0].push_back({.blends = blends});
         for (const bool testsDepth : {true, false}) warmUpStates[1].push_back({.testsDepth = testsDepth});
         for (Raster& raster : warmUpTextures) {
             for (const bool outlined : {false, true}) {
                 for (const bool minified : {false, true}) {
-                    if (minified && !raster.hasMipmaps) continue;
                     warmUpStates[0].push_back({&raster, outlined, minified});
                     if (!outlined && !minified) warmUpStates[0].push_back({&raster, false, false, false});
                 }
-                if (!raster.hasMipmaps) continue;
                 for (const bool testsDepth : {true, false}) {
                     warmUpStates[1].push_back({&raster, outlined, true, true, testsDepth});
                 }

@@ -22,7 +22,7 @@ public:
     struct State {
         Raster* raster = nullptr;  ///< None for a flat colour.
         bool outlined = false;
-        bool minified = false;  ///< Shown so small that it needs mipmaps.
+        bool minified = false;  ///< Shown so small that it is drawn from its smaller copies.
         bool blends = true;
         bool testsDepth = false;
         std::optional<Area> scissor;
@@ -56,8 +56,7 @@ private:
 
     void Apply(const State& state);
 
-    /// A tiny texture for each kind that the driver tells apart: with or without mipmaps, and each side a power of two
-    /// or not.
+    /// A tiny texture for each kind that the driver tells apart: each side a power of two or not.
     std::vector<Raster> warmUpTextures;
     std::vector<State> warmUpStates[2];  ///< For each target; the next is last.
 

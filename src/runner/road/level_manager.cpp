@@ -1,5 +1,6 @@
 #include "runner/road/level_manager.h"
 
+#include "engine/core/frame_costs.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/saves/variable_system.h"
@@ -45,6 +46,7 @@ RoadType DrawMiddleBlock(int index) {
 }  // namespace
 
 void LevelManager::LoadLevel() {
+    const frame_costs::Span built(frame_costs::Kind::Level);
     Helpers::DestroyChildren(node());
     const int level = VariableSystem::currentLevel.Get();
     if (level > std::ssize(listFirstLevels)) {
@@ -55,6 +57,7 @@ void LevelManager::LoadLevel() {
 }
 
 void LevelManager::LoadLevelMulti() {
+    const frame_costs::Span built(frame_costs::Kind::Level);
     Helpers::DestroyChildren(node());
     SpawnLevel(kFullRoad);
     PlaceEndGame(battlefield, kFullRoad);
