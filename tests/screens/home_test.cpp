@@ -114,6 +114,13 @@ TEST_F(Home, AnUpgradeTheCoinsCannotPayChargesNothing) {
     saved::currentCoin.Set(99);
     GoHome();
     EXPECT_EQ(kit::Face(*Driver::Find("btn_UpdateBonusCoin").front().node).sprite, kit::FaceSprite(Tone::Grey));
+    // A grey card still shows what it sells: its picture is dimmed with it, never see-through.
+    const auto& home = *UiManager::Instance()->Home_Pu;
+    for (const auto& face : {home.startUnits->img_FacePlayer, home.img_FaceCoin}) {
+        ASSERT_TRUE(face);
+        EXPECT_TRUE(face->node().IsActive());
+        EXPECT_EQ(face->color, palette::kGrey);
+    }
     for (const char* button : {"btn_UpdatePlayer", "btn_UpdateBonusCoin"}) {
         game.ClickWhenReady(button);
         Settle();

@@ -280,6 +280,7 @@ void PopupHome::CheckDataUpdateBonusCoin() {
     kit::Face(btn_UpdateBonusCoin->node()).sprite = lit ? spr_btnUpdateCoinOn : spr_btnUpdateCoinOff;
     if (!byAdvert) img_CoinUpdateCoin->sprite = lit ? spr_imgCoinON : spr_imgCoinOFF;
     for (auto& icon : Lst_img_UpdateIconCoin) icon->color = lit ? kWhite : icon->color.WithAlpha(0);
+    ShowUpgradeFace(img_FaceCoin, lit);
     if (!lit) txt_TitlelevelCoin->color = kWhite;
 }
 
