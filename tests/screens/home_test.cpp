@@ -133,6 +133,20 @@ TEST_F(Home, AnUpgradeTheCoinsCannotPayChargesNothing) {
     EXPECT_FLOAT_EQ(saved::ValueBonusCoin.Get(), 28);
 }
 
+// Coins that arrive while home is shown, here what a result closed without a claim left, light the cards they pay for.
+TEST_F(Home, CoinsPaidOnArrivalLightTheUpgradesTheyPayFor) {
+    saved::currentLevel.Set(4);
+    saved::currentCoin.Set(50);
+    saved::unclaimedCoins.Set(250);
+    GoHome();
+    game.Wait(2);
+    ASSERT_EQ(saved::currentCoin.Get(), 300u);
+    const auto& home = *UiManager::Instance()->Home_Pu;
+    EXPECT_EQ(kit::Face(home.btn_UpdateBonusCoin->node()).sprite, home.spr_btnUpdateCoinOn);
+    EXPECT_EQ(kit::Face(home.startUnits->btn_UpdatePlayer->node()).sprite, home.startUnits->spr_btnUpdatePlayerOn);
+    EXPECT_EQ(home.img_FaceCoin->color, kWhite);
+}
+
 TEST_F(Home, ACoinBoughtBonusWaitsForTheNextLevel) {
     saved::currentLevel.Set(3);
     saved::currentCoin.Set(5'000'000'000);  // Beyond a 32-bit number: still enough.

@@ -143,7 +143,10 @@ void PopupHome::Open() {
     startUnits->CheckDataUpdatePlayer();
     CheckDataUpdateBonusCoin();
     After(kLevelOneDelay, [this] { CheckLevel1(); });
-    After(kUnclaimedDelay, [this] { results::PayUnclaimed(&txt_CurLevel->node()); });
+    After(kUnclaimedDelay, [this] {
+        results::PayUnclaimed(&txt_CurLevel->node());
+        CheckPoupNotCoin();  // What it paid may buy an upgrade now.
+    });
 }
 
 void PopupHome::Close() {
