@@ -68,6 +68,16 @@ protected:
     std::vector<std::string> heard;
 };
 
+// A size at reference scale is what a layout wrote: a screen wider than 9:16 keeps the reference's height, so a
+// control keeps its pixels there rather than being measured as if squeezed to 720 wide.
+TEST(ReferenceScale, FitsTheWholeReferenceBothWays) {
+    const std::pair<Vec2, float> cases[] = {
+        {{720, 1280}, 1}, {{720, 1560}, 1}, {{960, 1280}, 1}, {{1080, 1920}, 1.5f}, {{540, 1280}, 0.75f},
+    };
+    for (const auto& [screen, scale] : cases)
+        EXPECT_FLOAT_EQ(ReferenceScale(screen), scale) << screen.x << "x" << screen.y;
+}
+
 TEST_F(Ui, AnchorsFollowTheScreenThroughPlainNodesAndKeepATweensOffset) {
     Rect& panel = AddRect(root.AddChild("Plain"), "Panel").Stretch({10, 20, 30, 40});
     Rect& corner = AddRect(panel.node(), "Corner").At(Anchor::TopRight, {-50, -50});

@@ -76,6 +76,53 @@ TEST_F(Bus, AnObjectBuiltWhereADestroyedListenerWasIsNoDuplicate) {
     EXPECT_EQ(Dispatch(), "b");
 }
 
+/// Listens while it runs, by the pair written by hand.
+struct PairedEar : Ear {
+    using Ear::Ear;
+    void OnEnable() override { EventDispatcher::Instance().AddListener(kKey, *this, &Ear::Hear); }
+    void OnDisable() override { EventDispatcher::Instance().RemoveListener(kKey, *this, &Ear::Hear); }
+};
+
+/// Listens while it runs, by one subscription.
+struct SubscribedEar : Ear {
+    using Ear::Ear;
+    void OnCreate() override { EventDispatcher::Instance().Subscribe(kKey, *this, &Ear::Hear); }
+};
+
+TEST_F(Bus, ASubscriptionHearsWhatTheEnableDisablePairWould) {
+    const auto story = [&]<class Kind>() {
+        std::vector<std::string> heard;
+        const auto step = [&] { heard.push_back(Dispatch()); };
+        Node& root = Draft();
+        auto& ear = root.Add<Kind>(this->heard, 'x');
+        auto& first = Listen('a', -1);  // Called before the ear, which it switches during the dispatch.
+        step();
+        root.SetActive(true);
+        step();
+        ear.SetEnabled(false);
+        step();
+        ear.SetEnabled(true);
+        step();
+        root.SetActive(false);
+        step();
+        root.SetActive(true);
+        first.then = [&] { ear.SetEnabled(false); };
+        step();
+        step();
+        first.then = [&] { ear.SetEnabled(true); };
+        step();
+        first.then = nullptr;
+        step();
+        DestroyNow(root);
+        step();
+        DestroyNow(first.node());
+        return heard;
+    };
+    const std::vector<std::string> expected = {"a", "ax", "a", "ax", "a", "ax", "a", "a", "ax", "a"};
+    EXPECT_EQ(story.template operator()<PairedEar>(), expected) << "the pair itself";
+    EXPECT_EQ(story.template operator()<SubscribedEar>(), expected);
+}
+
 TEST_F(Bus, ABinderWritesThePayloadOrSaysWhyNot) {
     struct Sign : Component {
         std::string text;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/input/input.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/locale.h"
@@ -82,6 +83,43 @@ TEST(Prompts, TheWordsTheHandAndTheCardTakeTheTap) {
         Driver game;
         ReachScreen(c.screen, game);
         for (const std::string& part : c.parts) EXPECT_EQ(ReachedFrom(part), c.control) << c.screen << ": " << part;
+    }
+}
+
+/// The first visible widget whose path ends so.
+ui::Area AreaOf(std::string_view ending) {
+    for (const ui::WidgetInfo& widget : ui::VisibleWidgets()) {
+        if (widget.path.ends_with(ending)) return widget.area;
+    }
+    ADD_FAILURE() << "nothing visible: " << ending;
+    return {};
+}
+
+// A race's result on a screen taller than 9:16 keeps its ribbon as far from the top and shares the extra height out,
+// rather than leaving it all under the card.
+TEST(RaceResults, StandOnATallScreenAsOnANineBySixteenOne) {
+    struct Case {
+        std::string screen, ribbon, lowest;
+    };
+    const Case cases[] = {
+        {"race-lose", "PopupLosePvP/Area/Fit/Area/Ribbon/Title", "titleyouLose/btnTryAgain"},
+        {"race-win-record", "PopupWinPvP/Area/Fit/Area/Ribbon/Title", "title/btnNext"},
+    };
+    for (const Case& c : cases) {
+        struct Place {
+            float fromTop, airBelow;
+        };
+        std::vector<Place> places;
+        for (const int height : {1280, 1560}) {
+            DriverOptions options;
+            options.height = height;
+            Driver game(options);
+            ReachScreen(c.screen, game);
+            places.push_back({screen::Size().y - AreaOf(c.ribbon).max.y, AreaOf(c.lowest).min.y});
+        }
+        constexpr float kTaller = 1560 - 1280, kSlack = 4;
+        EXPECT_NEAR(places[1].fromTop, places[0].fromTop, kSlack) << c.screen;
+        EXPECT_LE(places[1].airBelow - places[0].airBelow, kTaller / 2 + kSlack) << c.screen;
     }
 }
 

@@ -1,5 +1,6 @@
 // The math gate, the core of the game, on a hand-made road: each option on either side, with its rounding, a gate
-// that empties the crowd, a gate of one option, and the race opponent's pass with its chance forced either way.
+// that empties the crowd, a gate of one option, and the race opponent's pass with its chance forced either way. And
+// how a generated road's gates are rolled: the first row of the roll table that fits the gate deals its numbers.
 #include "engine/scene/scenes.h"
 #include "framework/saves/variable_system.h"
 #include "framework/util/helpers.h"
@@ -7,6 +8,7 @@
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
 #include "runner/gates/choice_claim_obstacle.h"
+#include "runner/gates/gate_rolls.h"
 #include "runner/road/catalogue.h"
 #include "runner/road/level_manager.h"
 #include "runner/road/obstacle.h"
@@ -124,6 +126,43 @@ TEST_F(Gates, TheRaceOpponentTakesTheBetterOptionByItsChance) {
         PassAt(kLeft);
         EXPECT_EQ(opponent.StartUnitOpp(), c.expected);
         race.isOnMultiMode = false;
+    }
+}
+
+TEST(GateRolls, TheFirstFittingRowDealsTheNumbers) {
+    struct Case {
+        gates::Situation gate;
+        gates::Range plus;
+        std::optional<gates::Range> multi;
+    };
+    const Case cases[] = {
+        {{.first = true, .race = true, .place = 0, .crowd = 200}, {40, 50}, {}},
+        {{.first = true, .race = true, .place = 2, .crowd = 10}, {40, 50}, {}},
+        {{.race = true, .place = 2, .crowd = 200}, {20, 50}, {}},
+        {{.secondOfBlock = true, .place = 3, .crowd = 10}, {20, 50}, {}},
+        {{.first = true, .place = 4, .crowd = 51}, {20, 50}, gates::Range{2, 2}},
+        {{.first = true, .secondOfBlock = true, .place = 5, .crowd = 51}, {20, 50}, gates::Range{2, 2}},
+        {{.first = true, .secondOfBlock = true, .place = 5, .crowd = 50}, {20, 60}, gates::Range{2, 3}},
+        {{.first = true, .place = 0, .crowd = 50}, {40, 100}, gates::Range{3, 5}},
+        {{.race = true, .secondOfBlock = true, .place = 5, .crowd = 10}, {5, 20}, {}},
+        {{.place = 4, .crowd = 151}, {5, 20}, {}},
+        {{.place = 4, .crowd = 150}, {5, 90}, {}},
+        {{.place = 4, .crowd = 100}, {20, 100}, gates::Range{2, 2}},
+        {{.place = 4, .crowd = 50}, {50, 150}, gates::Range{2, 4}},
+        {{.place = 0, .crowd = 0}, {50, 150}, gates::Range{2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "first " << c.gate.first << " race " << c.gate.race << " second "
+                                        << c.gate.secondOfBlock << " place " << c.gate.place << " crowd "
+                                        << c.gate.crowd);
+        const gates::Roll& roll = gates::RollFor(c.gate);
+        EXPECT_EQ(roll.plus.least, c.plus.least);
+        EXPECT_EQ(roll.plus.most, c.plus.most);
+        ASSERT_EQ(roll.multi.has_value(), c.multi.has_value());
+        if (c.multi) {
+            EXPECT_EQ(roll.multi->least, c.multi->least);
+            EXPECT_EQ(roll.multi->most, c.multi->most);
+        }
     }
 }
 

@@ -19,14 +19,16 @@ namespace {
 
 using ui::Area;
 
-constexpr float kFinger = 80;          ///< The least side of a control, at 720 px wide.
+constexpr float kFinger = 80;          ///< The least side of a control, at reference size.
 constexpr float kSlack = 2;            ///< Of rounding, and of a press's squash.
-constexpr float kSamePlace = 12;       ///< Two counters closer than this, at 720 px wide, read as one drawn twice.
+constexpr float kSamePlace = 12;       ///< Two counters closer than this, at reference size, read as one drawn twice.
 constexpr float kLeastOverlap = 1.5f;  ///< Touching edges are no overlap.
 constexpr float kLeastAlpha = 0.01f;   ///< Fainter than this is not seen.
 
+/// Screen pixels to units of the reference size, which the layouts are written in and a finger is measured by. A screen
+/// wider than 9:16 shows the reference's height and more of its width, not the same units squeezed to 720 px.
 float ToReference() {
-    return 720 / screen::Size().x;
+    return 1 / ui::ReferenceScale(screen::Size());
 }
 
 /// "(x, y, w x h)" from the top left, as `look` gives it.
@@ -59,7 +61,8 @@ void TooSmall(const std::vector<ui::WidgetInfo>& widgets, std::vector<std::strin
         const Vec2 size = control.area.Size() * ToReference();
         const bool developers = control.path.find("/CheatCorners/") != std::string::npos;  // Unseen, on purpose.
         if (control.isControl && control.tappable && !developers && std::min(size.x, size.y) < kFinger - kSlack) {
-            faults.push_back(fmt::format("too small: {} ({:.0f}x{:.0f} at 720 wide)", control.path, size.x, size.y));
+            faults.push_back(
+                fmt::format("too small: {} ({:.0f}x{:.0f} at reference size)", control.path, size.x, size.y));
         }
     }
 }

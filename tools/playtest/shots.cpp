@@ -287,6 +287,8 @@ std::vector<Screen> Screens() {
          }},
         Popup("gift", [](UiManager& ui) { ui.ShowBonusReward(); }),
         Popup("rating", [](UiManager& ui) { ui.Showrate(); }),
+        // After a boss or a pinball result the rating shows the rectangle advert's frame too, and gives way to it.
+        Popup("result-rating", [](UiManager& ui) { ui.ShowBossDefeat(), ui.Showrate(); }),
         Popup("push", [](UiManager& ui) { ui.ShowPush(); }),
         // Out of the box only rewarded adverts fill; the rectangle's placeholder is drawn once the settings let it.
         Popup(

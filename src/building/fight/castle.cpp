@@ -23,7 +23,7 @@ FightState CurrentState() {
 }
 
 void SetState(FightState state) {
-    if (auto manager = FightManager::Instance()) manager->SetState(state);
+    FightManager::Instance()->SetState(state);
 }
 
 }  // namespace
@@ -40,12 +40,9 @@ void Castle::SetCurrentHealth(float value) const {
     JRPlayerPrefs::SetFloat(kHealthKey, value);
 }
 
-void Castle::OnEnable() {
-    EventDispatcher::Instance().AddListener(EventName::OnBeforeFightStateChange, *this, &Castle::ShootHero);
-}
-
-void Castle::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName::OnBeforeFightStateChange, *this, &Castle::ShootHero);
+void Castle::OnCreate() {
+    Singleton::OnCreate();
+    EventDispatcher::Instance().Subscribe(EventName::OnBeforeFightStateChange, *this, &Castle::ShootHero);
 }
 
 void Castle::OnStart() {
@@ -93,7 +90,7 @@ void Castle::TakeDamage(int dmg) {
 Routine Castle::IEDelayShowWin() {
     SetState(FightState::Win);
     co_await Seconds(kWinToPopup);
-    if (auto ui = UIManager::Instance()) ui->UIWinShow();
+    UIManager::Instance()->UIWinShow();
 }
 
 Routine Castle::IEDelayResetRound() {

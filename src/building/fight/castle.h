@@ -43,8 +43,7 @@ public:
     void TakeDamage(int dmg) override;
     void ChangeCastle(CastleStyle style);
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
 

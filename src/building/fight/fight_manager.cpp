@@ -27,7 +27,7 @@ EventDispatcher& Bus() {
 }
 
 void ShowAttempt(int round) {
-    if (auto ui = UIManager::Instance(); ui && ui->uiFight) ui->UIFightUpdateProgess(round);
+    if (auto ui = UIManager::Instance(); ui->uiFight) ui->UIFightUpdateProgess(round);
 }
 
 }  // namespace
@@ -57,7 +57,7 @@ void FightManager::RunHandler(FightState state) {
             if (player && player->playerCanvas) player->playerCanvas->SetActive(true);
             break;
         case FightState::Run:
-            if (auto control = ControlManager::Instance()) control->isAvailableToControl = false;
+            ControlManager::Instance()->isAvailableToControl = false;
             if (player && player->playerCanvas) player->playerCanvas->SetActive(false);
             break;
         case FightState::UnitFight:
@@ -85,10 +85,10 @@ void FightManager::OnResetRound() {
     if (currentRoundNumber > maxRoundNumber) {
         SetState(FightState::Lose);
     } else {
-        if (auto player = PlayerManager::Instance()) player->GroupFriendlyUnitReset();
-        if (auto enemies = EnemyManager::Instance()) enemies->GroundEnemyUnitReset();
+        PlayerManager::Instance()->GroupFriendlyUnitReset();
+        EnemyManager::Instance()->GroundEnemyUnitReset();
         SetState(FightState::Starting);
-        if (auto ui = UIManager::Instance(); ui && ui->uINextAttempt) {
+        if (auto ui = UIManager::Instance(); ui->uINextAttempt) {
             ui->UINextAttempShow();
             StartRoutine(HideBannerLater());
         }
@@ -98,7 +98,7 @@ void FightManager::OnResetRound() {
 
 Routine FightManager::HideBannerLater() {
     co_await Seconds(kBannerSeconds);
-    if (auto ui = UIManager::Instance(); ui && ui->uINextAttempt) ui->UINextAttempHide();
+    if (auto ui = UIManager::Instance(); ui->uINextAttempt) ui->UINextAttempHide();
 }
 
 void FightManager::OnStarting() {
@@ -107,28 +107,28 @@ void FightManager::OnStarting() {
         if (board->mathNodeGenerator) board->mathNodeGenerator->MathNodeGenerate();
     }
     SetState(FightState::Idle);
-    if (auto control = ControlManager::Instance()) control->isAvailableToControl = true;
+    ControlManager::Instance()->isAvailableToControl = true;
     ShowAttempt(currentRoundNumber);
     if (auto traps = TrapManager::Instance()) {
         traps->currentTrap ? traps->ShowTrap() : traps->RandomTrap();
     }
-    if (auto enemies = EnemyManager::Instance()) enemies->MoveEnemyInSeconds(kRegroupSeconds);
-    if (auto heroes = HeroesManager::Instance()) heroes->SpawnHero();
+    EnemyManager::Instance()->MoveEnemyInSeconds(kRegroupSeconds);
+    HeroesManager::Instance()->SpawnHero();
 }
 
 void FightManager::OnRetry() {
     currentRoundNumber = 1;
     ShowAttempt(currentRoundNumber);
-    if (auto player = PlayerManager::Instance()) player->GroupFriendlyUnitReset();
-    if (auto enemies = EnemyManager::Instance()) enemies->GroundEnemyUnitReset();
+    PlayerManager::Instance()->GroupFriendlyUnitReset();
+    EnemyManager::Instance()->GroundEnemyUnitReset();
     SetState(FightState::Starting);
-    if (auto traps = TrapManager::Instance()) traps->RandomTrap();
+    TrapManager::Instance()->RandomTrap();
 }
 
 Routine FightManager::LoseSequence() {
     if (auto ads = ShowAds::Instance()) ads->CheckShowInterAds("_LoseBossBuild");
     co_await Seconds(kLoseToPopup);
-    if (auto ui = UIManager::Instance(); ui && ui->uILose) ui->UILoseShow();
+    if (auto ui = UIManager::Instance(); ui->uILose) ui->UILoseShow();
 }
 
 // ---- The finger.
@@ -139,13 +139,11 @@ void ControlManager::OnFrame() {
     if (!touch) return;
     switch (touch->phase) {
         case TouchPhase::Began:
-            if (auto manager = FightManager::Instance()) manager->SetState(FightState::ChoosingNode);
+            FightManager::Instance()->SetState(FightState::ChoosingNode);
             SendNodesUnder(touch->position);
             break;
         case TouchPhase::Moved: SendNodesUnder(touch->position); break;
-        case TouchPhase::Ended:
-            if (auto board = MathNodeManager::Instance()) board->CheckLegitChooseNode();
-            break;
+        case TouchPhase::Ended: MathNodeManager::Instance()->CheckLegitChooseNode(); break;
         default: break;
     }
 }

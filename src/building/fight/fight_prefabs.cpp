@@ -7,6 +7,7 @@
 #include "art/palette.h"
 #include "art/props/structures.h"
 #include "art/ui/kit.h"
+#include "building/fight/board_guides.h"
 #include "building/fight/castle.h"
 #include "building/fight/heroes.h"
 #include "building/fight/math_node.h"

@@ -8,6 +8,7 @@
 #include "art/props/nature.h"
 #include "art/props/structures.h"
 #include "building/build/heroes/heroes_build_manager.h"
+#include "building/fight/board_guides.h"
 #include "building/fight/castle.h"
 #include "building/fight/fight_layout.h"
 #include "building/fight/fight_manager.h"
@@ -34,7 +35,7 @@ using namespace palette;
 constexpr float kBoardZ = 10;      ///< The board's centre.
 constexpr float kBoardDepth = 12;  ///< From its first row's front to its last row's back.
 constexpr float kBoardWidth = 7.5f;
-constexpr int kRows = 3;
+constexpr int kRows = MathNodeGenerator::kRows;
 constexpr int kColumns = 3;
 constexpr float kLastMarkerZ = 18;  ///< Beyond the board; the meeting point is halfway to the enemy.
 constexpr float kTrapZ = 17.5f;
@@ -162,6 +163,25 @@ Camera& BuildCamera(Node& scene) {
 
 // ---- The board.
 
+MathNodeGenerator::Range ReadRange(const Data& entry, int least) {
+    const std::vector<int> ends = entry.Ints(2);
+    entry.Check(least <= ends[0] && ends[0] <= ends[1],
+                fmt::format("must be a range from {} up, the lesser first", least));
+    return {ends[0], ends[1]};
+}
+
+void ReadDeal(MathNodeGenerator& generator, const Data& board) {
+    const auto plus = board["plusTens"].Items(kRows), multi = board["multi"].Items(kRows);
+    for (size_t row = 0; row < kRows; ++row) {
+        generator.plusTens.at(row) = ReadRange(plus[row], 1);
+        generator.multi.at(row) = ReadRange(multi[row], 2);
+    }
+    generator.minusTens = ReadRange(board["minusTens"], 1);
+    generator.bigMultiAbove = board["bigMultiAbove"].Int();
+    generator.addOnlyAbove = board["addOnlyAbove"].Int();
+    board["addOnlyAbove"].Check(generator.addOnlyAbove >= 0, "must be a count of units");
+}
+
 MathNodeManager& BuildBoard(Node& scene, const Data& tuning) {
     Node& root = scene.AddChild("MathNodeManager", {0, 0, kBoardZ});
     Node& arrows = scene.AddChild("IndicatorArrowManager");
@@ -172,6 +192,7 @@ MathNodeManager& BuildBoard(Node& scene, const Data& tuning) {
     generator.mathNodeManager = board;
     generator.row0RandomPlusMultiRate = tuning["row0Weights"].Floats(2);
     generator.row2RandomPlusMultiRate = tuning["row2Weights"].Floats(2);
+    ReadDeal(generator, tuning["board"]);
     board.mathNodeGenerator = generator;
 
     const float rowDepth = kBoardDepth / kRows, columnWidth = kBoardWidth / kColumns;

@@ -52,14 +52,14 @@ void GrantGems(int amount) {
 }
 
 void ShowAdvertFrame() {
-    if (auto ui = UIManager::Instance()) ui->UIMrecShow();
+    UIManager::Instance()->UIMrecShow();
 }
 
 /// A result popup closes the advert itself, then the frame if the scene still has one: at teardown the manager
 /// may be gone first.
 void CloseAdvertFrame() {
     if (auto ads = WQ_Ads::Current) ads->DestroyMREC();
-    if (auto ui = UIManager::Instance()) ui->UIMrecHide();
+    UIManager::Instance()->UIMrecHide();
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ void UIWin::_OnclickBtnNext() {
         GrantGems(bonus->lst_BonusGem[static_cast<size_t>(w - 1)]);
     PlayCue(MusicState::AddGem);
     // The reward flies home, then the island.
-    if (auto ui = UIManager::Instance()) ui->LoadChooseMap(kBuildScene);
+    UIManager::Instance()->LoadChooseMap(kBuildScene);
 }
 
 int BonusGem::ShownReward(int w) const {
@@ -199,12 +199,8 @@ void RewardBonusSlider::ChooseZone(BonusZone& zone) {
     EventDispatcher::Instance().Dispatch(EventName::OnChosingBonusValue, currentBonusValue);
 }
 
-void ButtonAdsWinReward::OnEnable() {
-    EventDispatcher::Instance().AddListener(EventName::OnChosingBonusValue, *this, &ButtonAdsWinReward::OnBonus);
-}
-
-void ButtonAdsWinReward::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName::OnChosingBonusValue, *this, &ButtonAdsWinReward::OnBonus);
+void ButtonAdsWinReward::OnCreate() {
+    EventDispatcher::Instance().Subscribe(EventName::OnChosingBonusValue, *this, &ButtonAdsWinReward::OnBonus);
 }
 
 void ButtonAdsWinReward::OnBonus(EventName, const std::any& payload) {
@@ -231,7 +227,7 @@ void ButtonAdsWinReward::OnAdvert(bool earned) {
     if (btn_Next) btn_Next->interactable = false;
     PlayCue(MusicState::AddGem);
     GrantGems(ValueGem);
-    if (auto ui = UIManager::Instance()) ui->LoadChooseMap(kBuildScene);
+    UIManager::Instance()->LoadChooseMap(kBuildScene);
 }
 
 // ---- Retry.
@@ -252,7 +248,7 @@ void BtnRetry::Retry() {
 void BtnRetry::OnAdvert(bool earned) {
     if (!earned) return;
     OnRewardEarned("getRetryFightBuild", VariableSystem::currentLevel.Get() - 1);
-    if (auto manager = FightManager::Instance()) manager->SetState(FightState::Retry);
+    FightManager::Instance()->SetState(FightState::Retry);
     if (auto ui = UIManager::Instance()) {
         ui->UILoseHide();
         ui->UIWinHide();

@@ -121,8 +121,7 @@ public:
     int ValueGem = 0;
 
     void _OnclickBtnNReward();
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
 private:
     void OnBonus(EventName key, const std::any& payload);

@@ -37,7 +37,7 @@ FightState CurrentState() {
 }
 
 void SetState(FightState state) {
-    if (auto manager = FightManager::Instance()) manager->SetState(state);
+    FightManager::Instance()->SetState(state);
 }
 
 int EnemiesLeft() {
@@ -101,7 +101,7 @@ void Hero::SetupHero(int _level) {
 
 void Hero::OnStart() {
     node().SetPosition(spawnPos);
-    if (auto player = PlayerManager::Instance()) targetToMove = player->targetOfFriendlyUnit;
+    targetToMove = PlayerManager::Instance()->targetOfFriendlyUnit;
     const std::string key = node().name + "isfirsttimeunlock";
     if (spawnFX && JRPlayerPrefs::GetBool(key, true)) {
         Instantiate(spawnFX, &node());
@@ -170,7 +170,7 @@ void Hero::ChangeState(EventName, const std::any& payload) {
             if (fightFx) fightFx->SetActive(false);
             heroAnimationControl->TriggerRun();
             heroRigidbody->mass = 1;
-            if (auto player = PlayerManager::Instance()) targetToKill = player->targetOfFriendlyUnit;
+            targetToKill = PlayerManager::Instance()->targetOfFriendlyUnit;
             break;
         case FightState::Win:
             isAllowToMove = false;
@@ -235,7 +235,7 @@ void Hero::TakeDamage(int dmg) {
     if (heroCollider) heroCollider->SetEnabled(false);
     isAllowToMove = false;
     heroAnimationControl->TriggerDie();
-    if (auto heroes = HeroesManager::Instance()) heroes->KillHero(*this);
+    HeroesManager::Instance()->KillHero(*this);
     for (auto& enemy : std::exchange(targetedEnemies, {})) {
         if (enemy && enemy->node().IsActive()) enemy->ChooseNewTarget();
     }

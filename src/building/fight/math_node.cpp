@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "building/fight/fight_manager.h"
-#include "building/fight/fight_ui.h"
 #include "building/fight/troops.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -20,8 +19,6 @@ using Path = std::vector<Handle<MathNode>>;
 
 constexpr float kPulseScale = 1.12f;
 constexpr float kPulseSeconds = 0.45f;
-constexpr float kHintSeconds = 4;
-constexpr float kHintPause = 1.5f;
 
 EventDispatcher& Bus() {
     return EventDispatcher::Instance();
@@ -41,14 +38,13 @@ int HighestChosen(const Path& path) {
     return highest;
 }
 
-/// 10 x R(a, b): the tens that the generator deals in.
-int Tens(int a, int b) {
-    return 10 * rng::Int(a, b);
+int Draw(MathNodeGenerator::Range range) {
+    return rng::Int(range.least, range.most + 1);
 }
 
-Vec3 PlayerPoint() {
-    auto player = PlayerManager::Instance();
-    return player ? player->node().Position() : Vec3(0);
+/// The generator deals units in tens.
+int Tens(MathNodeGenerator::Range range) {
+    return 10 * Draw(range);
 }
 
 }  // namespace
@@ -104,12 +100,8 @@ void MathNode::RewindPulse() {
     if (sprCircle) sprCircle->node().SetLocalScale(1);
 }
 
-void MathNode::OnEnable() {
-    Bus().AddListener(EventName::OnAfterChooseNode, *this, &MathNode::ShowPath);
-}
-
-void MathNode::OnDisable() {
-    Bus().RemoveListener(EventName::OnAfterChooseNode, *this, &MathNode::ShowPath);
+void MathNode::OnCreate() {
+    Bus().Subscribe(EventName::OnAfterChooseNode, *this, &MathNode::ShowPath);
 }
 
 void MathNode::ShowPath(EventName, const std::any& payload) {
@@ -128,12 +120,8 @@ void MathNode::ShowPath(EventName, const std::any& payload) {
 
 // ---- A row.
 
-void RowMathNode::OnEnable() {
-    Bus().AddListener(EventName::OnBeforeFightStateChange, *this, &RowMathNode::OnFightState);
-}
-
-void RowMathNode::OnDisable() {
-    Bus().RemoveListener(EventName::OnBeforeFightStateChange, *this, &RowMathNode::OnFightState);
+void RowMathNode::OnCreate() {
+    Bus().Subscribe(EventName::OnBeforeFightStateChange, *this, &RowMathNode::OnFightState);
 }
 
 void RowMathNode::OnFightState(EventName, const std::any& payload) {
@@ -148,14 +136,7 @@ void RowMathNode::OnFightState(EventName, const std::any& payload) {
 void MathNodeManager::OnCreate() {
     Singleton::OnCreate();
     chosenNodes.assign(rowMathNodes.size(), {});
-}
-
-void MathNodeManager::OnEnable() {
-    Bus().AddListener(EventName::OnChooseNode, *this, &MathNodeManager::ChooseOneNode);
-}
-
-void MathNodeManager::OnDisable() {
-    Bus().RemoveListener(EventName::OnChooseNode, *this, &MathNodeManager::ChooseOneNode);
+    Bus().Subscribe(EventName::OnChooseNode, *this, &MathNodeManager::ChooseOneNode);
 }
 
 void MathNodeManager::ChooseOneNode(EventName, const std::any& payload) {
@@ -232,10 +213,10 @@ void MathNodeGenerator::MathNodeGenerate() {
     tempPredictUnit = predictUnit;
     for (auto& node : nodesOf(0)) {
         if (Helpers::RandomByWeight(row0RandomPlusMultiRate) == 0) {
-            node->ChangeValueTo(KindOfMath::plus, Tens(2, 8));
+            node->ChangeValueTo(KindOfMath::plus, Tens(plusTens[0]));
         } else {
-            node->ChangeValueTo(KindOfMath::multi, rng::Int(2, 7));
-            if (node->value > 4) hasBigMulti = true;
+            node->ChangeValueTo(KindOfMath::multi, Draw(multi[0]));
+            if (node->value > bigMultiAbove) hasBigMulti = true;
         }
         Predict(*node, 0);
     }
@@ -245,11 +226,11 @@ void MathNodeGenerator::MathNodeGenerate() {
     tempPredictUnit = predictUnit;
     for (auto& node : nodesOf(1)) {
         if (node->Column() == minus1) {
-            node->ChangeValueTo(KindOfMath::minus, Tens(1, 5));
+            node->ChangeValueTo(KindOfMath::minus, Tens(minusTens));
         } else if (hasBigMulti || Helpers::RandomByWeight(row0RandomPlusMultiRate) == 0) {
-            node->ChangeValueTo(KindOfMath::plus, Tens(2, 8));
+            node->ChangeValueTo(KindOfMath::plus, Tens(plusTens[1]));
         } else {
-            node->ChangeValueTo(KindOfMath::multi, rng::Int(2, 4));
+            node->ChangeValueTo(KindOfMath::multi, Draw(multi[1]));
         }
         Predict(*node, 1);
     }
@@ -258,13 +239,13 @@ void MathNodeGenerator::MathNodeGenerate() {
     tempPredictUnit = predictUnit;
     for (auto& node : nodesOf(2)) {
         if (node->Column() == minus2) {
-            node->ChangeValueTo(KindOfMath::minus, Tens(1, 5));
+            node->ChangeValueTo(KindOfMath::minus, Tens(minusTens));
             continue;
         }
-        if (predictUnit > 100 || Helpers::RandomByWeight(row2RandomPlusMultiRate) == 0) {
-            node->ChangeValueTo(KindOfMath::plus, Tens(4, 10));
+        if (predictUnit > addOnlyAbove || Helpers::RandomByWeight(row2RandomPlusMultiRate) == 0) {
+            node->ChangeValueTo(KindOfMath::plus, Tens(plusTens[2]));
         } else {
-            node->ChangeValueTo(KindOfMath::multi, rng::Int(2, 3));
+            node->ChangeValueTo(KindOfMath::multi, Draw(multi[2]));
         }
         Predict(*node, 2);
     }
@@ -281,162 +262,6 @@ void MathNodeGenerator::Predict(MathNode& node, int row) {
     if (after <= predictUnit) return;
     predictUnit = after;
     mathNodeManager->biggestPossibleNode[static_cast<size_t>(row)] = &node;
-}
-
-// ---- Arrows.
-
-void IndicatorArrow::SetArrowPosAndRot(Vec3 start, Vec3 end) {
-    node().SetActive(true);
-    node().SetPosition((start + end) * 0.5f);
-    node().LookAt(end);
-    const float length = std::max(glm::distance(start, end) - mathNodeRadius, 0.1f);
-    if (body) body->SetLocalScale({1, 1, length});
-}
-
-void IndicatorArrow::OnEnable() {
-    Bus().AddListener(EventName::OnBeforeFightStateChange, *this, &IndicatorArrow::OnFightState);
-}
-
-void IndicatorArrow::OnDisable() {
-    Bus().RemoveListener(EventName::OnBeforeFightStateChange, *this, &IndicatorArrow::OnFightState);
-}
-
-void IndicatorArrow::OnFightState(EventName, const std::any& payload) {
-    if (std::any_cast<FightState>(payload) == FightState::ResetRound) node().SetActive(false);
-}
-
-void IndicatorArrowManager::ShowArrow(int index, Vec3 start, Vec3 end) {
-    if (index < 0 || index >= std::ssize(indicatorArrows)) return;
-    if (auto& arrow = indicatorArrows[static_cast<size_t>(index)]) arrow->SetArrowPosAndRot(start, end);
-}
-
-void IndicatorArrowManager::ShowAllArrows(bool shown) {
-    for (auto& arrow : indicatorArrows) {
-        if (!arrow) break;
-        arrow->node().SetActive(shown);
-    }
-}
-
-void IndicatorArrowManager::OnEnable() {
-    Bus().AddListener(EventName::OnAfterChooseNode, *this, &IndicatorArrowManager::ShowPath);
-}
-
-void IndicatorArrowManager::OnDisable() {
-    Bus().RemoveListener(EventName::OnAfterChooseNode, *this, &IndicatorArrowManager::ShowPath);
-}
-
-void IndicatorArrowManager::ShowPath(EventName, const std::any& payload) {
-    const auto& path = std::any_cast<const Path&>(payload);
-    for (int i = 0; i < std::ssize(path) && i < std::ssize(indicatorArrows); ++i) {
-        const auto& to = path[static_cast<size_t>(i)];
-        if (!to) {
-            if (auto& arrow = indicatorArrows[static_cast<size_t>(i)]) arrow->node().SetActive(false);
-            continue;
-        }
-        const auto& from = i == 0 ? Handle<MathNode>() : path[static_cast<size_t>(i - 1)];
-        const Vec3 start = i == 0 || !from ? PlayerPoint() : from->node().Position();
-        ShowArrow(i, start, to->node().Position());
-    }
-}
-
-// ---- The hint.
-
-void TutorialManager::OnEnable() {
-    Bus().AddListener(EventName::OnBeforeFightStateChange, *this, &TutorialManager::OnFightState);
-}
-
-void TutorialManager::OnDisable() {
-    Bus().RemoveListener(EventName::OnBeforeFightStateChange, *this, &TutorialManager::OnFightState);
-    s.Kill();
-}
-
-void TutorialManager::OnFightState(EventName, const std::any& payload) {
-    const auto state = std::any_cast<FightState>(payload);
-    if (state == FightState::Idle) {
-        currentTimeRemain = timeToShowTutorial;
-        isCoolingDown = true;
-    } else if (state == FightState::ChoosingNode) {
-        isCoolingDown = false;
-        if (s.IsActive() || (handTurorial && handTurorial->IsActiveSelf())) Hide();
-    }
-}
-
-void TutorialManager::OnFrame() {
-    if (!isCoolingDown) return;
-    currentTimeRemain -= clock::Delta();
-    if (currentTimeRemain > 0) return;
-    isCoolingDown = false;
-    Show();
-}
-
-Vec2 TutorialManager::ScreenPointOf(Vec3 world) const {
-    const Camera* camera = Camera::Main();
-    return camera ? Vec2(camera->WorldToScreen(world)) : Vec2(0);
-}
-
-void TutorialManager::Show() {
-    auto board = MathNodeManager::Instance();
-    if (!board || !handTurorial) return;
-    std::vector<Vec3> points{Vec3(ScreenPointOf(PlayerPoint()), 0)};
-    for (const auto& best : board->biggestPossibleNode) {
-        if (best) points.push_back(Vec3(ScreenPointOf(best->node().Position()), 0));
-    }
-    handTurorial->SetPosition(points.front());
-    handTurorial->SetActive(true);
-    if (auto ui = UIManager::Instance()) ui->UITutorialShow();
-    points.erase(points.begin());
-    Restart();
-    s = tween::Sequence(*this);
-    s.Append(tween::Path(*handTurorial, points, kHintSeconds)
-                 .SetEase(Ease::Linear)
-                 .OnWaypoint(Callback<int>(*this, [this](int index) { Waypoint(index); })));
-    s.AppendInterval(kHintPause);
-    s.AppendCallback(Action(*this, [this] {
-        Restart();
-        if (handTurorial) handTurorial->SetPosition(Vec3(ScreenPointOf(PlayerPoint()), 0));
-    }));
-    s.Loops(kForever, Loop::Restart);
-    if (auto player = PlayerManager::Instance(); player && player->playerCanvas) player->playerCanvas->SetActive(false);
-}
-
-void TutorialManager::Waypoint(int index) {
-    auto board = MathNodeManager::Instance();
-    if (!board || index >= std::ssize(board->chosenNodes)) return;
-    board->ShowBiggestNode(index, true);
-    if (index <= 1) {
-        board->PrepareToChooseAlLRow(index + 1, true);
-        board->PrepareToChooseAlLRow(index, false);
-    } else if (index == 2) {
-        board->PrepareToChooseAlLRow(2, false);
-    }
-    const auto& best = board->biggestPossibleNode;
-    if (index >= std::ssize(best) || !best[static_cast<size_t>(index)]) return;
-    const auto& from = index == 0 ? Handle<MathNode>() : best[static_cast<size_t>(index - 1)];
-    const Vec3 start = index == 0 || !from ? PlayerPoint() : from->node().Position();
-    if (auto arrows = IndicatorArrowManager::Instance()) {
-        arrows->ShowArrow(index, start, best[static_cast<size_t>(index)]->node().Position());
-    }
-}
-
-void TutorialManager::Restart() {
-    auto board = MathNodeManager::Instance();
-    auto arrows = IndicatorArrowManager::Instance();
-    if (!board || !arrows) return;
-    board->ShowAllBiggestNodes(false);
-    arrows->ShowAllArrows(false);
-    Waypoint(0);
-}
-
-void TutorialManager::Hide() {
-    if (auto ui = UIManager::Instance()) ui->UITutorialHide();
-    if (auto board = MathNodeManager::Instance()) board->ShowAllBiggestNodes(false);
-    if (auto arrows = IndicatorArrowManager::Instance()) arrows->ShowAllArrows(false);
-    s.Kill();
-    if (handTurorial) {
-        handTurorial->SetPosition(Vec3(ScreenPointOf(PlayerPoint()), 0));
-        handTurorial->SetActive(false);
-    }
-    if (auto player = PlayerManager::Instance(); player && player->playerCanvas) player->playerCanvas->SetActive(true);
 }
 
 }  // namespace throng::fight

@@ -1,9 +1,10 @@
 // The board of math nodes between the friendly crowd and the enemy: three rows of discs, each an operation and a
-// number. The finger picks one node per row, nearest row first; arrows show the path; the generator draws new values
-// at every attempt, favouring one best path, which the idle hint then demonstrates with a hand.
+// number. The finger picks one node per row, nearest row first; the generator draws new values at every attempt,
+// favouring one best path. The arrows along the path and the idle hint are in board_guides.h.
 #pragma once
 
 #include <any>
+#include <array>
 #include <vector>
 
 #include "building/fight/fight_types.h"
@@ -36,8 +37,7 @@ public:
     /// The pulse back at its start, paused.
     void RewindPulse();
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnStart() override { DisplayInformation(); }
 
 private:
@@ -51,8 +51,7 @@ class RowMathNode : public Component {
 public:
     std::vector<Handle<MathNode>> mathNodes;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
 private:
     void OnFightState(EventName key, const std::any& payload);
@@ -79,15 +78,24 @@ public:
     void PrepareToChooseAlLRow(int row, bool prepare);
 
     void OnCreate() override;
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 /// New node values for the three rows.
 class MathNodeGenerator : public Component {
 public:
+    /// Both ends can be drawn.
+    struct Range {
+        int least = 0, most = 0;
+    };
+    static constexpr int kRows = 3;
+
     std::vector<float> row0RandomPlusMultiRate{1, 1};  ///< Weights of plus and multi.
     std::vector<float> row2RandomPlusMultiRate{1, 1};
+    std::array<Range, kRows> plusTens{};  ///< By row: tens of units.
+    std::array<Range, kRows> multi{};     ///< By row: factors.
+    Range minusTens;                      ///< The one subtraction of the second and third rows: tens of units.
+    int bigMultiAbove = 0;                ///< A first-row factor above this leaves the second row adding only.
+    int addOnlyAbove = 0;                 ///< Units: a best path above this leaves the third row adding only.
     Handle<MathNodeManager> mathNodeManager;
     bool hasBigMulti = false;
     int predictUnit = 0;
@@ -97,56 +105,6 @@ public:
 
 private:
     void Predict(MathNode& node, int row);
-};
-
-class IndicatorArrow : public Component {
-public:
-    Handle<Node> body;            ///< Stretched along its z to the arrow's length.
-    float mathNodeRadius = 1.4f;  ///< The full width of a node's disc.
-
-    void SetArrowPosAndRot(Vec3 start, Vec3 end);
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void OnFightState(EventName key, const std::any& payload);
-};
-
-class IndicatorArrowManager : public Singleton<IndicatorArrowManager> {
-public:
-    std::vector<Handle<IndicatorArrow>> indicatorArrows;
-
-    void ShowArrow(int index, Vec3 start, Vec3 end);
-    void ShowAllArrows(bool shown);
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void ShowPath(EventName key, const std::any& payload);
-};
-
-/// After a while with no finger, a hand draws the best path.
-class TutorialManager : public Component {
-public:
-    float timeToShowTutorial = 4;
-    float currentTimeRemain = 0;
-    bool isCoolingDown = false;
-    Handle<Node> handTurorial;  ///< On the screen canvas.
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void OnFrame() override;
-
-private:
-    void OnFightState(EventName key, const std::any& payload);
-    void Show();
-    void Hide();
-    void Waypoint(int index);
-    void Restart();
-    Vec2 ScreenPointOf(Vec3 world) const;
-
-    Tween s;
 };
 
 }  // namespace throng::fight

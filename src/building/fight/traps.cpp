@@ -102,20 +102,16 @@ void TrapCollison::OnTriggerEnter(Collider& other) {
         auto heroes = HeroesManager::Instance();
         const bool heroLeft = heroes && heroes->IsThereAnyHeroLeft();
         if (player && player->numberFrienly() <= 0 && !heroLeft) {
-            if (auto manager = FightManager::Instance()) manager->SetState(FightState::ResetRound);
+            FightManager::Instance()->SetState(FightState::ResetRound);
         }
         if (auto music = Music::Instance()) music->CallbackSound(MusicState::Die01);
     } else if (other.HasTag(kTagHero)) {
-        if (auto traps = TrapManager::Instance()) traps->HideTrap();
+        TrapManager::Instance()->HideTrap();
     }
 }
 
-void Wall::OnEnable() {
-    EventDispatcher::Instance().AddListener(EventName::OnBeforeFightStateChange, *this, &Wall::OnFightState);
-}
-
-void Wall::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName::OnBeforeFightStateChange, *this, &Wall::OnFightState);
+void Wall::OnCreate() {
+    EventDispatcher::Instance().Subscribe(EventName::OnBeforeFightStateChange, *this, &Wall::OnFightState);
 }
 
 void Wall::OnFightState(EventName, const std::any& payload) {

@@ -102,8 +102,7 @@ class Wall : public Component {
 public:
     Handle<Collider> wallCollider;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
     void OnTriggerEnter(Collider& other) override;
 
 private:

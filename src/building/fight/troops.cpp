@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "building/fight/board_guides.h"
 #include "building/fight/castle.h"
 #include "building/fight/fight_manager.h"
 #include "building/fight/fight_ui.h"
@@ -32,7 +33,7 @@ EventDispatcher& Bus() {
 }
 
 void SetState(FightState state) {
-    if (auto manager = FightManager::Instance()) manager->SetState(state);
+    FightManager::Instance()->SetState(state);
 }
 
 FightState State() {
@@ -107,7 +108,7 @@ void UnitBase::Animate() {
 
 void FriendlyUnit::OnEnable() {
     UnitBase::OnEnable();
-    if (auto player = PlayerManager::Instance()) target = player->targetOfFriendlyUnit;
+    target = PlayerManager::Instance()->targetOfFriendlyUnit;
     isAllowToMove = State() == FightState::Run;
     Bus().AddListener(EventName::OnBeforeFightStateChange, *this, &FriendlyUnit::OnFightState);
 }
@@ -166,7 +167,7 @@ void FriendlyUnit::CheckLoseWin() {
 
 void EnemyUnit::OnEnable() {
     UnitBase::OnEnable();
-    if (auto enemies = EnemyManager::Instance()) target = enemies->targetOfEnemyUnit;
+    target = EnemyManager::Instance()->targetOfEnemyUnit;
     Bus().AddListener(EventName::OnBeforeFightStateChange, *this, &EnemyUnit::OnFightState);
     Bus().AddListener(EventName::OnMoveEnemy, *this, &EnemyUnit::OnMoveEnemy);
 }
@@ -188,9 +189,7 @@ void EnemyUnit::OnFightState(EventName, const std::any& payload) {
             isAllowToMove = true;
             ChooseNewTarget();
             break;
-        case FightState::ResetRound:
-            if (auto enemies = EnemyManager::Instance()) target = enemies->targetOfEnemyUnit;
-            break;
+        case FightState::ResetRound: target = EnemyManager::Instance()->targetOfEnemyUnit; break;
         default: break;
     }
 }
@@ -359,7 +358,7 @@ void TargetOfFriendly::Waypoint(int index) {
     if (index <= chosen) {
         const auto& node = board->chosenNodes[static_cast<size_t>(index - 1)];
         if (!node) return;
-        if (auto player = PlayerManager::Instance(); player && player->groupFriendlyUnit) {
+        if (auto player = PlayerManager::Instance(); player->groupFriendlyUnit) {
             player->groupFriendlyUnit->ChangeUnitNumberByNode(*node);
         }
         node->Chosen(false);

@@ -108,12 +108,8 @@ void NationIcon::OnStart() {
 
 // ---- ProgessSlider
 
-void ProgessSlider::OnEnable() {
-    EventDispatcher::Instance().AddListener(EventName::OnChosenNation, *this, &ProgessSlider::SliderListener);
-}
-
-void ProgessSlider::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName::OnChosenNation, *this, &ProgessSlider::SliderListener);
+void ProgessSlider::OnCreate() {
+    EventDispatcher::Instance().Subscribe(EventName::OnChosenNation, *this, &ProgessSlider::SliderListener);
 }
 
 void ProgessSlider::OnStart() {
@@ -198,14 +194,13 @@ void ButtonPresent::OnDisable() {
 
 // ---- TextZone
 
-void TextZone::OnEnable() {
-    EventDispatcher::Instance().AddListener(EventName::OnChosenNation, *this, &TextZone::ChangeText);
-    auto manager = NationManager::Instance();
-    if (const NationTemplate* current = manager ? manager->CurrentNation() : nullptr) Show(*current);
+void TextZone::OnCreate() {
+    EventDispatcher::Instance().Subscribe(EventName::OnChosenNation, *this, &TextZone::ChangeText);
 }
 
-void TextZone::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName::OnChosenNation, *this, &TextZone::ChangeText);
+void TextZone::OnEnable() {
+    auto manager = NationManager::Instance();
+    if (const NationTemplate* current = manager ? manager->CurrentNation() : nullptr) Show(*current);
 }
 
 void TextZone::ChangeText(EventName, const std::any& data) {

@@ -87,9 +87,8 @@ public:
     void DisplaySlider(const NationTemplate& nation);
     void SliderListener(EventName, const std::any& data);
 
-    void OnEnable() override;
+    void OnCreate() override;
     void OnStart() override;
-    void OnDisable() override;
 };
 
 /// Grants the gems of the next present in its list. One present is earned by each completed nation.
@@ -123,8 +122,8 @@ public:
 
     void ChangeText(EventName, const std::any& data);
 
+    void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Show(const NationTemplate& nation);

@@ -121,12 +121,8 @@ void Region::CloseIcon(EventName, const std::any&) {
     }
 }
 
-void Region::OnEnable() {
-    EventDispatcher::Instance().AddListener(EventName::OnChangeScene, *this, &Region::CloseIcon);
-}
-
-void Region::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName::OnChangeScene, *this, &Region::CloseIcon);
+void Region::OnCreate() {
+    EventDispatcher::Instance().Subscribe(EventName::OnChangeScene, *this, &Region::CloseIcon);
 }
 
 // ---- Nation
@@ -175,13 +171,12 @@ void NationPrefabPlace::LoadMapPrefab(EventName, const std::any& data) {
     }
 }
 
-void NationPrefabPlace::OnEnable() {
-    EventDispatcher::Instance().AddListener(EventName::OnChosenNation, *this, &NationPrefabPlace::LoadMapPrefab);
-    if (auto manager = NationManager::Instance()) SpawnNationPrefab(manager->CurrentNationName());
+void NationPrefabPlace::OnCreate() {
+    EventDispatcher::Instance().Subscribe(EventName::OnChosenNation, *this, &NationPrefabPlace::LoadMapPrefab);
 }
 
-void NationPrefabPlace::OnDisable() {
-    EventDispatcher::Instance().RemoveListener(EventName::OnChosenNation, *this, &NationPrefabPlace::LoadMapPrefab);
+void NationPrefabPlace::OnEnable() {
+    if (auto manager = NationManager::Instance()) SpawnNationPrefab(manager->CurrentNationName());
 }
 
 // ---- UIGetReward

@@ -46,8 +46,7 @@ public:
     void _OnclickAttack(int index);
     void CloseIcon(EventName = {}, const std::any& = {});
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
 private:
     Routine IEDelayShowHand();
@@ -80,8 +79,8 @@ public:
     void SpawnNationPrefab(NationName name);
     void LoadMapPrefab(EventName key, const std::any& data);
 
+    void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 };
 
 /// Opens on a visit that finds the current nation complete; pays its gems once.

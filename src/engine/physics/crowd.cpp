@@ -12,13 +12,14 @@ constexpr float kSubstep = clock::kStep / kSubsteps;
 constexpr float kNeighbourRange = 1.35f;
 /// Bounds the work when hundreds appear on one spot.
 constexpr int kMostNeighbours = 24;
-constexpr float kSmallestCell = 0.1f;
-/// Being pushed never makes a sphere faster than this, so a heap spreads out and does not burst.
+constexpr float kSmallestCell = 0.1f;  ///< Metres.
+/// Metres a second: being pushed never makes a sphere faster than this, so a heap spreads out and does not burst.
 constexpr float kFastestShove = 2;
 /// A surface whose normal is more upright than this is a floor or a ceiling, and does not block.
 constexpr float kFloorNormal = 0.95f;
+/// Radians: spheres that share a spot are pushed apart along bearings that never repeat.
 constexpr float kGoldenAngle = 2.3999632f;
-constexpr float kSameSpot = 1e-5f;
+constexpr float kSameSpot = 1e-5f;  ///< Metres.
 
 // What is left of a pull each time it turns round, and how it recovers in each step that it holds its direction.
 constexpr float kPullAfterTurn = 0.2f;

@@ -30,11 +30,15 @@ void MoveInPlane(Node& node, Vec2 position) {
     if (Vec2(node.LocalPosition()) != position) node.SetLocalPosition({position, node.LocalPosition().z});
 }
 
+float ScaleFor(Vec2 referenceSize, float matchWidthOrHeight, bool keepsReferenceInView, Vec2 screenSize) {
+    const Vec2 ratio = screenSize / referenceSize;
+    const float matched = ratio.x * std::pow(ratio.y / ratio.x, matchWidthOrHeight);
+    return keepsReferenceInView ? std::min({matched, ratio.x, ratio.y}) : matched;
+}
+
 float ScaleFor(const CanvasScaler* scaler, Vec2 screenSize) {
     if (!scaler) return 1;
-    const Vec2 ratio = screenSize / scaler->referenceSize;
-    const float matched = ratio.x * std::pow(ratio.y / ratio.x, scaler->matchWidthOrHeight);
-    return scaler->keepsReferenceInView ? std::min({matched, ratio.x, ratio.y}) : matched;
+    return ScaleFor(scaler->referenceSize, scaler->matchWidthOrHeight, scaler->keepsReferenceInView, screenSize);
 }
 
 /// One child of a layout group.
@@ -82,6 +86,10 @@ void ApplyLayoutGroups() {
 }
 
 }  // namespace
+
+float ReferenceScale(Vec2 screenSize) {
+    return ScaleFor(kReferenceSize, 0, true, screenSize);  // a scaler's defaults
+}
 
 Rect& Rect::At(Anchor anchor, Vec2 offset) {
     if (anchorMin != anchorMax) ownSize = Size();

@@ -139,6 +139,10 @@ public:
     bool keepsReferenceInView = true;  ///< Whatever the match, never shows less than the reference size.
 };
 
+/// Screen pixels to a unit of a screen canvas with the default scaler, on a screen of this size: the whole reference
+/// size fits on it both ways.
+float ReferenceScale(Vec2 screenSize);
+
 /// Fades and switches a whole subtree.
 class CanvasGroup : public Component {
 public:

@@ -3,6 +3,10 @@
 //     void Wall::OnEnable() { EventDispatcher::Instance().AddListener(EventName::OnChangColor, *this, &Wall::Paint); }
 //     void Wall::Paint(EventName, const std::any& data) { SetColor(std::any_cast<int>(data)); }
 //
+// A component that listens while it runs subscribes once instead of writing that pair by hand:
+//
+//     void Wall::OnCreate() { EventDispatcher::Instance().Subscribe(EventName::OnChangColor, *this, &Wall::Paint); }
+//
 // Every unit of a crowd listens to several keys, so adding and removing take constant time, and a dispatch copies its
 // list only when the list has changed.
 #pragma once
@@ -13,6 +17,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/callback.h"
+#include "engine/scene/component.h"
 #include "framework/events/event_name.h"
 #include "framework/events/priority_list.h"
 
@@ -26,7 +31,14 @@ public:
     /// Lower priorities are called first, and of equal ones the newest. A duplicate is refused with a warning.
     template <std::derived_from<Object> Owner, class Method>
     void AddListener(Key key, Owner& owner, Method method, int priority = 0) {
-        Add(key, {owner.lifeline(), ListenerId::Of(owner, method), &owner, &Call<Owner, Method>, priority});
+        Add(key, {owner.lifeline(), ListenerId::Of(owner, method), &owner, &Call<Owner, Method>, priority, nullptr});
+    }
+    /// For the owner's whole life, written once (in OnCreate): heard only while the owner runs, between its OnEnable
+    /// and its OnDisable, as a listener added on enable and removed on disable would be, and dropped with the owner.
+    /// A dispatch sees the owners that run as it begins. RemoveListener ends it early.
+    template <std::derived_from<Component> Owner, class Method>
+    void Subscribe(Key key, Owner& owner, Method method, int priority = 0) {
+        Add(key, {owner.lifeline(), ListenerId::Of(owner, method), &owner, &Call<Owner, Method>, priority, &owner});
     }
     template <class Method>
     void RemoveListener(Key key, const Object& owner, Method method) {
@@ -44,6 +56,9 @@ private:
         void* owner;
         void (*call)(const Listener&, Key, const Payload&);
         int priority;
+        const Component* whileRunning;  ///< A subscription's owner, read only while its life lasts.
+
+        bool Due() const { return !whileRunning || (life.IsAlive() && whileRunning->IsRunning()); }
 
         int CompareTo(const Listener& other) const { return (priority > other.priority) - (priority < other.priority); }
     };
@@ -56,6 +71,7 @@ private:
         PriorityList<Listener> listeners;
         std::unordered_map<ListenerId, typename PriorityList<Listener>::Position, IdHash> positions;
         std::shared_ptr<const std::vector<Listener>> copy;  ///< Shared by dispatches until the list changes.
+        bool subscribed = false;  ///< Whether a subscription was ever added; until then no dispatch asks who runs.
 
         void Remove(const ListenerId& id);
         void DropOrphans();
@@ -85,6 +101,7 @@ void PriorityEventDispatcher<Key, Payload>::Add(Key key, Listener listener) {
         }
         channel.Remove(id);  // Left by a destroyed object whose memory the new owner has taken.
     }
+    channel.subscribed = channel.subscribed || listener.whileRunning;
     channel.positions.emplace(id, channel.listeners.Add(std::move(listener)));
     channel.copy.reset();
 }
@@ -98,8 +115,19 @@ void PriorityEventDispatcher<Key, Payload>::Dispatch(Key key, const Payload& dat
         channel.copy = std::make_shared<const std::vector<Listener>>(channel.listeners.Copy());
     }
     const auto copy = channel.copy;
-    for (const Listener& listener : *copy) {
-        if (listener.life.IsAlive()) listener.call(listener, key, data);
+    if (!channel.subscribed) {
+        for (const Listener& listener : *copy) {
+            if (listener.life.IsAlive()) listener.call(listener, key, data);
+        }
+        return;
+    }
+    // Who runs is read before the first call, so that what the calls enable or disable counts from the next dispatch.
+    std::vector<bool> due;
+    due.reserve(copy->size());
+    for (const Listener& listener : *copy) due.push_back(listener.Due());
+    for (size_t i = 0; i < copy->size(); ++i) {
+        const Listener& listener = (*copy)[i];
+        if (due[i] && listener.life.IsAlive()) listener.call(listener, key, data);
     }
 }
 

@@ -25,18 +25,11 @@ void ProfileFollower::OnStart() {
     UpdateFlag();
 }
 
-void ProfileFollower::OnEnable() {
+void ProfileFollower::OnCreate() {
     auto& bus = EventDispatcher::Instance();
-    bus.AddListener(EventName::OnChangePlayerName, *this, &ProfileFollower::UpdateName);
-    bus.AddListener(EventName::OnChangeAvatar, *this, &ProfileFollower::UpdateAvatar);
-    bus.AddListener(EventName::OnChangeCountry, *this, &ProfileFollower::UpdateFlag);
-}
-
-void ProfileFollower::OnDisable() {
-    auto& bus = EventDispatcher::Instance();
-    bus.RemoveListener(EventName::OnChangePlayerName, *this, &ProfileFollower::UpdateName);
-    bus.RemoveListener(EventName::OnChangeAvatar, *this, &ProfileFollower::UpdateAvatar);
-    bus.RemoveListener(EventName::OnChangeCountry, *this, &ProfileFollower::UpdateFlag);
+    bus.Subscribe(EventName::OnChangePlayerName, *this, &ProfileFollower::UpdateName);
+    bus.Subscribe(EventName::OnChangeAvatar, *this, &ProfileFollower::UpdateAvatar);
+    bus.Subscribe(EventName::OnChangeCountry, *this, &ProfileFollower::UpdateFlag);
 }
 
 }  // namespace throng

@@ -16,8 +16,7 @@ public:
     void UpdateFlag(EventName key = {}, const std::any& data = {});
 
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnCreate() override;
 
 protected:
     /// The widgets it writes, as the subclass names them.

@@ -20,6 +20,24 @@ constexpr Vec2 kRow{540, 100};
 constexpr float kLoseCardY = -60;
 constexpr float kLoseSpareBelow = (kFrame.y - kCard.y) / 2 + kLoseCardY - 20;
 
+/// On a screen taller than the reference the frame grows by the difference, so that it stands as far from the top and
+/// the bottom as on a 9:16 one: the ribbon keeps to the frame's top and the card to its middle. Beside an advert the
+/// area is no taller than the reference, and the frame keeps its size.
+class FrameFillsTallScreen : public Component {
+public:
+    void OnEnable() override { OnLateFrame(); }
+    void OnLateFrame() override {
+        Node* holder = node().Parent();
+        const auto* area = holder && holder->Parent() ? holder->Parent()->TryGet<ui::Rect>() : nullptr;
+        if (!area) return;
+        const Vec2 size{kFrame.x, kFrame.y + std::max(0.0f, area->Size().y - ui::kReferenceSize.y)};
+        // The holder grows with it, so that a frame that keeps to the top grows downwards.
+        for (auto* rect : {&node().Get<ui::Rect>(), &holder->Get<ui::Rect>()}) {
+            if (rect->Size() != size) rect->SetSize(size);
+        }
+    }
+};
+
 struct ResultLook {
     std::string_view name;
     Words ribbon;
@@ -37,6 +55,7 @@ struct ResultLook {
 Node& AddFrame(PopupBase& popup, const ResultLook& look, std::vector<Handle<Node>>& banners) {
     popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer", 1));
     auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", kFrame, {.bottom = look.spareBelow});
+    area.With<FrameFillsTallScreen>();
     // Where a centred frame stands on a screen of the reference height.
     constexpr float kTopMargin = (ui::kReferenceSize.y - kFrame.y) / 2;
     if (look.keepsToTop) area.node().Parent()->Get<ui::Rect>().SetPivot({0.5f, 1}).At(Anchor::Top, {0, -kTopMargin});

@@ -12,6 +12,7 @@
 #include "runner/enemies/update_zone.h"
 #include "runner/gates/choice_claim_obstacle.h"
 #include "runner/gates/gate_prefab.h"
+#include "runner/gates/gate_rolls.h"
 #include "runner/road/obstacle.h"
 #include "runner/units/stopped_script.h"
 #include "runner/units/unit_prefab.h"
@@ -29,11 +30,24 @@ struct Tuning {
     float hexSideMultiplier, updateZoneAhead, updateZoneLength;
     Vec3 labelOffset, labelInFight;
     int populationInTutorial;
+    EnemyPopulation population;
     float outerAhead, innerAhead, arrowSpeed, arrowScale, arcShare;
     int numberOfShot;
     float towerHeigt, collapeTime, footAhead, towerRadius, towerHeight;
     int archers;
 };
+
+EnemyPopulation ReadPopulation(const Data& data) {
+    const std::vector<int> fixed = data["fixed"].Ints(2);
+    const std::vector<float> share = data["crowdShare"].Floats(2), gate = data["gateShare"].Floats(2);
+    data["fixed"].Check(1 <= fixed[0] && fixed[0] <= fixed[1], "must be a range of units from 1, the lesser first");
+    const auto shares = [](const std::vector<float>& range) {
+        return 0 < range[0] && range[0] <= range[1] && range[1] <= 1;
+    };
+    data["crowdShare"].Check(shares(share), "must be a range of shares from 0 to 1, the lesser first");
+    data["gateShare"].Check(shares(gate), "must be a range of shares from 0 to 1, the lesser first");
+    return {fixed[0], fixed[1], share[0], share[1], gate[0], gate[1]};
+}
 
 const Tuning& Tune() {
     static const Tuning kTuning = [] {
@@ -46,6 +60,7 @@ const Tuning& Tune() {
             .labelOffset = data["labelOffset"].Vector3(),
             .labelInFight = data["labelInFight"].Vector3(),
             .populationInTutorial = data["populationInTutorial"].Int(),
+            .population = ReadPopulation(data["population"]),
             .outerAhead = ranged["outerAhead"].Float(),
             .innerAhead = ranged["innerAhead"].Float(),
             .arrowSpeed = ranged["arrowSpeed"].Float(),
@@ -61,7 +76,7 @@ const Tuning& Tune() {
         };
         data["hexSideMultiplier"].Check(t.hexSideMultiplier > 0, "must be positive");
         data["updateZoneAhead"].Check(
-            t.updateZoneAhead > 2 * kSlotLength + 1 && t.updateZoneAhead < kSlotLength + kGateRolledAhead,
+            t.updateZoneAhead > 2 * kSlotLength + 1 && t.updateZoneAhead < kSlotLength + gates::RolledAhead(),
             "must lie after the zones of the gates before the enemy, and before the gates");
         data["updateZoneLength"].Check(t.updateZoneLength > 0 && t.updateZoneLength < t.updateZoneAhead - t.outerAhead,
                                        "must end before the fire zone begins");
@@ -176,6 +191,7 @@ void AddZone(UpdateZone& zone, Obstacle& obstacle, const PieceOptions& options) 
     zone.thisObstacle = obstacle;
     zone.nextChoiceClaimObstacle = AddGate(root, options);
     zone.populationInTutorial = options.Int("population", tune.populationInTutorial);
+    zone.population = tune.population;
     if (options.Has("population")) options["population"].Check(zone.populationInTutorial >= 1, "must be at least 1");
     zone.startOrder = 1;  // After the gate has shown its own numbers, if it has any.
 }

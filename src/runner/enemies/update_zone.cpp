@@ -57,18 +57,18 @@ void UpdateZone::UpdateVariable(Collider&, int& variable) {
 
     const int crowd = PlayerManager::Instance()->heroGroup->Count();
     switch (road->type) {
-        case RoadType::Type70: variable = rng::Int(5, 21); break;
+        case RoadType::Type70: variable = rng::Int(population.fixedLeast, population.fixedMost + 1); break;
         case RoadType::TypePlus: {
             int predicted = crowd;
             for (int index : {2 * block, 2 * block + 1}) {
                 if (const ChoiceClaimObstacle* gate = GateAt(obstacles, index))
                     predicted = gate->GetBiggerPredictHeroNumber(predicted);
             }
-            variable = Share(0.4f, 0.7f, predicted);
+            variable = Share(population.shareLeast, population.shareMost, predicted);
             break;
         }
         case RoadType::Type70150:
-        case RoadType::Type150: variable = Share(0.4f, 0.7f, crowd); break;
+        case RoadType::Type150: variable = Share(population.shareLeast, population.shareMost, crowd); break;
     }
     if (variable == 0) variable = 1;
     RandomNextChoiceClaim(variable);
@@ -77,8 +77,8 @@ void UpdateZone::UpdateVariable(Collider&, int& variable) {
 void UpdateZone::RandomNextChoiceClaim(int _randomValue) {
     ChoiceClaimObstacle& gate = *nextChoiceClaimObstacle;
     gate.Option1Choice = gate.Option2Choice = KindOfChoice::plus;
-    gate.option1Value = Share(0.6f, 0.8f, _randomValue);
-    gate.option2Value = Share(0.6f, 0.8f, _randomValue);
+    gate.option1Value = Share(population.gateLeast, population.gateMost, _randomValue);
+    gate.option2Value = Share(population.gateLeast, population.gateMost, _randomValue);
     if (_randomValue == 1) {
         gate.option1Value = 2;
         gate.option2Value = 3;

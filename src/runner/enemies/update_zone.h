@@ -13,8 +13,16 @@ class Tower;
 class TrapBase;
 class TrapTower;
 
+/// How an enemy on a generated road is sized, by the block before it.
+struct EnemyPopulation {
+    int fixedLeast = 0, fixedMost = 0;    ///< Units, both ends drawn: after an enemy.
+    float shareLeast = 0, shareMost = 0;  ///< Of what the crowd could be by the obstacle: after gates or traps.
+    float gateLeast = 0, gateMost = 0;    ///< Of the enemy: each addition of the gate behind it.
+};
+
 class UpdateZone : public HeroSensor {
 public:
+    EnemyPopulation population;
     Handle<Obstacle> thisObstacle;
     /// Built with the obstacle, and moved in behind it at start, so that each block keeps two obstacles.
     Handle<ChoiceClaimObstacle> nextChoiceClaimObstacle;
@@ -22,7 +30,7 @@ public:
 
     /// The size for a generated road, from the block before the obstacle's; 0 if there is none. Also sets the gate.
     void UpdateVariable(Collider& other, int& variable);
-    /// Two additions, each 60 to 80 % of `_randomValue`, that never show the same number.
+    /// Two additions, each a share of `_randomValue` (60 to 80 %), that never show the same number.
     void RandomNextChoiceClaim(int _randomValue);
 
     void OnStart() override;

@@ -7,6 +7,7 @@
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
 #include "runner/gates/gate_prefab.h"
+#include "runner/gates/gate_rolls.h"
 #include "runner/road/obstacle.h"
 
 namespace throng {
@@ -14,7 +15,6 @@ namespace {
 
 using KindOfChoice = ChoiceClaimObstacle::KindOfChoice;
 
-constexpr float kPlusChance = 0.8f;
 constexpr float kRegroupSeconds = 0.5f;
 constexpr float kLabelPopSeconds = 0.25f;
 
@@ -59,29 +59,18 @@ void ChoiceClaimUpdateZone::OnFirstHero(Collider&) {
 }
 
 void ChoiceClaimObstacle::UpdateBeforePlayerApproach() {
-    const int crowd = PlayerManager::Instance()->heroGroup->Count();
     const int place = obstacleComponent->numberOfObstaceInRoad();
-    const bool first = obstacleComponent->isFirstObstacle;
-    const bool secondOfBlock = place % 2 == 1;
-
-    if (first && IsRace()) {
-        RandomPlus(40, 50);
-    } else if (place == 2 || place == 3) {
-        RandomPlus(20, 50);
-    } else if (first && crowd > 50) {
-        RandomPlusAndMulti(20, 50, 2, 2);
-    } else if (first && secondOfBlock) {
-        RandomPlusAndMulti(20, 60, 2, 3);
-    } else if (first) {
-        RandomPlusAndMulti(40, 100, 3, 5);
-    } else if (secondOfBlock || crowd > 150) {
-        RandomPlus(5, 20);
-    } else if (crowd > 100) {
-        RandomPlus(5, 90);
-    } else if (crowd > 50) {
-        RandomPlusAndMulti(20, 100, 2, 2);
+    const gates::Roll& roll = gates::RollFor({
+        .first = obstacleComponent->isFirstObstacle,
+        .race = IsRace(),
+        .secondOfBlock = place % 2 == 1,
+        .place = place,
+        .crowd = PlayerManager::Instance()->heroGroup->Count(),
+    });
+    if (roll.multi) {
+        RandomPlusAndMulti(roll.plus.least, roll.plus.most, roll.multi->least, roll.multi->most);
     } else {
-        RandomPlusAndMulti(50, 150, 2, 4);
+        RandomPlus(roll.plus.least, roll.plus.most);
     }
     DisplayInformation();
 }
@@ -95,8 +84,9 @@ void ChoiceClaimObstacle::RandomPlus(int minPlus, int maxPlus) {
 
 void ChoiceClaimObstacle::RandomPlusAndMulti(int minPlus, int maxPlus, int minMulti, int maxMulti) {
     const auto roll = [&](bool alwaysPlus) {
-        return alwaysPlus || rng::Float() < kPlusChance ? std::pair(KindOfChoice::plus, Between(minPlus, maxPlus))
-                                                        : std::pair(KindOfChoice::multi, Between(minMulti, maxMulti));
+        return alwaysPlus || rng::Float() < gates::PlusChance()
+                   ? std::pair(KindOfChoice::plus, Between(minPlus, maxPlus))
+                   : std::pair(KindOfChoice::multi, Between(minMulti, maxMulti));
     };
     std::tie(Option1Choice, option1Value) = roll(false);
     std::tie(Option2Choice, option2Value) = roll(obstacleComponent->isFirstObstacle);

@@ -4,6 +4,7 @@
 #include "art/ui/kit.h"
 #include "framework/core/parse.h"
 #include "runner/gates/choice_claim_obstacle.h"
+#include "runner/gates/gate_rolls.h"
 #include "runner/road/obstacle.h"
 
 namespace throng {
@@ -94,8 +95,8 @@ ParticleSystem& AddShards(Node& root) {
 /// Long, so that it also catches a crowd that starts the level within its reach.
 void AddUpdateZone(ChoiceClaimObstacle& gate) {
     Node& node = gate.node().AddChild("UpdateZone");
-    const float length = kGateRolledAhead - 1;
-    node.Add<BoxCollider>(Vec3(3 * kRoadWidth, 8, length), Vec3(0, 2, length / 2 - kGateRolledAhead)).AsTrigger();
+    const float ahead = gates::RolledAhead(), length = ahead - 1;
+    node.Add<BoxCollider>(Vec3(3 * kRoadWidth, 8, length), Vec3(0, 2, length / 2 - ahead)).AsTrigger();
     auto& zone = node.Add<ChoiceClaimUpdateZone>();
     zone.choiceClaimObstacle = gate;
     zone.thisObstacle = gate.obstacleComponent;

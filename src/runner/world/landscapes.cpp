@@ -31,7 +31,7 @@ public:
 
     /// `reach` is the share of the radius between it and the middle.
     void Plant(const Shape& thing, float reach, float scale) {
-        constexpr float kGoldenAngle = 137.5f;
+        constexpr float kGoldenAngle = 137.5f;  // Degrees: no two plants in a row share a bearing.
         bearing += kGoldenAngle;
         const Vec3 spot = AngleAxis(bearing, kUp) * kForward * reach * plot.radius + kUp * height;
         const Quat turn = AngleAxis(plot.random.Float(-40, 40), kUp);

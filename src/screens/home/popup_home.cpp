@@ -14,6 +14,7 @@
 #include "runner/crowd/player_manager.h"
 #include "runner/flow/game_manager.h"
 #include "screens/currency/popup_ingame.h"
+#include "screens/gem_rules.h"
 #include "screens/results/result_steps.h"
 #include "screens/rewarded_advert.h"
 #include "screens/ui_manager.h"
@@ -32,8 +33,6 @@ constexpr float kEffectSeconds = 0.5f;
 constexpr int kLevelsInCycle = 6;
 constexpr int kBuildModeLevel = 7;
 constexpr int kPvpHandLevel = 10;
-constexpr int kGiftGemsLevel = 7;
-constexpr uint64_t kGiftGems = 20;
 constexpr float kBuildReadySeconds = 22.5f;
 constexpr float kBuildReadyUnits = 3;
 constexpr float kMusicVolumeHome = 0.7f;
@@ -106,8 +105,8 @@ void PopupHome::Open() {
     }
     isRunLuckySpine = false;
 
-    if (saved::currentLevel.Get() >= kGiftGemsLevel && !saved::isFirstPlusGem.Get()) {
-        saved::PlusGem(kGiftGems);
+    if (saved::currentLevel.Get() >= CampaignGems().firstGemLevel && !saved::isFirstPlusGem.Get()) {
+        saved::PlusGem(CampaignGems().firstGems);
         saved::isFirstPlusGem.Set(true);
     }
 

@@ -9,7 +9,10 @@
 namespace throng {
 namespace {
 
-constexpr Vec2 kPanel{640, 1000};
+/// Tall enough to hold the ribbon at its top, so that beside an advert it gives way with the rest and keeps clear of
+/// the advert frame's tag.
+constexpr Vec2 kPanel{640, 1100};
+constexpr float kRibbonFromTop = 70;  ///< Its centre; the ribbon is 130 tall.
 constexpr Vec2 kCard{420, 470};
 constexpr Vec2 kFigure{330, 330};
 constexpr Color kSilhouette = Color::Hex(0x4B3C8C);
@@ -25,7 +28,8 @@ Node& AddCelebration(SkinCelebration& popup, Words title) {
     popup.lst_FxWin = {confetti.node(), kit::Sparkles(panel, "Sparkles", {560, 520}).At({0, 140}).node()};
     for (const Handle<Node>& effect : popup.lst_FxWin) effect->SetActive(false);
 
-    const auto ribbon = kit::Ribbon(panel, std::move(title), Tone::Red, 620).At(Anchor::Top, {0, -20}).With<PopIn>();
+    const auto ribbon =
+        kit::Ribbon(panel, std::move(title), Tone::Red, 620).At(Anchor::Top, {0, -kRibbonFromTop}).With<PopIn>();
     popup.lst_Skeleton = {ribbon.node()};
 
     const auto card = kit::Panel(panel, "Card", kCard).At({0, 140}).With<PopIn>(0.1f);

@@ -9,6 +9,7 @@
 #include "framework/util/formatting_number.h"
 #include "framework/util/helpers.h"
 #include "runner/flow/game_manager.h"
+#include "screens/gem_rules.h"
 #include "screens/needle/needle.h"
 #include "screens/results/result_steps.h"
 #include "screens/rewarded_advert.h"
@@ -77,14 +78,7 @@ namespace {
 constexpr float kTallScreenScale = 1.3f;
 constexpr float kFxSeconds = 3;
 constexpr float kBarSeconds = 0.7f;  ///< The progress bar's climb to the new value.
-constexpr int kFirstGemLevel = 7;    ///< The level counter that the first-gem showing raises it to.
-constexpr uint64_t kFirstGemTopUp = 20;
-constexpr uint64_t kFirstGemFloor = 19;  ///< A balance up to this gets the top-up.
 constexpr int kFirstAdvertLevel = 3;
-constexpr int kGemBossRaiseEvery = 10;  ///< Boss defeats.
-constexpr int kGemBossRaise = 2;
-constexpr int kLevelsPerPinballGem = 6;
-constexpr float kPinballBaseGems = 10;
 
 void Show(const Handle<Node>& node, bool shown) {
     if (node) node->SetActive(shown);
@@ -186,11 +180,11 @@ void ResultPopup::OnEnable() {
     Music::Cue(MusicState::Victory);
 
     if (kind.reward == Reward::CoinsAndGems)
-        ValueGem = static_cast<float>(shownLevel / kLevelsPerPinballGem) + kPinballBaseGems;
+        ValueGem = static_cast<float>(shownLevel / CampaignGems().levelsPerPinballGem) + CampaignGems().pinballBaseGems;
     if (kind.reward == Reward::Gems) {
         VariableSystem::indexProgressBonusGem.Add(1);
-        if (VariableSystem::indexProgressBonusGem.Get() >= kGemBossRaiseEvery) {
-            VariableSystem::ValueGemBoss.Add(kGemBossRaise);
+        if (VariableSystem::indexProgressBonusGem.Get() >= CampaignGems().bossRaiseEvery) {
+            VariableSystem::ValueGemBoss.Add(CampaignGems().bossRaise);
             VariableSystem::indexProgressBonusGem.Set(0);
         }
     }
@@ -205,10 +199,13 @@ void ResultPopup::OnEnable() {
 
 void ResultPopup::ShowButtons() {
     Show(btn_NextLevel, false);
-    const bool firstGemShowing = kind.firstGemGift && VariableSystem::currentLevel.Get() == kFirstGemLevel &&
+    const bool firstGemShowing = kind.firstGemGift &&
+                                 VariableSystem::currentLevel.Get() == CampaignGems().firstGemLevel &&
                                  !VariableSystem::isFirstPlusGem.Get();
     if (firstGemShowing) {
-        if (VariableSystem::currentGem.Get() <= kFirstGemFloor) VariableSystem::PlusGem(kFirstGemTopUp);
+        if (VariableSystem::currentGem.Get() <= CampaignGems().firstGemsBalanceUpTo) {
+            VariableSystem::PlusGem(CampaignGems().firstGems);
+        }
         VariableSystem::isFirstPlusGem.Set(true);
     }
     Show(btn_Claim, !firstGemShowing);

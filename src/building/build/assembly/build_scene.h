@@ -1,5 +1,7 @@
 // Puts the island scene together: the world (island_prefab.cpp), the HUD and popups (build_hud_layout.cpp) and the
-// hero shop (shop_hero_layout.cpp).
+// hero shop (shop_hero_layout.cpp). Once the scene is on, these managers are always there: BuildManager,
+// UIBuildManager, battleship, CameraFollowT, MusicBuild, IapBuild, ShowInternetbuild and, outliving the scenes,
+// HeroesBuildManager.
 #pragma once
 
 namespace throng {

@@ -52,7 +52,7 @@ void PopupBuildHome::SetTextGem() {
 
 void PopupBuildHome::Loadscene(int index) {
     if (Music::Instance()) Click();
-    if (auto music = MusicBuild::Instance()) music->StopMusicSpawnUnit();
+    MusicBuild::Instance()->StopMusicSpawnUnit();
     if (auto loader = LoadSceneBuild::Instance()) loader->StartLoad(index);
 }
 
@@ -76,12 +76,12 @@ void PopupBuildHome::_OnclickStopMusicUpgrade() {
 // ---- The no-internet popup.
 
 void PopupNointernetBuild::OnEnable() {
-    if (auto shower = ShowInternetbuild::Instance()) shower->ShowInternetPopUp();
+    ShowInternetbuild::Instance()->ShowInternetPopUp();
 }
 
 void PopupNointernetBuild::_Onclick_Accept() {
     _onclickMusic();
-    if (auto shower = ShowInternetbuild::Instance()) shower->ShowInternetPopUp();
+    ShowInternetbuild::Instance()->ShowInternetPopUp();
 }
 
 void PopupNointernetBuild::_onclickMusic() {

@@ -81,7 +81,7 @@ void SpawnHomeCtr::CheckDataCanvas() {
         const bool affordable = HasGems(databuild->requirement.CostWith);
         if (Tutorial() > 2) {
             if (affordable && UIBuildFlags::isFirstAttack.Get()) {
-                if (auto rig = CameraFollowT::Instance()) rig->SetCamMoveBuild(CamPos, 0, 0, 0);
+                CameraFollowT::Instance()->SetCamMoveBuild(CamPos, 0, 0, 0);
             }
             CheckBtnBuild();
         }
@@ -182,7 +182,7 @@ void SpawnHomeCtr::OnlickOpenHome(int gems) {
     } else if (price.CostType == MyCostType::GOLD) {
         CheckValueCoin();
     }
-    if (auto ui = UIBuildManager::Instance()) ui->setBtnBuild();
+    UIBuildManager::Instance()->setBtnBuild();
 }
 
 void SpawnHomeCtr::OnclickRewardOpenHome() {
@@ -190,22 +190,22 @@ void SpawnHomeCtr::OnclickRewardOpenHome() {
         AskBuildRewardAds({*this, &SpawnHomeCtr::Callback});
         return;
     }
-    if (auto music = MusicBuild::Instance()) music->OnclickBuildHome();
+    MusicBuild::Instance()->OnclickBuildHome();
     Vibrate();
     saved::MinusGem(static_cast<uint64_t>(databuild->requirement.CostWith));
     Build();
-    if (auto ui = UIBuildManager::Instance()) ui->setBtnBuild();
+    UIBuildManager::Instance()->setBtnBuild();
     if (databuild->Name == "02") OpenHeroShop(!Variabletest::isfirstShopHero.Get());
 }
 
 void SpawnHomeCtr::Callback(bool earned) {
     if (!earned) return;
     OnBuildRewardEarned("getBuilHome", true);
-    if (auto music = MusicBuild::Instance()) music->OnclickBuildHome();
+    MusicBuild::Instance()->OnclickBuildHome();
     if (Tutorial() < 3 || databuild->Status()) return;
     Vibrate();
     Build();
-    if (auto ui = UIBuildManager::Instance()) ui->setBtnBuild();
+    UIBuildManager::Instance()->setBtnBuild();
     if (databuild->Name == "02") OpenHeroShop(!Variabletest::isfirstShopHero.Get());
 }
 
@@ -342,13 +342,13 @@ void LandManager::_onclickDownLand() {
             UIBuildFlags::isFirstBuildHome.Set(true);
             Variabletest::indexTutorial.Add(1);
             if (TimeCtr) TimeCtr->OnCoolDownCompleted();
-            if (auto music = MusicBuild::Instance()) music->OnclickBuildHome();
+            MusicBuild::Instance()->OnclickBuildHome();
         }
         CheckTutorial();
     } else if (Tutorial() > 1) {
         if (!UIBuildFlags::isFirstAttack.Get()) return;
         spawnhome->OnlickOpenHome(gems);
-        if (auto music = MusicBuild::Instance()) music->OnclickBuildHome();
+        MusicBuild::Instance()->OnclickBuildHome();
         if (static_cast<int>(saved::currentGem.Get()) >= static_cast<int>(price)) CheckTutorial();
     } else {
         return;
@@ -373,7 +373,7 @@ void LandManager::_OnclickSliderSpawnUnit() {
         TimeCtr->OnStartCoolDown();
         TimeCtr->EnableCanvas();
     }
-    if (auto ui = UIBuildManager::Instance()) ui->SetBtnBuildTutorial();
+    UIBuildManager::Instance()->SetBtnBuildTutorial();
     auto rig = CameraFollowT::Instance();
     if (!rig) return;
     if (Tutorial() <= 3 && !UIBuildFlags::isFirstAttack.Get()) rig->SetCamMoveAttack();
@@ -398,7 +398,7 @@ void LandManager::checkSpawnUnit() {
     }
     SetShown(TimeCtr->img_FrameTextMax, false);
     TimeCtr->TweenSliderMax();
-    if (auto music = MusicBuild::Instance()) music->OnclickSpawnUnit();
+    MusicBuild::Instance()->OnclickSpawnUnit();
 }
 
 Routine LandManager::DelaySpawns(int units) {

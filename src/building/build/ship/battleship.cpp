@@ -145,9 +145,9 @@ void battleship::TweenAnim() {
             After(0.5f, [this] { canPlay = true; });
         }
     });
-    if (auto music = MusicBuild::Instance()) music->OnclickUnitColShip();
+    MusicBuild::Instance()->OnclickUnitColShip();
     if (Curindex == saved::LastindexBattleShip.Get()) {
-        if (auto music = MusicBuild::Instance()) music->StopMusicSpawnUnit();
+        MusicBuild::Instance()->StopMusicSpawnUnit();
     }
 }
 
@@ -170,10 +170,10 @@ void battleship::_OnlickAttack() {
         SetShown(hud.img_hand_Attack, false);
     }
     if (auto haptics = Vibration::Instance()) haptics->CallbackVibration();
-    if (auto music = MusicBuild::Instance()) music->SetMusic(1);
+    MusicBuild::Instance()->SetMusic(1);
     UIBuildFlags::isFirstAttack.Set(true);
     if (colShip) colShip->SetEnabled(false);
-    if (auto music = MusicBuild::Instance()) music->OnclickShipMove();
+    MusicBuild::Instance()->OnclickShipMove();
     swell.Pause();
     sail = tween::MoveZ(node(), kSailZ, 1).SetEase(Ease::Linear).OnComplete(*this, &battleship::Sailed);
 }
@@ -183,7 +183,7 @@ void battleship::Sailed() {
     Variabletest::isClickAttackBattle.Set(false);
     if (auto loader = LoadSceneBuild::Instance()) loader->StartLoad(kMapScene);
     SetMAxValueSlider();
-    if (auto rig = CameraFollowT::Instance()) rig->setscriptCamTouch();
+    CameraFollowT::Instance()->setscriptCamTouch();
 }
 
 void battleship::OnCreate() {
