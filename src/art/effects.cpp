@@ -121,6 +121,14 @@ Effect Looping(Effect effect, float seconds) {
     return effect;
 }
 
+Effect Once(Effect effect, float seconds) {
+    for (Emitter& emitter : effect) {
+        emitter.duration = seconds;
+        emitter.looping = false;
+    }
+    return effect;
+}
+
 Effect Poof(Color color) {
     return {Puffs({color, color.Darker(0.06f)}, 9, {2, 3.5f}, {0.4f, 0.7f})};
 }

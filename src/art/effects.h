@@ -23,6 +23,8 @@ namespace effects {
 Effect Scaled(Effect effect, float scale);
 /// Played again every `seconds`.
 Effect Looping(Effect effect, float seconds);
+/// Played for `seconds` once, then left to fade: a looping effect made a single burst.
+Effect Once(Effect effect, float seconds);
 
 /// A puff of cloud where something appears or vanishes.
 Effect Poof(Color color = kWhite);

@@ -295,7 +295,7 @@ TEST_F(RaceResult, TheLobbySellsTheHomeScreensStartUnitUpgrade) {
     EXPECT_EQ(saved::ValueCoinUpdatePlayer.Get(), 200);
     EXPECT_EQ(Driver::TextOf("HomePvP/.../btn_UpdatePlayer/.../Level"), "2");
     const auto& card = *UiManager::Instance()->homePvP->startUnits;
-    EXPECT_EQ(card.Lst_img_UpdateIconPlayer.front()->color.a, 0) << "unaffordable now: its icon is see-through";
+    EXPECT_EQ(card.img_FacePlayer->color, palette::kGrey) << "unaffordable now: its picture is dimmed, not hidden";
     EXPECT_EQ(kit::Face(card.btn_UpdatePlayer->node()).sprite, card.spr_btnUpdatePlayerOff);
 
     game.ClickWhenReady("btnBack");

@@ -114,6 +114,13 @@ TEST_F(Home, AnUpgradeTheCoinsCannotPayChargesNothing) {
     saved::currentCoin.Set(99);
     GoHome();
     EXPECT_EQ(kit::Face(*Driver::Find("btn_UpdateBonusCoin").front().node).sprite, kit::FaceSprite(Tone::Grey));
+    // A grey card still shows what it sells: its picture is dimmed with it, never see-through.
+    const auto& home = *UiManager::Instance()->Home_Pu;
+    for (const auto& face : {home.startUnits->img_FacePlayer, home.img_FaceCoin}) {
+        ASSERT_TRUE(face);
+        EXPECT_TRUE(face->node().IsActive());
+        EXPECT_EQ(face->color, palette::kGrey);
+    }
     for (const char* button : {"btn_UpdatePlayer", "btn_UpdateBonusCoin"}) {
         game.ClickWhenReady(button);
         Settle();
@@ -124,6 +131,20 @@ TEST_F(Home, AnUpgradeTheCoinsCannotPayChargesNothing) {
     EXPECT_EQ(saved::LevelBonusPlayer.Get(), 1);
     EXPECT_EQ(saved::LevelBonusCoin.Get(), 1);
     EXPECT_FLOAT_EQ(saved::ValueBonusCoin.Get(), 28);
+}
+
+// Coins that arrive while home is shown, here what a result closed without a claim left, light the cards they pay for.
+TEST_F(Home, CoinsPaidOnArrivalLightTheUpgradesTheyPayFor) {
+    saved::currentLevel.Set(4);
+    saved::currentCoin.Set(50);
+    saved::unclaimedCoins.Set(250);
+    GoHome();
+    game.Wait(2);
+    ASSERT_EQ(saved::currentCoin.Get(), 300u);
+    const auto& home = *UiManager::Instance()->Home_Pu;
+    EXPECT_EQ(kit::Face(home.btn_UpdateBonusCoin->node()).sprite, home.spr_btnUpdateCoinOn);
+    EXPECT_EQ(kit::Face(home.startUnits->btn_UpdatePlayer->node()).sprite, home.startUnits->spr_btnUpdatePlayerOn);
+    EXPECT_EQ(home.img_FaceCoin->color, kWhite);
 }
 
 TEST_F(Home, ACoinBoughtBonusWaitsForTheNextLevel) {

@@ -84,6 +84,9 @@ TEST_F(Wheel, ASpinIsWatchedInColourToItsLitSectionAndEachUnitBurstsInTheNewColo
         EXPECT_EQ(burst.tint, landed);
     }
     game.Wait(1.5);
+    for (const Node* unit : crowd.Children()) {
+        EXPECT_FALSE(unit->Get<HeroUnitBase>().recolourFX->IsPlaying()) << "a short burst, not a lasting twinkle";
+    }
     EXPECT_FALSE(wheel.img_Landed->node().IsActive());
     EXPECT_FLOAT_EQ(wheel.stage->LocalScale().x, 1);
 }

@@ -229,10 +229,13 @@ void HeroUnitBase::ChangeColor(EventName, const std::any& payload) {
     // Seen to change: a burst in the new colour and a hop in size. The burst is made the first time, so that the
     // many units that never stand at home under the wheel carry none.
     if (!recolourFX) {
-        // Left white, it takes the tint of the colour that the unit is given.
+        // Left white, it takes the tint of the colour that the unit is given. Its twinkles stop by themselves, so
+        // that a crowd recoloured at home does not carry them down the road.
+        constexpr float kTwinkleSeconds = 0.5f;
         recolourFX = node()
                          .AddChild("RecolourFX", {0, 0.5f, 0})
-                         .Add<ParticleSystem>(effects::Poof() + effects::Sparkle(kWhite, Vec3(0.7f)));
+                         .Add<ParticleSystem>(
+                             effects::Once(effects::Poof() + effects::Sparkle(kWhite, Vec3(0.7f)), kTwinkleSeconds));
         recolourFX->playOnEnable = false;
     }
     if (rendererUnit->material) {

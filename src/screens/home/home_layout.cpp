@@ -134,7 +134,7 @@ void AddBottom(PopupHome& home, Node& root) {
     home.txt_FreebtnCoin = coins.free;
     home.img_CoinUpdateCoin = coins.coin;
     home.img_Ads_btnCoin = coins.advert;
-    home.Lst_img_UpdateIconCoin = {coins.decoration};
+    home.img_FaceCoin = coins.decoration;
     home.spr_btnUpdateCoinOn = coins.on;
     home.spr_btnUpdateCoinOff = coins.off;
 

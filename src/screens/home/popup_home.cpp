@@ -142,7 +142,10 @@ void PopupHome::Open() {
     startUnits->CheckDataUpdatePlayer();
     CheckDataUpdateBonusCoin();
     After(kLevelOneDelay, [this] { CheckLevel1(); });
-    After(kUnclaimedDelay, [this] { results::PayUnclaimed(&txt_CurLevel->node()); });
+    After(kUnclaimedDelay, [this] {
+        results::PayUnclaimed(&txt_CurLevel->node());
+        CheckPoupNotCoin();  // What it paid may buy an upgrade now.
+    });
 }
 
 void PopupHome::Close() {
@@ -279,6 +282,7 @@ void PopupHome::CheckDataUpdateBonusCoin() {
     kit::Face(btn_UpdateBonusCoin->node()).sprite = lit ? spr_btnUpdateCoinOn : spr_btnUpdateCoinOff;
     if (!byAdvert) img_CoinUpdateCoin->sprite = lit ? spr_imgCoinON : spr_imgCoinOFF;
     for (auto& icon : Lst_img_UpdateIconCoin) icon->color = lit ? kWhite : icon->color.WithAlpha(0);
+    ShowUpgradeFace(img_FaceCoin, lit);
     if (!lit) txt_TitlelevelCoin->color = kWhite;
 }
 

@@ -34,6 +34,7 @@ public:
 
     Handle<ui::Button> btn_UpdateBonusCoin;
     std::vector<Handle<ui::Image>> Lst_img_UpdateIconCoin;
+    Handle<ui::Image> img_FaceCoin;  ///< The coin-bonus card's picture: always shown, dimmed with the card.
     Handle<ui::Image> img_CoinUpdateCoin;
     Sprite spr_btnUpdateCoinOn, spr_btnUpdateCoinOff;
     Handle<ui::Text> txt_FreebtnCoin;  ///< Instead of the price, when the next level is paid by an advert.

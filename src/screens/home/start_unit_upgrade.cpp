@@ -87,12 +87,17 @@ void StartUnitUpgrade::CheckDataUpdatePlayer() {
     const bool lit = byAdvert || CanPay(saved::ValueCoinUpdatePlayer.Get());
     kit::Face(btn_UpdatePlayer->node()).sprite = lit ? spr_btnUpdatePlayerOn : spr_btnUpdatePlayerOff;
     img_CoinUpdatePlayer->sprite = lit ? spr_imgCoinON : spr_imgCoinOFF;
+    ShowUpgradeFace(img_FacePlayer, lit);
     if (lit) return;
     txt_TitlelevelPlayer->color = kWhite;
     for (auto& icon : Lst_img_UpdateIconPlayer) icon->color = icon->color.WithAlpha(0);
 }
 
 // ---- The cards.
+
+void ShowUpgradeFace(const Handle<ui::Image>& face, bool lit) {
+    if (face) face->color = lit ? kWhite : palette::kGrey;
+}
 
 UpgradeWidgets AddUpgradeCard(Node& parent, const UpgradeLook& look) {
     UpgradeWidgets w;
@@ -125,7 +130,7 @@ StartUnitUpgrade& AddStartUnitCard(Node& parent) {
     upgrade.txt_FreebtnPlayer = w.free;
     upgrade.img_CoinUpdatePlayer = w.coin;
     upgrade.img_Ads_btnPlayer = w.advert;
-    upgrade.Lst_img_UpdateIconPlayer = {w.decoration};
+    upgrade.img_FacePlayer = w.decoration;
     upgrade.spr_btnUpdatePlayerOn = w.on;
     upgrade.spr_btnUpdatePlayerOff = w.off;
     upgrade.spr_imgCoinON = kit::Icon("coin");

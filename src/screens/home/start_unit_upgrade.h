@@ -23,6 +23,7 @@ public:
     Handle<ui::Text> txt_valueCoinUpdatePlayer;
     Handle<ui::Text> txt_FreebtnPlayer;  ///< Instead of the price, when the next level is paid by an advert.
     std::vector<Handle<ui::Image>> Lst_img_UpdateIconPlayer;  ///< Opaque only while the upgrade can be bought.
+    Handle<ui::Image> img_FacePlayer;  ///< The card's picture: always shown, dimmed with the card.
     Handle<ui::Image> img_CoinUpdatePlayer;
     Handle<ui::Image> img_Ads_btnPlayer;
     Sprite spr_btnUpdatePlayerOn, spr_btnUpdatePlayerOff;
@@ -65,6 +66,9 @@ inline constexpr Vec2 kUpgradeCardSize{262, 206};
 
 /// A big face with its title, a picture and its level, and a dark pill with the price or the advert. Place it after.
 UpgradeWidgets AddUpgradeCard(Node& parent, const UpgradeLook& look);
+/// The card's picture in full colour while it can be bought, dimmed with the grey card otherwise; never hidden, so
+/// that a card that cannot be bought yet still says what it sells.
+void ShowUpgradeFace(const Handle<ui::Image>& face, bool lit);
 /// The start-unit card with its upgrade, whose press the host binds. Place the button after.
 StartUnitUpgrade& AddStartUnitCard(Node& parent);
 
