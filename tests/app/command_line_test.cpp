@@ -11,6 +11,7 @@ namespace {
 std::pair<int, LaunchOptions> Start(std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), "throng");
     std::vector<char*> argv;
+    argv.reserve(arguments.size());
     for (auto& argument : arguments) argv.push_back(argument.data());
     CLI::App commandLine("test", "throng");
     LaunchOptions options;

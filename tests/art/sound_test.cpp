@@ -166,7 +166,7 @@ TEST(Sounds, ALoopLaidOverAnotherIsInItsKeyAndOnItsBeatAndBar) {
         if (!line.starts_with("| `") || over == line.npos) continue;
         const std::string name = line.substr(3, line.find('`', 3) - 3);
         const std::string under = line.substr(over + 7, line.find('`', over + 7) - over - 7);
-        SCOPED_TRACE(name + " over " + under);
+        SCOPED_TRACE(fmt::format("{} over {}", name, under));
         const Score layer = score(name), song = score(under);
         EXPECT_EQ(Discord(layer, 0, song, 0), "");
         EXPECT_GT(layer.beat, 0) << "ambience needs no place in the catalogue's list of layers";

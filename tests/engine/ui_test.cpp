@@ -358,12 +358,13 @@ TEST_F(Ui, APictureFromOutsideComesOnALaterFrameAtMostAsLargeAsAskedOrNotAtAll) 
         sound = folder.Read("p.png");
     }
     std::vector<std::pair<Vec2, Vec2>> came;  // What was asked for, and what came.
-    for (const auto& [bytes, largest] : {std::pair{std::string(""), Vec2(60)},
-                                         {"<svg/>", Vec2(60)},
-                                         {"\x89PNG\r\n\x1a\nrubbish", Vec2(60)},
-                                         {"\xFF\xD8\xFF", Vec2(60)},
-                                         {sound, Vec2(60)},
-                                         {sound, Vec2(1000)}}) {
+    for (const auto& [bytes, asked] : {std::pair{std::string(""), Vec2(60)},
+                                       {"<svg/>", Vec2(60)},
+                                       {"\x89PNG\r\n\x1a\nrubbish", Vec2(60)},
+                                       {"\xFF\xD8\xFF", Vec2(60)},
+                                       {sound, Vec2(60)},
+                                       {sound, Vec2(1000)}}) {
+        const Vec2 largest = asked;
         Sprite::DecodeLater(bytes, largest, {root, [&, largest](const Sprite& picture) {
                                                  came.emplace_back(largest, picture.Size());
                                              }});
