@@ -9,6 +9,7 @@ class Node;
 void BootGame();
 
 void BuildLoadingScene(Node& scene);
+/// The runner, its screens and the race; main_scene.cpp lists the managers it guarantees.
 void BuildMainScene(Node& scene);
 void BuildBuildingScene(Node& scene);
 void BuildMapScene(Node& scene);

@@ -1,4 +1,8 @@
-// The main scene: the runner, its screens and the race.
+// The main scene: the runner, its screens and the race. Once the scene is on, these managers are always there, and
+// the code of the runner and its screens reaches them without asking: Systems, GameManager, WorldManager, CurveWorld,
+// LightController, RoadManager, LevelManager, PlayerManager, CameraFollow, UiManager, LevelComplete, UIText,
+// SpawnMoveCoin and the currency bar's flights, LoadingPopup, ShowPush, IapManager and MultiplayerManager; and,
+// outliving the scenes, ShowAds. The end-game zones come with the level and are asked for.
 #include "app/game.h"
 #include "building/build/assembly/build_scene.h"
 #include "framework/loading/loading_layout.h"

@@ -127,7 +127,7 @@ void RewardBoard<Self>::Uncover(int index) {
 template <class Self>
 void RewardBoard<Self>::SwitchRankFirst(int index) {
     int league = 0;
-    if (auto manager = MultiplayerManager::Instance(); manager && manager->userData) {
+    if (auto manager = MultiplayerManager::Instance(); manager->userData) {
         league = static_cast<int>(manager->userData->CurrentLeague());
     }
     const auto& row = Self::kKind.amounts[std::clamp(league, 0, 4)];
@@ -165,7 +165,7 @@ Routine RewardBoard<Self>::DelayTimeButton() {
 
 template <class Board>
 void GiftBox<Board>::_OnclickBox() {
-    if (auto ui = UiManager::Instance(); ui && ui->isUi) return;
+    if (UiManager::Instance()->isUi) return;
     if (auto board = Board::Instance()) board->_OnlickBox(index);
 }
 

@@ -41,7 +41,7 @@ void PopupCoinIapPvP::Show(std::any data, float delay, Action actionOnStart, Act
             return pack == 1 ? self->valueCoinPvP1 : self->valueCoinPvP2;
         };
     }
-    if (UiManager::Instance()) UpdateButonReward();
+    UpdateButonReward();
 }
 
 void PopupCoinIapPvP::Hide() {

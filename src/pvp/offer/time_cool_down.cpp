@@ -48,7 +48,7 @@ const TimeCoolDown::Twin& TimeCoolDownCoinIap::Table() const {
 
 void TimeCoolDownCoinIap::OnCoolDownCompletedCoinIap() {
     VariableSystem::isTimeRewardCoinIap.Set(false);
-    if (auto ui = UiManager::Instance(); ui && ui->CoinIapPvP) ui->CoinIapPvP->UpdateButonReward();
+    if (auto ui = UiManager::Instance(); ui->CoinIapPvP) ui->CoinIapPvP->UpdateButonReward();
 }
 
 void TimeCoolDownCoinIap::OnEnable() {

@@ -168,7 +168,7 @@ void PopupShopPvP::Show(std::any data, float delay, Action actionOnStart, Action
     ShowPage(page);
     CheckBtnBtnBuy();
     btnBack->interactable = true;
-    if (UiManager::Instance()) UpdateButonReward();
+    UpdateButonReward();
     CameraFollow::SetCameraOn(false);
 }
 

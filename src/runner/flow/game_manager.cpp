@@ -111,7 +111,7 @@ void GameManager::RunHandler(GameState newState) {
 // ---- Building a level.
 
 void GameManager::HandleStarting() {
-    if (auto overlay = LoadingPopup::Instance()) overlay->node().SetActive(true);
+    LoadingPopup::Instance()->node().SetActive(true);
     MultiplayerManager::Instance()->isOnMultiMode = false;
     ClearLevel();
     WorldManager::Instance()->LoadWorld();

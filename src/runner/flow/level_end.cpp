@@ -50,7 +50,7 @@ void SendLeaderboardEntry() {
 
 Routine GameManager::DelayDisableLoading() {
     co_await Seconds(kLoadingShown);
-    if (auto overlay = LoadingPopup::Instance()) overlay->node().SetActive(false);
+    LoadingPopup::Instance()->node().SetActive(false);
 }
 
 Routine GameManager::delayHandleFightBoss() {
@@ -149,7 +149,7 @@ Routine GameManager::DelaytimeShowRate() {
 
 Routine GameManager::DelaytimeShowpush() {
     co_await Seconds(kPopupToPrompt);
-    if (auto push = ShowPush::Instance()) push->ShowPushs();
+    ShowPush::Instance()->ShowPushs();
 }
 
 }  // namespace throng

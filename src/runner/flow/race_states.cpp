@@ -79,8 +79,7 @@ void GameManager::EndRace(bool lost, Routine showResult) {
     if (auto finish = Battlefield::Instance()) lost ? finish->PlayEffectLose() : finish->PlayEffectWin();
     StartRoutine(std::move(showResult));
     // Won because the opponent ran out: its badge is left a moment at 0, so that the player sees why.
-    const auto* opponent =
-        MultiplayerManager::Instance() ? MultiplayerManager::Instance()->opponentData.Get() : nullptr;
+    const auto* opponent = MultiplayerManager::Instance()->opponentData.Get();
     const auto& overlay = UiManager::Instance()->popupReadyToRun;
     if (!lost && opponent && opponent->StartUnitOpp() == 0 && overlay && overlay->node().IsActive()) {
         overlay->ShowOpponentOut();

@@ -98,7 +98,7 @@ void TrapRamp::OnTriggerEnter(Collider& other) {
     Node& unit = other.node();
     if (tween::IsTweening(unit)) return;  // Already in the air.
     tween::MoveLocalY(unit, jumpHeight, timeJump).Loops(2, Loop::Yoyo);
-    if (!std::exchange(isTriggred, true) && PlayerManager::Instance()) {
+    if (!std::exchange(isTriggred, true)) {
         PlayerManager::Instance()->ReinformCentreInTime(2 * timeJump, kRampRegroupSeconds);
     }
 }

@@ -52,7 +52,7 @@ void UiFlickerBonusPlayer::flicker(int zone) {
     if (zone < 0 || zone >= static_cast<int>(lst_img_bonusplayer.size())) return;
     ui::Image& image = *lst_img_bonusplayer[zone];
     tween::Fade(image, 0, kBlinkSeconds).SetEase(Ease::Linear).Loops(kForever, Loop::Yoyo);
-    const bool hideUi = UiManager::Instance() && UiManager::Instance()->isCheatHideUI;
+    const bool hideUi = UiManager::Instance()->isCheatHideUI;
     if (ui::Text* label = LabelOf(image); label && !hideUi) {
         tween::Tint(*label, kBlack, kBlinkSeconds).SetEase(Ease::Linear).Loops(kForever, Loop::Yoyo);
     }
@@ -101,7 +101,7 @@ void UiFlickerBonusPlayer::ApplyBonus() {
         Destroy(number, kNumberSeconds);
     }
     if (index >= 0 && index < static_cast<int>(lst_img_bonusplayer.size())) tween::Kill(*lst_img_bonusplayer[index]);
-    if (GameManager::Instance()) GameManager::Instance()->ChangeState(GameState::FightBoss);
+    GameManager::Instance()->ChangeState(GameState::FightBoss);
 }
 
 // ---- The quarter stars.

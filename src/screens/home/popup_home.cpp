@@ -150,7 +150,7 @@ void PopupHome::Open() {
 
 void PopupHome::Close() {
     if (auto music = Music::Instance()) music->audioSrc_BG->volume = kMusicVolumeRun;
-    if (auto ui = UiManager::Instance()) ui->isPopupHome = false;
+    UiManager::Instance()->isPopupHome = false;
     PopupBase::Hide();
 }
 

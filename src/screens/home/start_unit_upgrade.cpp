@@ -66,7 +66,7 @@ void StartUnitUpgrade::GainLevel() {
     saved::LevelBonusPlayer.Add(1);
     saved::index_Start_Player.Add(1);
     WriteTexts();
-    if (auto player = PlayerManager::Instance()) player->heroGroup->PlusCharacter(1);
+    PlayerManager::Instance()->heroGroup->PlusCharacter(1);
 }
 
 void StartUnitUpgrade::ShowEffect() {

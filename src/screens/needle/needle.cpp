@@ -12,7 +12,7 @@ void LuckyNeedle::checktextValueGem() {
 }
 
 bool LuckyNeedle::Pulses() const {
-    return alwaysPulses || !UiManager::Instance() || !UiManager::Instance()->isCloseVibration;
+    return alwaysPulses || !UiManager::Instance()->isCloseVibration;
 }
 
 void ZoneFlicker::Blink(int zone) {

@@ -105,7 +105,7 @@ std::string Percent(float value) {
 // ---- Rewards.
 
 uint64_t ResultPopup::Coins() const {
-    const float bonus = UiManager::Instance() ? UiManager::Instance()->Coinbonus : 0;
+    const float bonus = UiManager::Instance()->Coinbonus;
     return static_cast<uint64_t>(std::max(0.0f, bonus));
 }
 
@@ -115,7 +115,7 @@ uint64_t ResultPopup::Gems() const {
 }
 
 void ResultPopup::ShowMultiplied(int multiplier) {
-    const float bonus = UiManager::Instance() ? UiManager::Instance()->Coinbonus : 0;
+    const float bonus = UiManager::Instance()->Coinbonus;
     // Shown rounded, granted truncated: 37.6 x 3 shows 113 and pays 112.
     const auto rounded = [multiplier](float amount) { return fmt::format("+{:.0f}", amount * multiplier); };
     if (kind.reward == Reward::Gems) {
@@ -137,7 +137,7 @@ bool ResultPopup::Pay(int multiplier) {
     const auto times = [multiplier](float amount) {
         return static_cast<uint64_t>(std::max(0.0f, amount * static_cast<float>(multiplier)));
     };
-    const float bonus = UiManager::Instance() ? UiManager::Instance()->Coinbonus : 0;
+    const float bonus = UiManager::Instance()->Coinbonus;
     if (kind.reward != Reward::Gems) results::Grant(results::Currency::Coin, times(bonus), Spawn_Coin_Pos.Get());
     if (kind.reward == Reward::Gems) {
         results::Grant(results::Currency::Gem, Gems() * static_cast<uint64_t>(multiplier), Spawn_Coin_Pos.Get());
@@ -279,7 +279,7 @@ Routine ResultPopup::delayTimeText() {
     }
     if (earning.Completes()) {
         if (kind.zeroesCountOnEarning) screens.SetCountTxt(0);
-        if (LevelComplete::Instance()) LevelComplete::Instance()->CompleteSkinProgress();
+        LevelComplete::Instance()->CompleteSkinProgress();
         screens.ShowSkin();
     }
     if (kind.plainClaimAfterCountUp) StartRoutine(DelayTime(kind.plainClaimDelay));
@@ -351,7 +351,7 @@ void ResultPopup::Callback(bool istrue) {
 
 Routine ResultPopup::DelayTimeClose() {
     co_await Seconds(kind.closeDelay);
-    if (GameManager::Instance()) GameManager::Instance()->ChangeState(GameState::Starting);
+    GameManager::Instance()->ChangeState(GameState::Starting);
     Close();
 }
 

@@ -47,7 +47,7 @@ void ShowPush::ShowPushs() {
 }
 
 void PopupPushGame::OnEnable() {
-    if (auto ui = UiManager::Instance()) ui->isUi = true;
+    UiManager::Instance()->isUi = true;
     if (auto push = WQ_PushMoreGames::current; push && push->linkPush.find("http") != std::string::npos) {
         push->CreateIconPush(imgIconPush);
         txtNameGame->Set(push->nameGame);

@@ -74,9 +74,9 @@ void PopupRate::ResetStars() {
 }
 
 void PopupRate::OnEnable() {
-    if (auto ui = UiManager::Instance()) ui->isUi = true;
+    UiManager::Instance()->isUi = true;
     ResetStars();
-    if (auto ui = UiManager::Instance(); ui && ResultWithFrameIsUp(*ui)) ui->ShowFakeMrec();
+    if (auto ui = UiManager::Instance(); ResultWithFrameIsUp(*ui)) ui->ShowFakeMrec();
     panel->SetLocalScale(Helpers::IsLongAssScreen() ? kTallScreenScale : 1);
     CameraFollow::SetCameraOn(false);
 }
@@ -117,14 +117,14 @@ void PopupRate::_OnclickMusic() {
 Routine PopupRate::timePopupStar() {
     co_await Seconds(kCloseDelay);
     ResetStars();
-    if (auto ui = UiManager::Instance()) ui->HideRate();
+    UiManager::Instance()->HideRate();
     if (WQ_Interface::current) WQ_Interface::current->DelayChangerateProgress();
 }
 
 Routine PopupRate::Rateinapp() {
     co_await Seconds(kRateCloseDelay);
     ResetStars();
-    if (auto ui = UiManager::Instance()) ui->HideRate();
+    UiManager::Instance()->HideRate();
 }
 
 }  // namespace throng
