@@ -294,6 +294,14 @@ TEST_F(Production, ASendDuringATickLeavesOneTimerThatGoesOnAfterTheSceneIsLeft) 
     EXPECT_LT(Stock("01"), back + 6 * PerSecond()) << "one timer, not two";
 }
 
+TEST_F(Production, AHouseFullOnReturnCountsItsWholeStock) {
+    const float full = BuildPlotAssets()[1].MaxLoad;
+    prefs::SetFloat("indexUnit01", full);
+    Enter();
+    EXPECT_TRUE(game.Shows("Plot01/Widget/img_FrameTextMax"));
+    EXPECT_EQ(Driver::TextOf("Plot01/Widget/txt_Value"), fmt::format("{}/{}", full, full));
+}
+
 TEST_F(Production, AClockSetBackCreditsNoNegativeStock) {
     prefs::SetFloat("indexUnit01", 5);
     JRPlayerPrefs::SetDateTime(PlotKey("TimeOff", "01"), clock::Wall() + std::chrono::hours(5));
