@@ -122,9 +122,11 @@ void AdvertCard::SetRectangle(bool shown) {
 }
 
 void AdvertCard::TellScreens() const {
-    // Below the rectangle's frame, a margin more keeps the title ribbons that overhang cards clear of its tag.
-    kit::SetAdvertInsets(ShowsRectangle() ? kRectangleTop + kRectangleSize.y + 2 * kRectangleMargin : 0,
-                         ShowsBanner() ? kBannerHeight : 0);
+    // Below the rectangle's frame and the tag that hangs from it, with a gap between.
+    constexpr float kGap = 8;
+    kit::SetAdvertInsets(
+        ShowsRectangle() ? kRectangleTop + kRectangleSize.y + kRectangleMargin + kRectangleTagHang + kGap : 0,
+        ShowsBanner() ? kBannerHeight : 0);
 }
 
 bool AdvertCard::ShowsBanner() const {

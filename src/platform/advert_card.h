@@ -82,5 +82,7 @@ inline constexpr float kBannerHeight = 110;
 inline constexpr Vec2 kRectangleSize{520, 434};
 inline constexpr float kRectangleTop = 100;  ///< Clear of the currency bar above it.
 inline constexpr float kRectangleMargin = 24;
+/// The frame's tag hangs this far below its bottom edge.
+inline constexpr float kRectangleTagHang = 4;
 
 }  // namespace throng::ads

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <set>
 
+#include "art/ui/kit.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_tree.h"
 #include "engine/ui/controls.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/inspect.h"
 #include "framework/popups/menu_anim_control.h"
 #include "framework/popups/popup_base.h"
+#include "services/ads/popup_fake_mrec.h"
 
 namespace throng {
 namespace {
@@ -24,6 +26,7 @@ constexpr float kSlack = 2;            ///< Of rounding, and of a press's squash
 constexpr float kSamePlace = 12;       ///< Two counters closer than this, at reference size, read as one drawn twice.
 constexpr float kLeastOverlap = 1.5f;  ///< Touching edges are no overlap.
 constexpr float kLeastAlpha = 0.01f;   ///< Fainter than this is not seen.
+constexpr float kTouching = 0.5f;      ///< Edges nearer than this, in pixels, touch.
 
 /// Screen pixels to units of the reference size, which the layouts are written in and a finger is measured by. A screen
 /// wider than 9:16 shows the reference's height and more of its width, not the same units squeezed to 720 px.
@@ -67,11 +70,19 @@ void TooSmall(const std::vector<ui::WidgetInfo>& widgets, std::vector<std::strin
     }
 }
 
+bool Seen(const ui::Placed& placed) {
+    return placed.alpha * placed.graphic->color.a >= kLeastAlpha;
+}
+
+/// What a graphic shows of itself on the screen.
+Area SeenArea(const ui::Placed& placed) {
+    return placed.rect->ScreenArea().Within(placed.clip);
+}
+
 /// The graphic drawn last at the point, whether it takes taps or not: what the eye sees there.
 const ui::Graphic* DrawnAt(const std::vector<ui::Placed>& graphics, Vec2 point) {
     for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
-        const bool seen = placed->alpha * placed->graphic->color.a >= kLeastAlpha;
-        if (seen && placed->rect->ScreenArea().Within(placed->clip).Contains(point)) return placed->graphic;
+        if (Seen(*placed) && SeenArea(*placed).Contains(point)) return placed->graphic;
     }
     return nullptr;
 }
@@ -143,6 +154,32 @@ void PartsOfHiddenPopups(const std::vector<ui::WidgetInfo>& widgets, std::vector
     }
 }
 
+/// What gives way to an advert must keep clear of the frame drawn about it and the tag on the frame's edge: neither
+/// touching nor overlapping. Rays and confetti keep to no layout and may pass behind it.
+void OnTheAdvertFrame(std::vector<std::string>& faults) {
+    const std::vector<ui::Placed> graphics = ui::CollectAll();
+    std::vector<const ui::Placed*> frame;
+    for (const ui::Placed& placed : graphics) {
+        const Node& node = placed.graphic->node();
+        if (Seen(placed) && node.FindInParents<PopupFakeMrec>() && (node.name == "Border" || node.name == "Tag"))
+            frame.push_back(&placed);
+    }
+    std::set<std::pair<const Node*, const Node*>> found;
+    for (const ui::Placed& placed : graphics) {
+        const Node& node = placed.graphic->node();
+        if (!Seen(placed) || !kit::GivesWayToAdverts(node) || kit::IsOrnament(node)) continue;
+        for (const ui::Placed* part : frame) {
+            const Vec2 shared = SeenArea(placed).Within(SeenArea(*part)).Size();
+            if (shared.x < -kTouching || shared.y < -kTouching) continue;
+            const Node& partNode = part->graphic->node();
+            if (found.emplace(&node, &partNode).second) {
+                faults.push_back(fmt::format("on the advert frame: {} {} reaches {} {}", node.Path(),
+                                             Where(SeenArea(placed)), partNode.Path(), Where(SeenArea(*part))));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> ScreenFaults() {
@@ -156,6 +193,7 @@ std::vector<std::string> ScreenFaults() {
     CountersTwice(widgets, faults);
     OverlappingControls(widgets, faults);
     PartsOfHiddenPopups(widgets, faults);
+    OnTheAdvertFrame(faults);
     return faults;
 }
 

@@ -1,6 +1,7 @@
 // What a player would find wrong with the screen as it stands, seen from what is drawn and where a finger lands: a
 // text that does not fit, a control too small for a finger, a popup covered by one opened before it, one counter drawn
-// twice, two controls under one finger, and a popup's part left on the screen while its popup is hidden.
+// twice, two controls under one finger, a popup's part left on the screen while its popup is hidden, and a piece that
+// gives way to an advert yet reaches the advert's frame.
 #pragma once
 
 #include <string>

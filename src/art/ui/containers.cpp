@@ -29,10 +29,27 @@ public:
     Handle<ui::Rect> box;
     Insets spare;  ///< Of the box, at reference size.
 
-    /// The room that its box asks for, at reference size: all of it, less the spare edges.
+    /// The room that its box asks for, at reference size: all of it, less the spare edges, and what its pieces hold
+    /// over the box's top edge.
     Vec2 Wanted() const {
         const Vec2 spared(spare.left + spare.right, spare.top + spare.bottom);
-        return glm::max((box->Size() - spared) * Vec2(box->node().LocalScale()), Vec2(1));
+        return glm::max((box->Size() - spared + Vec2(0, Above())) * Vec2(box->node().LocalScale()), Vec2(1));
+    }
+
+    /// How far the pieces that it holds reach over the box's top edge, as their builders placed them, in the box's
+    /// units: a dialog's ribbon stands over its panel, and it must stay within the room as the panel does.
+    float Above() const {
+        float reach = 0;
+        const float top = box->LocalArea().max.y;
+        for (const Node* child : box->node().Children()) {
+            const auto* overhang = child->TryGet<Overhang>();
+            if (!overhang || !child->IsActive()) continue;
+            const auto& rect = child->Get<ui::Rect>();
+            const float moved = rect.AnchoredPosition().y - overhang->placed.y;  // by a motion, for now
+            const float childTop = child->LocalPosition().y - moved + rect.LocalArea().max.y + overhang->above;
+            reach = std::max(reach, childTop - top);
+        }
+        return reach;
     }
 
 private:
@@ -40,7 +57,7 @@ private:
         const Vec2 wanted = Wanted();
         const float scale = std::min({1.0f, room.x / wanted.x, room.y / wanted.y});
         node().SetLocalScale(scale);
-        if (spare == Insets{}) return;  // Then the box is the caller's to move.
+        if (spare == Insets{} && Above() <= 0) return;  // Then the box is the caller's to move.
         const ui::Area outer = node().Parent()->FindInParents<ui::Rect>()->LocalArea();
         box->SetAnchoredPosition(Vec2(Shift(outer, wanted, scale, 0), Shift(outer, wanted, scale, 1)) / scale);
     }
@@ -52,8 +69,10 @@ private:
         const float low = own * (axis == 0 ? spare.left : spare.bottom);
         const float high = own * (axis == 0 ? spare.right : spare.top);
         const auto& holder = node().Get<ui::Rect>();
+        const float above = axis == 1 ? own * Above() : 0;
         const float centre = node().LocalPosition()[axis] +
-                             scale * holder.Size()[axis] * (0.5f - holder.Pivot()[axis]) + scale * (low - high) / 2;
+                             scale * holder.Size()[axis] * (0.5f - holder.Pivot()[axis]) +
+                             scale * (low - high + above) / 2;
         const float bottom = centre - scale * wanted[axis] / 2, top = centre + scale * wanted[axis] / 2;
         const float boxBottom = bottom - scale * low, boxTop = top + scale * high;
         if (boxBottom >= outer.min[axis] - 0.5f && boxTop <= outer.max[axis] + 0.5f) return 0;
@@ -145,6 +164,10 @@ Piece<ui::Rect> AdvertSafeArea(Node& parent, std::string_view name) {
     return Group(parent, name).With<GiveWayToAdverts>();
 }
 
+bool GivesWayToAdverts(const Node& node) {
+    return node.FindInParents<GiveWayToAdverts>() != nullptr;
+}
+
 void SetAdvertInsets(float top, float bottom) {
     auto& insets = PerRun<AdvertInsets>();
     insets.top = top;
@@ -200,9 +223,15 @@ Piece<ui::Image> Panel(Node& parent, std::string_view name, Vec2 size, Color fil
 }
 
 Piece<ui::Image> Dialog(Node& parent, std::string_view name, Vec2 size, Words title, Tone tone) {
-    const auto panel = Panel(parent, name, size);
-    Ribbon(panel, std::move(title), tone, size.x - 120).At(Anchor::Top, {0, -4});
+    constexpr float kRibbonHeight = 130, kRibbonDown = 4;
+    const auto panel = Panel(parent, name, size).With<Overhang>(kRibbonHeight / 2 - kRibbonDown);
+    Placed(panel);
+    Ribbon(panel, std::move(title), tone, size.x - 120).At(Anchor::Top, {0, -kRibbonDown});
     return panel;
+}
+
+void Placed(Node& piece) {
+    if (auto* overhang = piece.TryGet<Overhang>()) overhang->placed = piece.Get<ui::Rect>().AnchoredPosition();
 }
 
 }  // namespace throng::kit

@@ -22,6 +22,19 @@ enum class Tone { Green, Gold, Blue, Violet, Red, Grey };
 
 namespace kit {
 
+/// For a piece with parts beyond its own rectangle, such as a dialog's ribbon: how far they reach over its top edge,
+/// and where its builder placed it, which a fit box measures by rather than by where a motion has it for now.
+class Overhang : public Component {
+public:
+    explicit Overhang(float above) : above(above) {}
+    float above;
+    Vec2 placed;
+};
+/// Remembers where the piece stands now as where its builder placed it.
+void Placed(Node& piece);
+/// Rays, confetti and sparkles: they turn behind or rain over what they lie in, and keep to no layout.
+bool IsOrnament(const Node& node);
+
 /// A widget being laid out. It converts to its node, to the widget and to a handle of either.
 template <class T>
 class Piece {
@@ -39,7 +52,7 @@ public:
         return *widget;
     }
 
-    Piece At(Anchor anchor, Vec2 offset = {}) const { return rect().At(anchor, offset), *this; }
+    Piece At(Anchor anchor, Vec2 offset = {}) const { return rect().At(anchor, offset), Placed(node()), *this; }
     /// From the parent's centre.
     Piece At(Vec2 offset) const { return At(Anchor::Center, offset); }
     Piece Sized(Vec2 size) const { return rect().SetSize(size), *this; }
@@ -101,6 +114,8 @@ Piece<ui::Rect> FitBox(Node& parent, std::string_view name, Vec2 size, Insets sp
 /// Fills its parent, less what adverts cover now. It is scaled down as it gives way, so that it stays 1280 or more
 /// tall, or, when it holds fit boxes, as tall as the tallest of them.
 Piece<ui::Rect> AdvertSafeArea(Node& parent, std::string_view name = "Area");
+/// Whether the node lies in an advert-safe area, and so gives way to adverts.
+bool GivesWayToAdverts(const Node& node);
 /// For whoever shows adverts: what they cover at the top and the bottom of the screen.
 void SetAdvertInsets(float top, float bottom);
 /// For a notice that holds a strip across the foot of the screen, just above a banner advert: the screens give way to

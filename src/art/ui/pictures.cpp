@@ -7,6 +7,8 @@
 namespace throng::kit {
 namespace {
 
+class Ornament : public Component {};
+
 /// Lets its children flutter down through its rectangle, over and over.
 class ConfettiRain : public Component {
 public:
@@ -140,7 +142,10 @@ Piece<ui::Rect> Hand(Node& parent, std::string_view name) {
 }
 
 Piece<ui::Image> Rays(Node& parent, std::string_view name, float size, Color color) {
-    return Picture(parent, name, RaysSprite(), Vec2(size)).Colored(color).With<Spin>(Vec3(0, 0, -5000 / size));
+    return Picture(parent, name, RaysSprite(), Vec2(size))
+        .Colored(color)
+        .With<Spin>(Vec3(0, 0, -5000 / size))
+        .With<Ornament>();
 }
 
 Piece<ui::Rect> Confetti(Node& parent, std::string_view name) {
@@ -149,12 +154,12 @@ Piece<ui::Rect> Confetti(Node& parent, std::string_view name) {
                                  Color::Hex(0x7CE552), Color::Hex(0xC9A2FF), kWhite};
     const auto rain = Group(parent, name);
     for (size_t i = 0; i < kFlakes; ++i) Patch(rain, "Flake", {11, 19}, kColors[i % kColors.size()], 3);
-    return rain.With<ConfettiRain>();
+    return rain.With<ConfettiRain>().With<Ornament>();
 }
 
 Piece<ui::Rect> Sparkles(Node& parent, std::string_view name, Vec2 size) {
     constexpr int kStars = 9;
-    const auto box = Box(parent, name, size);
+    const auto box = Box(parent, name, size).With<Ornament>();
     Random scatter;
     for (int i = 0; i < kStars; ++i) {
         const float angle = 2 * kPi * (static_cast<float>(i) + scatter.Float(0, 0.6f)) / kStars;
@@ -170,6 +175,10 @@ Piece<ui::Rect> Sparkles(Node& parent, std::string_view name, Vec2 size) {
 
 Piece<ui::Image> Spinner(Node& parent, std::string_view name, float size) {
     return Picture(parent, name, Icon("spinner"), Vec2(size)).With<Spin>(Vec3(0, 0, -300));
+}
+
+bool IsOrnament(const Node& node) {
+    return node.FindInParents<Ornament>() != nullptr;
 }
 
 ui::Text& Caption(Node& piece) {

@@ -66,8 +66,9 @@ UILose& BuildLose(Node& canvas) {
     popups::Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
     // The card gives way to the advert that the popup shows above it.
     auto room = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Room", {640, 700});
-    auto card = kit::Panel(room, "Card", {600, 600}).At({0, -30});
-    kit::Ribbon(card, Term("THE CASTLE HOLDS"), Tone::Red, 640).At(Anchor::Top, {0, 30});
+    constexpr float kRibbonUp = 30;  ///< Its centre over the card's top; the ribbon is 130 tall.
+    auto card = kit::Panel(room, "Card", {600, 600}).With<kit::Overhang>(kRibbonUp + 65).At({0, -30});
+    kit::Ribbon(card, Term("THE CASTLE HOLDS"), Tone::Red, 640).At(Anchor::Top, {0, kRibbonUp});
     // Midway between the ribbon and the retry button.
     kit::Rays(card, "Rays", 330, palette::kRed.WithAlpha(0.35f)).At({0, 100}).With<Spin>(Vec3(0, 0, 12));
     kit::Picture(card, "Skull", kit::Icon("skull"), {220, 220}).At({0, 100});

@@ -51,9 +51,9 @@ ItemImageTranformColor& Fade(PopupBase& popup, Node& item, float delayShow, floa
 }
 
 kit::Piece<ui::Image> DimmedCard(PopupBase& popup, Vec2 size, Words title, Tone tone, From side) {
-    constexpr float kMargin = 60;  ///< Room about the card for its overshoot and its title ribbon.
+    // The fitting keeps room above the card for its title ribbon.
     Fade(popup, kit::Dimmer(popup.node(), "Dimmer"));
-    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", size + Vec2(0, kMargin));
+    auto area = kit::FitBox(kit::AdvertSafeArea(popup.node()), "Area", size);
     auto card = kit::Dialog(area, "Dialog", size, std::move(title), tone);
     Slide(popup, card, side);
     return card;

@@ -10,7 +10,7 @@ namespace throng {
 namespace {
 
 constexpr Vec2 kDialog{600, 660};
-constexpr float kAboveAdvert = 150;  ///< Failures frame an advert under the dialog.
+constexpr float kAboveAdvert = 150;  ///< A failure's dialog stands this much higher, over air that may give way.
 
 struct Pack {
     std::string_view bucketPicture, mountainPicture;
@@ -23,7 +23,8 @@ Popup& AddResult(Node& canvas, std::string_view name, const Pack& pack, bool suc
     auto& popup = popups::Add<Popup>(canvas, name);
     Node& root = popup.node();
     kit::Dimmer(root, "Dimmer");
-    const auto area = kit::FitBox(kit::AdvertSafeArea(root), "panel", {kDialog.x, kDialog.y + 2 * kAboveAdvert});
+    const auto area = kit::FitBox(kit::AdvertSafeArea(root), "panel", {kDialog.x, kDialog.y + 2 * kAboveAdvert},
+                                  {.bottom = success ? 0 : 2 * kAboveAdvert});
     const auto dialog =
         kit::Dialog(area, "Dialog", kDialog, success ? Term("PURCHASE COMPLETE") : Term("PURCHASE FAILED"),
                     success ? Tone::Green : Tone::Red)

@@ -38,7 +38,9 @@ PopupFakeMrec& BuildPopupFakeMrec(Node& canvas) {
     auto frame = kit::Box(popup.node(), "Frame", size).At(Anchor::Top, {0, -kRectangleTop - kRectangleSize.y / 2});
     auto border = kit::Patch(frame, "Border", size, palette::kInk, 30);
     kit::Patch(border, "Lip", size - Vec2(10), palette::kDarkSteel, 26);
-    auto tag = kit::Patch(border, "Tag", {150, 40}, palette::kGold, 14).At(Anchor::Bottom, {0, 16});
+    constexpr Vec2 kTag{150, 40};
+    auto tag =
+        kit::Patch(border, "Tag", kTag, palette::kGold, 14).At(Anchor::Bottom, {0, kTag.y / 2 - kRectangleTagHang});
     kit::Label(tag, "Caption", Term("ADVERT"), 24, 130);
     border.node().SetActive(false);
     popup.border = border.node();
