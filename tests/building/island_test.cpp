@@ -1,10 +1,12 @@
 // The island, played by touch from the home screen: the build tutorial, the send to the ship, the attack.
 #include <fmt/format.h>
+#include "building/build/core/build_manager.h"
 #include "building/build/core/build_values.h"
 #include "building/build/core/data_build_object.h"
 #include "building/build/heroes/heroes_build_manager.h"
 #include "building/build/heroes/shop_hero.h"
 #include "building/build/hud/ui_build_manager.h"
+#include "building/build/plots/land_manager.h"
 
 #include "engine/render/visuals.h"
 #include "engine/scene/scenes.h"
@@ -292,6 +294,28 @@ TEST_F(Production, ASendDuringATickLeavesOneTimerThatGoesOnAfterTheSceneIsLeft) 
     game.Wait(4);
     EXPECT_GT(Stock("01"), back + 2 * PerSecond()) << "the stock still rises";
     EXPECT_LT(Stock("01"), back + 6 * PerSecond()) << "one timer, not two";
+}
+
+TEST_F(Production, AHouseFullOnReturnCountsItsWholeStock) {
+    const float full = BuildPlotAssets()[1].MaxLoad;
+    prefs::SetFloat("indexUnit01", full);
+    Enter();
+    EXPECT_TRUE(game.Shows("Plot01/Widget/img_FrameTextMax"));
+    EXPECT_EQ(Driver::TextOf("Plot01/Widget/txt_Value"), fmt::format("{}/{}", full, full));
+}
+
+TEST_F(Production, TheHeroesHandPointsAloneWhenTheSecondHouseOpensThem) {
+    prefs::SetString("currentGem", "500");  // Enough for the third house too, whose hand would show beside it.
+    Enter();
+    game.Click("btn_Build");
+    game.Wait(0.5);
+    ASSERT_TRUE(BuildPlotAssets()[2].Status());
+    const Handle<Node>& heroes = UIBuildManager::Instance()->popup_buildhome->img_handShopHero;
+    ASSERT_TRUE(heroes && heroes->IsActive());
+    for (const Handle<LandManager>& plot : BuildManager::Instance()->lst_LandManager) {
+        const Handle<Node>& hand = plot->spawnhome->spr_HandBuild;
+        EXPECT_FALSE(hand && hand->IsActive()) << plot->node().name;
+    }
 }
 
 TEST_F(Production, AClockSetBackCreditsNoNegativeStock) {

@@ -328,6 +328,27 @@ TEST_F(Ui, AWorldLabelThatKeepsToTheScreenGrowsNoLargerAndStaysInViewAndClearOfT
     EXPECT_NEAR(label.Position().x, 0, 1e-4);
 }
 
+TEST_F(Ui, AWorldLabelOverAColumnOfButtonsLeavesItSidewaysNotIntoTheNextButton) {
+    // The way out of the middle button that costs least, up or down, only leads into its neighbour.
+    Node& eye = scenes::NewRoot("Camera").SetPosition({0, 0, -20});
+    eye.Add<Camera>();
+    Node& label = scenes::NewRoot("Label").SetLocalScale(0.01f);
+    label.Add<Rect>().SetSize({200, 100});
+    auto& canvas = label.Add<Canvas>(Canvas::Space::World);
+    canvas.facesCamera = true;
+    canvas.keepsToScreen = true;
+    std::vector<const Rect*> column;
+    for (const float y : {-130.0f, 0.0f, 130.0f}) {
+        Rect& button = AddRect(root, fmt::format("Button{}", y), {240, 120}).At(Anchor::Center, {0, y});
+        button.node().Add<KeepOut>();
+        column.push_back(&button);
+    }
+    Show();
+    const Area seen = label.Get<Rect>().ScreenArea();
+    ASSERT_FALSE(seen.IsEmpty());
+    for (const Rect* button : column) EXPECT_TRUE(seen.Within(button->ScreenArea()).IsEmpty()) << button->node().name;
+}
+
 TEST_F(Ui, TextShrinksWrapsAndThenOverflows) {
     auto& text = AddRect(root, "Text", {300, 120}).node().Add<Text>("GO", 40);
     EXPECT_FLOAT_EQ(text.Measure().y, 40);

@@ -261,28 +261,35 @@ void Canvas::KeepToScreen() {
         }
     };
     intoScreen();
-    // Again while a way out of one keep-out leads into another, a few times at most.
+    std::vector<Area> outs;
+    PerRun<Live>().keepOuts.ForEach([&](KeepOut& keepOut) {
+        if (const Rect* other = keepOut.node().TryGet<Rect>()) outs.push_back(other->ScreenArea());
+    });
+    const auto overlaps = [&](const Area& a) {
+        return std::ranges::any_of(outs, [&](const Area& out) { return !a.Within(out).IsEmpty(); });
+    };
+    // Again while a way out of one keep-out leads into another, a few times at most; a way that ends clear of them
+    // all is taken before a shorter one into the next, as from the middle of a column of buttons.
     constexpr int kPasses = 4;
     bool moved = true;
     for (int pass = 0; pass < kPasses && moved; ++pass) {
         moved = false;
-        PerRun<Live>().keepOuts.ForEach([&](KeepOut& keepOut) {
-            const Rect* other = keepOut.node().TryGet<Rect>();
-            if (!other) return;
-            const Area out = other->ScreenArea();
+        for (const Area& out : outs) {
             const Area now{seen.min + shift, seen.max + shift};
-            if (now.Within(out).IsEmpty()) return;
+            if (now.Within(out).IsEmpty()) continue;
             // The least of the four ways out, and one that stays on the screen before any that does not.
             const std::array ways{Vec2(out.max.x - now.min.x, 0), Vec2(out.min.x - now.max.x, 0),
                                   Vec2(0, out.max.y - now.min.y), Vec2(0, out.min.y - now.max.y)};
+            const float penalty = screenSize.x + screenSize.y;
             const auto cost = [&](Vec2 way) {
                 const int axis = way.x != 0 ? 0 : 1;
                 const bool leaves = now.min[axis] + way[axis] < 0 || now.max[axis] + way[axis] > screenSize[axis];
-                return glm::length(way) + (leaves ? screenSize.x + screenSize.y : 0);
+                const bool intoAnother = overlaps({now.min + way, now.max + way});
+                return glm::length(way) + (leaves ? 2 * penalty : 0) + (intoAnother ? penalty : 0);
             };
             shift += *std::ranges::min_element(ways, {}, cost);
             moved = true;
-        });
+        }
     }
     intoScreen();
     if (shift == Vec2(0)) return;

@@ -43,6 +43,12 @@ void RefreshCounters() {
     }
 }
 
+/// While the hand points at the heroes for the first time, no plot's hand points beside it.
+bool HeroesPointedAt() {
+    const PopupBuildHome* hud = Hud();
+    return hud && hud->img_handShopHero && hud->img_handShopHero->IsActive();
+}
+
 bool ShipTakesUnits() {
     auto ship = battleship::Instance();
     return ship && ship->TakesUnits();
@@ -58,6 +64,11 @@ void OpenHeroShop(bool showPointer) {
     if (auto* hud = Hud()) {
         if (hud->btn_BuildShopHero) hud->btn_BuildShopHero->interactable = true;
         SetShown(hud->img_handShopHero, showPointer);
+    }
+    if (auto build = BuildManager::Instance(); build && showPointer) {
+        for (const Handle<LandManager>& plot : build->lst_LandManager) {
+            if (plot && plot->spawnhome) SetShown(plot->spawnhome->spr_HandBuild, false);
+        }
     }
 }
 
@@ -92,7 +103,7 @@ void SpawnHomeCtr::CheckDataCanvas() {
             build->lst_LandManager[i]->SetMaterial(build->lst_LandManager[i]->Tutorialmaterial);
         }
         SetTextImageSpawnHome();
-        if (affordable && UIBuildFlags::isFirstAttack.Get()) SetShown(spr_HandBuild, true);
+        if (affordable && UIBuildFlags::isFirstAttack.Get() && !HeroesPointedAt()) SetShown(spr_HandBuild, true);
     }
 }
 
@@ -130,7 +141,9 @@ void SpawnHomeCtr::SetTextImageSpawnHome() {
 void SpawnHomeCtr::CheckSpriteTutorial() {
     const DataBuildObject* before = Prerequisite();
     if (!before || !before->Status() || databuild->Status()) return;
-    if (HasGems(databuild->requirement.CostWith) && UIBuildFlags::isFirstAttack.Get()) SetShown(spr_HandBuild, true);
+    if (HasGems(databuild->requirement.CostWith) && UIBuildFlags::isFirstAttack.Get() && !HeroesPointedAt()) {
+        SetShown(spr_HandBuild, true);
+    }
 }
 
 void SpawnHomeCtr::CheckDataList() {

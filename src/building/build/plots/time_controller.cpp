@@ -70,6 +70,7 @@ void TimeController::CatchUp() {
     EnableCanvas();
     const float capacity = databuild->MaxLoad;
     if (indexUnit() >= capacity) {
+        if (txt_Value) txt_Value->Set(StockText());
         SetShown(img_FramePercen, false);
         SetShown(img_FrameTextMax, true);
         saved::UnitHomeScene.Add(capacity);
