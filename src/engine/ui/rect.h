@@ -97,7 +97,7 @@ public:
     /// comes; 0 for no limit.
     float largestOnScreen = 0;
     /// A world canvas moved across its camera's view, as little as it takes, to lie whole on the screen and clear of
-    /// every KeepOut.
+    /// every KeepOut and of the other canvases that keep to the screen.
     bool keepsToScreen = false;
 
     /// The outermost canvas that it lies in, or itself. A world canvas is always its own.
@@ -124,6 +124,9 @@ private:
 /// keep to the screen stay clear of.
 class KeepOut : public Component {
 public:
+    /// The box on the screen round its rectangle and every graphic drawn under it; empty when nothing is seen.
+    Area Covered() const;
+
     void OnEnable() override;
     void OnDisable() override;
 
