@@ -127,6 +127,14 @@ void ExpectLabelsClear(Vec2 size) {
             EXPECT_TRUE(label.area.Within(other.area).IsEmpty())
                 << "overlaps " << other.path << Where(label.area) << Where(other.area);
         }
+        // What it hangs from is in sight: a label brought in from a house off the screen would label what lies there.
+        const ui::Canvas* canvas = label.node->FindInParents<ui::Canvas>();
+        ASSERT_TRUE(canvas && canvas->node().Parent());
+        const Vec2 subject(Camera::Main()->WorldToScreen(canvas->node().Parent()->Position()));
+        const Vec2 slack(1);
+        EXPECT_TRUE(subject.x > -slack.x && subject.y > -slack.y && subject.x < size.x + slack.x &&
+                    subject.y < size.y + slack.y)
+            << "labels a thing at " << subject.x << "," << subject.y;
         for (const ui::Area& picture : drawn) {
             EXPECT_TRUE(label.area.Within(picture).IsEmpty())
                 << "under a picture" << Where(label.area) << Where(picture);
@@ -204,9 +212,20 @@ TEST(IslandLabels, TwoFullHousesAndTheHeroesHandKeepClearOfEachOther) {
         const Handle<Node>& heroes = UIBuildManager::Instance()->popup_buildhome->img_handShopHero;
         ASSERT_TRUE(heroes && heroes->IsActive());
         ExpectLabelsClear(size);
-        ComeNear(game);
-        SCOPED_TRACE("near");
-        ExpectLabelsClear(size);
+        {
+            SCOPED_TRACE("near");
+            ComeNear(game);
+            ExpectLabelsClear(size);
+        }
+        // Panned to either side, as a drag takes it, the houses on the other side left off the screen.
+        Node& eye = Camera::Main()->node();
+        const Vec3 home = eye.Position();
+        for (const float side : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("panned {}", side));
+            eye.SetPosition(home + Vec3(9 * side, 0, 4));
+            game.Wait(0.2);
+            ExpectLabelsClear(size);
+        }
     }
 }
 

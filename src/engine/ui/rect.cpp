@@ -278,6 +278,7 @@ void Canvas::KeepToScreen() {
     if (self.LocalPosition() != built->position) self.SetLocalPosition(built->position);
     if (self.LocalScale() != built->scale) self.SetLocalScale(built->scale);
     const Rect* rect = self.TryGet<Rect>();
+    outOfView = false;
     if (!camera || !rect || rect->Size().y <= 0) return;
     Area seen = rect->ScreenArea();
     if (seen.IsEmpty()) return;
@@ -290,6 +291,11 @@ void Canvas::KeepToScreen() {
         seen = rect->ScreenArea();
     }
     if (!keepsToScreen) return;
+    // What it labels is what it hangs from; the label itself may stand above it, off the top.
+    const Vec3 labelled = camera->WorldToScreen(self.Parent() ? self.Parent()->Position() : self.Position());
+    outOfView =
+        labelled.z < 0 || labelled.x < 0 || labelled.y < 0 || labelled.x > screenSize.x || labelled.y > screenSize.y;
+    if (outOfView) return;
 
     Live& live = PerRun<Live>();
     std::vector<Area> outs;

@@ -97,9 +97,12 @@ public:
     /// comes; 0 for no limit.
     float largestOnScreen = 0;
     /// A world canvas moved across its camera's view, as little as it takes, to lie whole on the screen and clear of
-    /// every KeepOut and of the other canvases that keep to the screen.
+    /// every KeepOut and of the other canvases that keep to the screen. While what it labels, the node that it hangs
+    /// from, is off the screen it is out of view: brought onto the screen it would seem to label whatever lies there.
     bool keepsToScreen = false;
 
+    /// A world canvas that keeps to the screen, whose labelled node is off it: drawn nowhere and tapped nowhere.
+    bool OutOfView() const { return outOfView; }
     /// The outermost canvas that it lies in, or itself. A world canvas is always its own.
     const Canvas& Root() const;
     /// For the engine: fits an outermost screen canvas to the screen, and turns one that faces the camera.
@@ -117,6 +120,7 @@ private:
     };
     std::optional<Pose> built;  ///< Where a canvas that keeps to the screen was put, before it was moved.
     bool coversScreen = false;
+    bool outOfView = false;
     RosterSlot slot;
 };
 
