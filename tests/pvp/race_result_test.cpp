@@ -109,6 +109,23 @@ TEST_F(RaceResult, StartingTheGameRecordsNothingAndFindTakesOneEnergyOnce) {
     EXPECT_EQ(GameManager::Instance()->State(), GameState::FindingOpponent);
 }
 
+// The bar's energy counter hides on every visit home; hidden, its grant effect stops and rewrites it, which once left
+// the number without its "/10" for the next visit to the lobby.
+TEST_F(RaceResult, TheEnergyReadsOutOfTenOnEveryVisitToTheLobby) {
+    OpenLobby();
+    EXPECT_EQ(Driver::TextOf("img_Energy/Value"), "10/10");
+    for (int visit = 0; visit < 2; ++visit) {
+        game.ClickWhenReady("HomePvP/.../btnBack");
+        game.UntilTappable("pvpButton");
+        game.Click("pvpButton");
+        game.UntilTappable("lookingOpponentButton");
+        EXPECT_EQ(Driver::TextOf("img_Energy/Value"), "10/10") << "visit " << visit + 2;
+    }
+    game.Click("lookingOpponentButton");
+    game.Wait(0.5);
+    EXPECT_EQ(Driver::TextOf("img_Energy/Value"), "9/10");
+}
+
 TEST_F(RaceResult, WithNoEnergyFindOpensTheEnergyPopupAndAnAdvertGivesTwo) {
     PowerRestorer::SetPower(0);
     OpenLobby();
@@ -125,6 +142,7 @@ TEST_F(RaceResult, WithNoEnergyFindOpensTheEnergyPopupAndAnAdvertGivesTwo) {
     EXPECT_EQ(PowerRestorer::Power(), 2);
     game.Wait(2);
     EXPECT_FALSE(Driver::Shows("watchAdsButton")) << "it closes itself after the grant";
+    EXPECT_EQ(Driver::TextOf("img_Energy/Value"), "2/10") << "counted up as the bar writes it";
     EXPECT_EQ(saved::IndexOpenRewardTrue.Get(), 1);
 }
 
