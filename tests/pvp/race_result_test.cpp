@@ -10,6 +10,7 @@
 #include "pvp/lobby/home_pvp.h"
 #include "pvp/lobby/popup_not_enough_power.h"
 #include "pvp/match/multiplayer_manager.h"
+#include "pvp/match/opponent_data.h"
 #include "pvp/record/power_restorer.h"
 #include "pvp/record/user_multiplayer_data.h"
 #include "pvp/results/popup_results.h"
@@ -67,6 +68,18 @@ protected:
     }
 
     static constexpr int kOnTheRoad = 5000;
+
+    /// The popup shows the opponent raced, as the search found it: its name, face and flag.
+    static void ExpectRacedOpponent(const std::string& popup) {
+        const auto& race = *MultiplayerManager::Instance();
+        const OpponentData& opponent = *race.opponentData;
+        const auto names = Driver::Find(popup + "/.../opponentName");
+        ASSERT_EQ(names.size(), 1u) << popup;
+        EXPECT_EQ(names.front().text, opponent.name) << popup;
+        const Node& plate = *names.front().node->Parent();
+        EXPECT_EQ(plate.Find("Frame/Face")->Get<ui::Image>().sprite, race.AvatarOf(opponent.avatarID)) << popup;
+        EXPECT_EQ(plate.Find("Flag")->Get<ui::Image>().sprite, race.FlagOf(opponent.countryID)) << popup;
+    }
 
     /// Opens the first chest of the popup's board, for free, and leaves the board; returns the race coins just before.
     int LeaveBoard(const std::string& popup) {
@@ -154,8 +167,10 @@ TEST_F(RaceResult, AWinIsRecordedAndPaidOnceWhenTheBoardIsLeft) {
     GameManager::Instance()->ChangeState(GameState::LoseMulti);
     game.Wait(4.5);
     Shot("win_board.png");
+    ExpectRacedOpponent("PopupWinPvP");
     const int beforeTitle = LeaveBoard("PopupWinPvP");
     Shot("win_title.png");
+    ExpectRacedOpponent("PopupWinPvP");
     EXPECT_EQ(UserMultiplayerData::WinMatch(), 1);
     EXPECT_EQ(Played(), 1);
     EXPECT_EQ(Driver::TextOf("PopupWinPvP/.../Score/Before"), "0p");
@@ -251,8 +266,11 @@ TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {
     game.Until("EngageBattlefield", 5);
     Shot("battle.png");
     game.Until("DrawMulti", 30);
+    game.UntilTappable("PopupDrawPvP/.../Chest0/GiftBox", 15);
+    ExpectRacedOpponent("PopupDrawPvP");
     const int beforeTitle = LeaveBoard("PopupDrawPvP");
     Shot("draw_title.png");
+    ExpectRacedOpponent("PopupDrawPvP");
     EXPECT_EQ(UserMultiplayerData::DrawMatch(), 1);
     EXPECT_EQ(Paid() - beforeTitle, 3);
     const int paid = Paid();
@@ -264,6 +282,7 @@ TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {
     game.UntilTappable("btnTryAgain", 10);
     game.Wait(0.6);
     Shot("lose.png");
+    ExpectRacedOpponent("PopupLosePvP");
     EXPECT_TRUE(Driver::Overflowing().empty());
     EXPECT_EQ(UserMultiplayerData::LoseMatch(), 1);
     EXPECT_EQ(Played(), 2);

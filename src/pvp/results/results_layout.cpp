@@ -7,6 +7,8 @@
 #include "framework/popups/popup_layout.h"
 #include "pvp/boards/board_best_reward.h"
 #include "pvp/lobby/lobby_screens.h"
+#include "pvp/match/multiplayer_manager.h"
+#include "pvp/match/opponent_data.h"
 #include "pvp/results/popup_results.h"
 #include "pvp/results/result_titles.h"
 #include "screens/ui_manager.h"
@@ -14,10 +16,15 @@
 namespace throng {
 namespace {
 
-constexpr Vec2 kFrame{700, 1000};
+constexpr Vec2 kFrame{700, 1120};
 constexpr Vec2 kCard{620, 600};
 constexpr Vec2 kRow{540, 100};
-constexpr float kLoseCardY = -60;
+constexpr float kCardY = -10;
+constexpr float kLoseCardY = -120;
+// The opponent raced, between the ribbon and the card; after a loss under the currency bar, which stands there.
+constexpr Vec2 kOpponent{520, 92};
+constexpr float kOpponentY = 350;
+constexpr float kLoseOpponentY = 222;
 constexpr float kLoseSpareBelow = (kFrame.y - kCard.y) / 2 + kLoseCardY - 20;
 
 /// On a screen taller than the reference the frame grows by the difference, so that it stands as far from the top and
@@ -37,6 +44,32 @@ public:
         }
     }
 };
+
+/// Who was raced: the face, flag and name of the opponent found by the search, read each time the result comes up.
+class RacedOpponent : public Component {
+public:
+    Handle<ui::Image> face, flag;
+    Handle<ui::Text> name;
+
+    void OnEnable() override {
+        const auto race = MultiplayerManager::Instance();
+        if (!race || !race->opponentData) return;
+        const OpponentData& opponent = *race->opponentData;
+        face->sprite = race->AvatarOf(opponent.avatarID);
+        flag->sprite = race->FlagOf(opponent.countryID);
+        name->Set(opponent.name);
+    }
+};
+
+void AddOpponent(Node& content, float y) {
+    auto plate = kit::Patch(content, "Opponent", kOpponent, palette::kInk.WithAlpha(0.75f), kOpponent.y / 2).At({0, y});
+    auto& raced = plate.node().Add<RacedOpponent>();
+    kit::Label(plate, "Versus", "VS", 34, 70).At(Anchor::Left, {52, 0}).Colored(palette::kYellow);
+    auto frame = kit::Patch(plate, "Frame", {78, 78}, palette::kPaper, 20).At(Anchor::Left, {134, 0});
+    raced.face = kit::Picture(frame, "Face", {}, {72, 72});
+    raced.name = kit::Label(plate, "opponentName", "", 32, 200).At(Anchor::Left, {290, 0});
+    raced.flag = kit::Picture(plate, "Flag", {}, {60, 45}).At(Anchor::Right, {-52, 0});
+}
 
 struct ResultLook {
     std::string_view name;
@@ -72,7 +105,7 @@ Node& AddFrame(PopupBase& popup, const ResultLook& look, std::vector<Handle<Node
 }
 
 /// A card in the result's colour; `y` from the middle of the area.
-Node& AddCard(Node& parent, std::string_view name, Tone tone, float y = 40) {
+Node& AddCard(Node& parent, std::string_view name, Tone tone, float y = kCardY) {
     auto card = kit::Patch(parent, name, kCard, palette::kInk.WithAlpha(0.9f), 40).At({0, y});
     kit::Patch(card, "Rim", kCard - Vec2(16), kit::ColorOf(tone).WithAlpha(0.35f), 34).Stretch({8, 8, 8, 8});
     return card;
@@ -116,10 +149,11 @@ Popup& BuildBoardResult(Node& canvas, const ResultLook& look, Board& (*buildBoar
     auto& popup = popups::Add<Popup>(canvas, look.name);
     Node& content = AddFrame(popup, look, popup.lst_Skeleton);
     Board& board = buildBoard(content);
-    board.node().template Get<ui::Rect>().At(Anchor::Center, {0, 40});
+    board.node().template Get<ui::Rect>().At(Anchor::Center, {0, kCardY});
     board.btnNext->onClick.Add(popup, &PopupBoardResult::_OnclickBtnOkBoardReward);
     popup.board = board.node();
 
+    AddOpponent(content, kOpponentY);
     Node& card = AddCard(content, "title", look.tone);
     auto& title = card.Add<Title>();
     title.txtUpto = board.txtUpto;
@@ -146,6 +180,7 @@ PopupLosePvP& BuildLose(Node& canvas) {
     Node& content = AddFrame(popup, {"PopupLosePvP", Term("YOU LOSE"), Tone::Red, true, kLoseSpareBelow}, banners);
     // Lower than the others: the currency bar stands under the ribbon after a loss.
     Node& card = AddCard(content, "titleyouLose", Tone::Red, kLoseCardY);
+    AddOpponent(content, kLoseOpponentY);
     auto& title = card.Add<TitleYouLose>();
     ScoreRow score;
     AddRecordRows(card, title, score, false);
