@@ -187,7 +187,10 @@ TEST_F(RaceFlow, TheOpponentFoundIsTheOneRacedAndARaceWonOnItsEmptyingShowsItsBa
     EXPECT_FALSE(Driver::Shows("btnClickItem_1"));
     game.Wait(PopupReadyToRun::kOutSeconds + 1);
     EXPECT_FALSE(Driver::Shows("opponentNumberText")) << "gone before the result";
-    game.UntilTappable("PopupWinPvP/.../GiftBox", 6);
+    game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 6);
+    game.Wait(1);
+    game.ClickWhenReady("PopupWinPvP/.../BoardBestReward/btnNext");
+    game.Wait(1);
     EXPECT_EQ(Driver::TextOf("PopupWinPvP/.../opponentName"), opponent.name) << "and the result names it";
 }
 

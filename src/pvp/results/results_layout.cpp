@@ -16,15 +16,16 @@
 namespace throng {
 namespace {
 
-constexpr Vec2 kFrame{700, 1120};
+constexpr Vec2 kFrame{700, 1000};
 constexpr Vec2 kCard{620, 600};
 constexpr Vec2 kRow{540, 100};
-constexpr float kCardY = -10;
-constexpr float kLoseCardY = -120;
-// The opponent raced, between the ribbon and the card; after a loss under the currency bar, which stands there.
-constexpr Vec2 kOpponent{520, 92};
-constexpr float kOpponentY = 350;
-constexpr float kLoseOpponentY = 222;
+constexpr float kCardY = 40;
+constexpr float kLoseCardY = -60;
+// The opponent raced: at the head of the card after a win or a draw, whose rows then stand lower; after a loss
+// between the currency bar, which stands under the ribbon, and the card.
+constexpr Vec2 kOpponent{520, 64};
+constexpr float kOpponentAtHead = 50;
+constexpr float kLoseOpponentY = 270;
 constexpr float kLoseSpareBelow = (kFrame.y - kCard.y) / 2 + kLoseCardY - 20;
 
 /// On a screen taller than the reference the frame grows by the difference, so that it stands as far from the top and
@@ -61,14 +62,15 @@ public:
     }
 };
 
-void AddOpponent(Node& content, float y) {
-    auto plate = kit::Patch(content, "Opponent", kOpponent, palette::kInk.WithAlpha(0.75f), kOpponent.y / 2).At({0, y});
+void AddOpponent(Node& parent, Anchor anchor, float y) {
+    auto plate =
+        kit::Patch(parent, "Opponent", kOpponent, palette::kInk.WithAlpha(0.75f), kOpponent.y / 2).At(anchor, {0, y});
     auto& raced = plate.node().Add<RacedOpponent>();
-    kit::Label(plate, "Versus", "VS", 34, 70).At(Anchor::Left, {52, 0}).Colored(palette::kYellow);
-    auto frame = kit::Patch(plate, "Frame", {78, 78}, palette::kPaper, 20).At(Anchor::Left, {134, 0});
-    raced.face = kit::Picture(frame, "Face", {}, {72, 72});
-    raced.name = kit::Label(plate, "opponentName", "", 32, 200).At(Anchor::Left, {290, 0});
-    raced.flag = kit::Picture(plate, "Flag", {}, {60, 45}).At(Anchor::Right, {-52, 0});
+    kit::Label(plate, "Versus", "VS", 30, 70).At(Anchor::Left, {52, 0}).Colored(palette::kYellow);
+    auto frame = kit::Patch(plate, "Frame", {56, 56}, palette::kPaper, 14).At(Anchor::Left, {124, 0});
+    raced.face = kit::Picture(frame, "Face", {}, {52, 52});
+    raced.name = kit::Label(plate, "opponentName", "", 28, 220).At(Anchor::Left, {280, 0});
+    raced.flag = kit::Picture(plate, "Flag", {}, {54, 40}).At(Anchor::Right, {-52, 0});
 }
 
 struct ResultLook {
@@ -133,12 +135,12 @@ ScoreRow AddScoreRow(Node& card, std::string_view name, Words heading, float y, 
 }
 
 /// The league line with its trophy, and the two rows.
-void AddRecordRows(Node& card, ResultTitle& title, ScoreRow& score, bool scoreAfter) {
-    title.imgLeague = kit::Picture(card, "imgLeague", LeagueBadge(0), {84, 84}).At(Anchor::Top, {-236, -70});
-    title.txtLeagueBeginner = kit::Label(card, "txtLeagueBeginner", "", 34, 420).At(Anchor::Top, {40, -70});
-    score = AddScoreRow(card, "Score", Term("PVP SCORE"), -180, scoreAfter);
+void AddRecordRows(Node& card, ResultTitle& title, ScoreRow& score, bool scoreAfter, float drop = 0) {
+    title.imgLeague = kit::Picture(card, "imgLeague", LeagueBadge(0), {84, 84}).At(Anchor::Top, {-236, -70 - drop});
+    title.txtLeagueBeginner = kit::Label(card, "txtLeagueBeginner", "", 34, 420).At(Anchor::Top, {40, -70 - drop});
+    score = AddScoreRow(card, "Score", Term("PVP SCORE"), -180 - drop, scoreAfter);
     title.txtValuePvPScoreBefore = score.before;
-    const ScoreRow rate = AddScoreRow(card, "WinRate", Term("WIN RATE"), -295, true);
+    const ScoreRow rate = AddScoreRow(card, "WinRate", Term("WIN RATE"), -295 - drop, true);
     title.txtValueWinrateBefore = rate.before;
     title.txtValueWinrateAfter = rate.after;
     title.txtRatioWinrateBonus = rate.note;
@@ -153,17 +155,17 @@ Popup& BuildBoardResult(Node& canvas, const ResultLook& look, Board& (*buildBoar
     board.btnNext->onClick.Add(popup, &PopupBoardResult::_OnclickBtnOkBoardReward);
     popup.board = board.node();
 
-    AddOpponent(content, kOpponentY);
     Node& card = AddCard(content, "title", look.tone);
+    AddOpponent(card, Anchor::Top, -12 - kOpponent.y / 2);
     auto& title = card.Add<Title>();
     title.txtUpto = board.txtUpto;
     ScoreRow score;
-    AddRecordRows(card, title, score, true);
+    AddRecordRows(card, title, score, true, kOpponentAtHead);
     title.txtValuePvPScoreAfter = score.after;
     title.txtValuePvPScoreBonus = score.note;
-    auto reward = kit::Amount(card, "Reward", kit::Icon("pvp_coin"), "0", 60, 300).At(Anchor::Bottom, {0, 190});
+    auto reward = kit::Amount(card, "Reward", kit::Icon("pvp_coin"), "0", 60, 300).At(Anchor::Bottom, {0, 172});
     title.txtValueReWard = kit::Caption(reward);
-    auto next = kit::Button(card, "btnNext", Term("NEXT"), Tone::Green, {320, 110}).At(Anchor::Bottom, {0, 80});
+    auto next = kit::Button(card, "btnNext", Term("NEXT"), Tone::Green, {320, 110}).At(Anchor::Bottom, {0, 72});
     next.OnClick(popup, &PopupBoardResult::_OnclickNext);
     popup.btnClose = next;
     popup.title = title;
@@ -180,7 +182,7 @@ PopupLosePvP& BuildLose(Node& canvas) {
     Node& content = AddFrame(popup, {"PopupLosePvP", Term("YOU LOSE"), Tone::Red, true, kLoseSpareBelow}, banners);
     // Lower than the others: the currency bar stands under the ribbon after a loss.
     Node& card = AddCard(content, "titleyouLose", Tone::Red, kLoseCardY);
-    AddOpponent(content, kLoseOpponentY);
+    AddOpponent(content, Anchor::Center, kLoseOpponentY);
     auto& title = card.Add<TitleYouLose>();
     ScoreRow score;
     AddRecordRows(card, title, score, false);
