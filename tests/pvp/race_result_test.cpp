@@ -167,6 +167,7 @@ TEST_F(RaceResult, AWinIsRecordedAndPaidOnceWhenTheBoardIsLeft) {
     GameManager::Instance()->ChangeState(GameState::LoseMulti);
     game.Wait(4.5);
     Shot("win_board.png");
+    ExpectRacedOpponent("PopupWinPvP");
     const int beforeTitle = LeaveBoard("PopupWinPvP");
     Shot("win_title.png");
     ExpectRacedOpponent("PopupWinPvP");
@@ -265,6 +266,8 @@ TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {
     game.Until("EngageBattlefield", 5);
     Shot("battle.png");
     game.Until("DrawMulti", 30);
+    game.UntilTappable("PopupDrawPvP/.../Chest0/GiftBox", 15);
+    ExpectRacedOpponent("PopupDrawPvP");
     const int beforeTitle = LeaveBoard("PopupDrawPvP");
     Shot("draw_title.png");
     ExpectRacedOpponent("PopupDrawPvP");

@@ -21,8 +21,8 @@ constexpr Vec2 kCard{620, 600};
 constexpr Vec2 kRow{540, 100};
 constexpr float kCardY = 40;
 constexpr float kLoseCardY = -60;
-// The opponent raced: at the head of the card after a win or a draw, whose rows then stand lower; after a loss
-// between the currency bar, which stands under the ribbon, and the card.
+// The opponent raced: at the head of the chest board and of the card after a win or a draw, whose rows then stand
+// lower; after a loss between the currency bar, which stands under the ribbon, and the card.
 constexpr Vec2 kOpponent{520, 64};
 constexpr float kOpponentAtHead = 50;
 constexpr float kLoseOpponentY = 270;
@@ -153,6 +153,7 @@ Popup& BuildBoardResult(Node& canvas, const ResultLook& look, Board& (*buildBoar
     Board& board = buildBoard(content);
     board.node().template Get<ui::Rect>().At(Anchor::Center, {0, kCardY});
     board.btnNext->onClick.Add(popup, &PopupBoardResult::_OnclickBtnOkBoardReward);
+    AddOpponent(board.node(), Anchor::Top, -12 - kOpponent.y / 2);
     popup.board = board.node();
 
     Node& card = AddCard(content, "title", look.tone);
