@@ -25,7 +25,8 @@ constexpr float kLoseCardY = -60;
 // lower; after a loss between the currency bar, which stands under the ribbon, and the card.
 constexpr Vec2 kOpponent{520, 64};
 constexpr float kOpponentAtHead = 50;
-constexpr float kLoseOpponentY = 270;
+constexpr float kLoseOpponentY = 266;
+constexpr float kLoseOpponentScale = 0.8f;  ///< The bar and the card leave it little room.
 constexpr float kLoseSpareBelow = (kFrame.y - kCard.y) / 2 + kLoseCardY - 20;
 
 /// On a screen taller than the reference the frame grows by the difference, so that it stands as far from the top and
@@ -62,9 +63,10 @@ public:
     }
 };
 
-void AddOpponent(Node& parent, Anchor anchor, float y) {
+void AddOpponent(Node& parent, Anchor anchor, float y, float scale = 1) {
     auto plate =
         kit::Patch(parent, "Opponent", kOpponent, palette::kInk.WithAlpha(0.75f), kOpponent.y / 2).At(anchor, {0, y});
+    plate.node().SetLocalScale(Vec3(scale));
     auto& raced = plate.node().Add<RacedOpponent>();
     kit::Label(plate, "Versus", "VS", 30, 70).At(Anchor::Left, {52, 0}).Colored(palette::kYellow);
     auto frame = kit::Patch(plate, "Frame", {56, 56}, palette::kPaper, 14).At(Anchor::Left, {124, 0});
@@ -183,7 +185,7 @@ PopupLosePvP& BuildLose(Node& canvas) {
     Node& content = AddFrame(popup, {"PopupLosePvP", Term("YOU LOSE"), Tone::Red, true, kLoseSpareBelow}, banners);
     // Lower than the others: the currency bar stands under the ribbon after a loss.
     Node& card = AddCard(content, "titleyouLose", Tone::Red, kLoseCardY);
-    AddOpponent(content, Anchor::Center, kLoseOpponentY);
+    AddOpponent(content, Anchor::Center, kLoseOpponentY, kLoseOpponentScale);
     auto& title = card.Add<TitleYouLose>();
     ScoreRow score;
     AddRecordRows(card, title, score, false);
