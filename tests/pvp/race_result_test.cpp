@@ -299,6 +299,15 @@ TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {
     EXPECT_EQ(PowerRestorer::Power(), 8);
 }
 
+TEST_F(RaceResult, AResultWithNoRaceBehindItNamesNoOne) {
+    OpenLobby();
+    MultiplayerManager::Instance()->opponentData->name.clear();
+    UiManager::Instance()->ShowLosePvP(0);
+    game.UntilTappable("btnTryAgain");
+    EXPECT_FALSE(Driver::Shows("PopupLosePvP/.../Versus")) << "no empty plate";
+    EXPECT_TRUE(Driver::Overflowing().empty());
+}
+
 TEST_F(RaceResult, TheFinishFightsItOutUnitForUnit) {
     struct Case {
         int fewer;  ///< The opponent's units: the crowd's less this many, or none.

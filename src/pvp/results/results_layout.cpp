@@ -48,26 +48,30 @@ public:
 };
 
 /// Who was raced: the face, flag and name of the opponent found by the search, read each time the result comes up.
+/// A result shown with no race behind it has no one to name, and shows no plate rather than an empty one.
 class RacedOpponent : public Component {
 public:
+    Handle<Node> plate;
     Handle<ui::Image> face, flag;
     Handle<ui::Text> name;
 
     void OnEnable() override {
         const auto race = MultiplayerManager::Instance();
-        if (!race || !race->opponentData) return;
-        const OpponentData& opponent = *race->opponentData;
-        face->sprite = race->AvatarOf(opponent.avatarID);
-        flag->sprite = race->FlagOf(opponent.countryID);
-        name->Set(opponent.name);
+        const OpponentData* opponent = race ? race->opponentData.Get() : nullptr;
+        plate->SetActive(opponent && !opponent->name.empty());
+        if (!plate->IsActiveSelf()) return;
+        face->sprite = race->AvatarOf(opponent->avatarID);
+        flag->sprite = race->FlagOf(opponent->countryID);
+        name->Set(opponent->name);
     }
 };
 
 void AddOpponent(Node& parent, Anchor anchor, float y, float scale = 1) {
-    auto plate =
-        kit::Patch(parent, "Opponent", kOpponent, palette::kInk.WithAlpha(0.75f), kOpponent.y / 2).At(anchor, {0, y});
-    plate.node().SetLocalScale(Vec3(scale));
-    auto& raced = plate.node().Add<RacedOpponent>();
+    auto holder = kit::Box(parent, "Opponent", kOpponent).At(anchor, {0, y});
+    holder.node().SetLocalScale(Vec3(scale));
+    auto& raced = holder.node().Add<RacedOpponent>();
+    auto plate = kit::Patch(holder, "Plate", kOpponent, palette::kInk.WithAlpha(0.75f), kOpponent.y / 2);
+    raced.plate = plate.node();
     kit::Label(plate, "Versus", "VS", 30, 70).At(Anchor::Left, {52, 0}).Colored(palette::kYellow);
     auto frame = kit::Patch(plate, "Frame", {56, 56}, palette::kPaper, 14).At(Anchor::Left, {124, 0});
     raced.face = kit::Picture(frame, "Face", {}, {52, 52});
