@@ -75,6 +75,17 @@ TEST_F(Island, TheTutorialBuildsAHouseSendsItsUnitsAndSails) {
     EXPECT_FALSE(Variabletest::isClickAttackBattle.Get());
 }
 
+/// The first house built, the tutorial done up to `step`, the first attack made.
+void PastTheTutorial(int step) {
+    for (const auto& [key, value] : {std::pair{"indexTutorial", step},
+                                     {"indexOpenHome", 1},
+                                     {"Status01", 1},
+                                     {"isFirstAttack", 1},
+                                     {"isFirstBuildHome", 1}}) {
+        prefs::SetInt(key, value);
+    }
+}
+
 /// What labels over the island must keep clear of: the heads-up display's buttons and its currency bar.
 bool IsDisplay(const ui::WidgetInfo& widget) {
     return widget.path.starts_with("BuildCanvas/") &&
@@ -131,7 +142,7 @@ void ExpectLabelsClear(Vec2 size) {
         const ui::Canvas* canvas = label.node->FindInParents<ui::Canvas>();
         ASSERT_TRUE(canvas && canvas->node().Parent());
         const Vec2 subject(Camera::Main()->WorldToScreen(canvas->node().Parent()->Position()));
-        const Vec2 slack(1);
+        const Vec2 slack = canvas->node().Get<ui::Rect>().ScreenArea().Size() / 2.0f + 1.0f;  // As far as it may be.
         EXPECT_TRUE(subject.x > -slack.x && subject.y > -slack.y && subject.x < size.x + slack.x &&
                     subject.y < size.y + slack.y)
             << "labels a thing at " << subject.x << "," << subject.y;
@@ -196,13 +207,7 @@ TEST(IslandLabels, TwoFullHousesAndTheHeroesHandKeepClearOfEachOther) {
         Driver game = BootAtIsland(size);
         prefs::SetInt("currentLevel", 7);
         // The first house built and full, the tutorial done, and gems for the second: building it opens the heroes.
-        for (const auto& [key, value] : {std::pair{"indexTutorial", 4},
-                                         {"indexOpenHome", 1},
-                                         {"Status01", 1},
-                                         {"isFirstAttack", 1},
-                                         {"isFirstBuildHome", 1}}) {
-            prefs::SetInt(key, value);
-        }
+        PastTheTutorial(4);
         prefs::SetFloat("indexUnit01", BuildPlotAssets()[1].MaxLoad);
         prefs::SetString("currentGem", "500");
         EnterIsland(game);
@@ -324,13 +329,7 @@ TEST_F(Island, TheGemShopSellsAtTheStorePriceUnderACoverAndTheCounterFollows) {
 TEST_F(Island, AnAttackLeftHalfwayBlocksNoPlotAfterARestart) {
     // Quitting while the ship sailed used to leave the flag set, and every plot tap dead, for good.
     prefs::SetInt("isClickAttackBattle", 1);
-    for (const auto& [key, value] : {std::pair{"indexTutorial", 5},
-                                     {"indexOpenHome", 1},
-                                     {"Status01", 1},
-                                     {"isFirstAttack", 1},
-                                     {"isFirstBuildHome", 1}}) {
-        prefs::SetInt(key, value);
-    }
+    PastTheTutorial(5);
     prefs::SetFloat("indexUnit01", 6);
     prefs::SetString("currentGem", "0");  // Else the camera flies to the plot on offer.
     Enter();
@@ -349,13 +348,7 @@ namespace {
 class Production : public Island {
 protected:
     void SetUp() override {
-        for (const auto& [key, value] : {std::pair{"indexTutorial", 4},
-                                         {"indexOpenHome", 1},
-                                         {"Status01", 1},
-                                         {"isFirstAttack", 1},
-                                         {"isFirstBuildHome", 1}}) {
-            prefs::SetInt(key, value);
-        }
+        PastTheTutorial(4);
         prefs::SetString("currentGem", "0");
     }
     static float PerSecond() { return BuildPlotAssets()[1].ProductionSpeed(); }

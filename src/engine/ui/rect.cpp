@@ -291,10 +291,12 @@ void Canvas::KeepToScreen() {
         seen = rect->ScreenArea();
     }
     if (!keepsToScreen) return;
-    // What it labels is what it hangs from; the label itself may stand above it, off the top.
+    // What it labels is what it hangs from; the label itself may stand above it, off the top. A thing just off the
+    // edge, by no more than half the label's size, keeps its label on the screen beside it.
     const Vec3 labelled = camera->WorldToScreen(self.Parent() ? self.Parent()->Position() : self.Position());
-    outOfView =
-        labelled.z < 0 || labelled.x < 0 || labelled.y < 0 || labelled.x > screenSize.x || labelled.y > screenSize.y;
+    const Vec2 reach = seen.Size() / 2.0f;
+    outOfView = labelled.z < 0 || labelled.x < -reach.x || labelled.y < -reach.y ||
+                labelled.x > screenSize.x + reach.x || labelled.y > screenSize.y + reach.y;
     if (outOfView) return;
 
     Live& live = PerRun<Live>();

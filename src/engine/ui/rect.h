@@ -98,10 +98,11 @@ public:
     float largestOnScreen = 0;
     /// A world canvas moved across its camera's view, as little as it takes, to lie whole on the screen and clear of
     /// every KeepOut and of the other canvases that keep to the screen. While what it labels, the node that it hangs
-    /// from, is off the screen it is out of view: brought onto the screen it would seem to label whatever lies there.
+    /// from, is further off the screen than half the label's size, it is out of view: brought onto the screen it would
+    /// seem to label whatever lies there.
     bool keepsToScreen = false;
 
-    /// A world canvas that keeps to the screen, whose labelled node is off it: drawn nowhere and tapped nowhere.
+    /// A world canvas that keeps to the screen, whose labelled node is far off it: drawn nowhere and tapped nowhere.
     bool OutOfView() const { return outOfView; }
     /// The outermost canvas that it lies in, or itself. A world canvas is always its own.
     const Canvas& Root() const;
