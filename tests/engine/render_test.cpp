@@ -196,6 +196,24 @@ TEST_F(Drawing, SeeThroughThingsBlendFromBackToFront) {
     EXPECT_THAT(Seen({0, 0, 5}), LooksLike(Lerp(Lerp(kBlack, kGreen, 0.5f), kRed, 0.5f)));
 }
 
+TEST_F(Drawing, SolidsAreDrawnNearestFirstWhateverTheirLookAndNeighboursOfOneLookShareADraw) {
+    // Two looks taking turns in depth, as the steps of a running crowd do, and two more of one look behind them.
+    const std::array looks{Flat(kRed), Flat(kGreen)};
+    for (int i = 0; i < 6; ++i) Show({0, 0, 10 + i}, looks.at(i % 2));
+    Show({0, 0, 20}, looks[0]);
+    Show({0, 0, 21}, looks[0]);
+    DrawList list;
+    list.Gather(Viewpoint(camera), quality::CurrentProfile());
+
+    std::vector<float> depths;
+    for (const Batch& batch : list.Batches()) {
+        for (int i = 0; i < batch.instanceCount; ++i)
+            depths.push_back(list.Instances()[batch.firstInstance + i].rows[2].w);
+    }
+    EXPECT_THAT(depths, testing::ElementsAre(10, 11, 12, 13, 14, 15, 20, 21));
+    EXPECT_EQ(list.Batches().size(), 7);
+}
+
 TEST_F(Drawing, ALaterCameraDrawsItsLayersOverTheFirst) {
     Show({0, 0, 2}, Flat(kRed));
     Show({0, 0, 20}, Flat(kGreen)).node().layer = 3;
