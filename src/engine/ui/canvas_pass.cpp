@@ -22,7 +22,7 @@ public:
         NoticeChanges(painter);
         // A slow picture is paid for by the frames after it.
         credit = std::min<Stopwatch::duration>(credit + kWarmUpEachFrame, kWarmUpEachFrame);
-        while (credit.count() > 0 && !waiting.empty() && painter.HasRoomToPrepare()) {
+        while (credit.count() > 0 && !waiting.empty() && painter.HasRoomToPrepare() && !painter.PreparingElsewhere()) {
             const auto start = Stopwatch::now();
             if (const Graphic* graphic = waiting.back().Get()) Guarded([&] { Prepare(painter, *graphic); });
             waiting.pop_back();
