@@ -312,6 +312,29 @@ TEST_F(PreparedPictures, ALargeDrawingShownWhileItIsPreparedIsWaitedForAndNotMad
     EXPECT_EQ(PicturesMadeToShowADisc(false), std::pair(0, 1));
 }
 
+TEST_F(Drawing, AWorldTextComingIntoViewIsMadeBeforeTheFrameThatShowsIt) {
+    // Three numbers on a sign just past the fog, where the road shows it soon; the camera looks down the z axis.
+    const float reach = std::min(camera.farClip, environment.fogEnd);
+    Node& sign = root.AddChild("Sign", {0, 0, reach * 1.1f}).SetLocalScale(0.01f);
+    sign.Add<ui::Rect>().SetSize({300, 300});
+    sign.Add<ui::Canvas>(ui::Canvas::Space::World);
+    for (const char* number : {"+17", "x3", "-4"})
+        sign.AddChild(number).Add<ui::Rect>().SetSize({300, 100}).node().Add<ui::Text>(number, 80);
+    const auto picturesMade = [] { return frame_costs::Take().count[int(frame_costs::Kind::Picture)]; };
+
+    frame_costs::Take();
+    std::vector<int> made;
+    for (int frame = 0; frame < 3; ++frame) {
+        display.Draw();
+        made.push_back(picturesMade());
+    }
+    EXPECT_THAT(made, testing::ElementsAre(2, 1, 0));  // A few a frame.
+
+    sign.SetLocalPosition({0, 0, reach * 0.9f});
+    display.Draw();
+    EXPECT_EQ(picturesMade(), 0);
+}
+
 TEST_F(Drawing, APictureThatCannotBeWrittenIsAnError) {
     display.Draw();
     EXPECT_THROW(display.SavePicture("/no/such/folder/shot.png"), std::runtime_error);

@@ -132,6 +132,13 @@ void Painter::Prepare(const Graphic& graphic, const Surface& surface) {
     fetching = RasterCache::Use::Show;
 }
 
+bool Painter::Ready(const Placed& placed, const Surface& surface) {
+    if (placed.alpha * placed.graphic->color.a < kLeastAlpha || !(surface.density > kLeastZoom)) return false;
+    const int64_t before = picturesMade;
+    StrokeOf(*placed.graphic, placed.grey, {surface.density, surface.density});
+    return picturesMade > before;
+}
+
 void Painter::EndFrame() {
     cache.EndFrame();
     wantedBefore.swap(wantedNow);
@@ -189,6 +196,7 @@ Raster* Painter::Fetch(const std::string& key, Vec2 size, float stretch, Zoom zo
         return nullptr;
     }
     const frame_costs::Span made(frame_costs::Kind::Picture);
+    ++picturesMade;
     return &cache.Add(key, density, rasterise(density), fetching);
 }
 

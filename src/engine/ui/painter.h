@@ -39,6 +39,8 @@ public:
     /// Makes the texture that the graphic will need at its natural scale. A large drawing is made on another thread
     /// and given to the GPU on a later frame, or as soon as a frame shows it, which then waits for it.
     void Prepare(const Graphic& graphic, const Surface& surface);
+    /// Makes the picture of a world graphic that is about to come into view, as it will be shown; whether it had to.
+    bool Ready(const Placed& placed, const Surface& surface);
     /// Whether a picture is being prepared on another thread; one is, at a time.
     bool PreparingElsewhere() const { return bool(elsewhere); }
     /// What was prepared before was for screens that have gone.
@@ -90,6 +92,7 @@ private:
     /// The density that each graphic wanted; tells one at rest from one that a tween is scaling.
     std::unordered_map<const Graphic*, float> wantedNow, wantedBefore;
     std::shared_ptr<Making> elsewhere;
+    int64_t picturesMade = 0;
     std::shared_ptr<int> lifetime = std::make_shared<int>();  ///< Tells a hand-over that comes too late.
 };
 
