@@ -1,5 +1,6 @@
 // What a picture costs when it is made: RaysRasterised/N draws a soft burst of rays, as the reward screens show behind
-// a prize, N pixels square; PictureLevelled/N gives a picture of N x N to the GPU with its smaller copies.
+// a prize, N pixels square; PictureLevelled/N gives a picture of N x N to the GPU with its smaller copies, and
+// PictureUploaded/N with copies made before, as a picture drawn on another thread is handed over.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
@@ -38,8 +39,18 @@ void PictureLevelled(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(gl::Texture::Levelled(side, side, picture.pixels.data()));
 }
 
+void PictureUploaded(benchmark::State& state) {
+    Engine engine;
+    Display display(Display::Kind::Offscreen, "Bench");
+    const int side = static_cast<int>(state.range());
+    const Bitmap picture = Rays().Rasterise(side, side);
+    const gl::SmallerCopies copies(side, side, picture.pixels.data());
+    for (auto _ : state) benchmark::DoNotOptimize(gl::Texture::Levelled(side, side, picture.pixels.data(), &copies));
+}
+
 BENCHMARK(RaysRasterised)->Arg(300)->Arg(760)->Arg(1225)->Unit(benchmark::kMillisecond);
 BENCHMARK(PictureLevelled)->Arg(300)->Arg(760)->Arg(1225)->Unit(benchmark::kMillisecond);
+BENCHMARK(PictureUploaded)->Arg(300)->Arg(760)->Arg(1225)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace throng

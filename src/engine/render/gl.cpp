@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -122,32 +123,44 @@ void Texture::Update(int x, int y, int width, int height, const void* rgba) cons
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-Texture Texture::Levelled(int width, int height, const uint8_t* rgba) {
-    // All the levels in one piece of storage from the start: given one by one, the driver would keep each apart until
-    // the texture is first drawn, with room to spare round each.
+int LevelsOf(int width, int height) {
     int levels = 1;
     while ((std::max(width, height) >> levels) > 0) ++levels;
+    return levels;
+}
+
+SmallerCopies::SmallerCopies(int width, int height, const uint8_t* rgba) {
+    size_t room = 0;
+    for (int depth = 1, w = width, h = height; depth < LevelsOf(width, height); ++depth) {
+        w = std::max(w / 2, 1);
+        h = std::max(h / 2, 1);
+        room += static_cast<size_t>(w) * h * 4;
+    }
+    texels = std::make_unique_for_overwrite<uint8_t[]>(room);  // Each is written whole, so none is cleared first.
+    const uint8_t* above = rgba;
+    uint8_t* next = texels.get();
+    for (int depth = 1; depth < LevelsOf(width, height); ++depth) {
+        HalveInto(next, above, std::max(width >> (depth - 1), 1), std::max(height >> (depth - 1), 1));
+        above = next;
+        next += static_cast<size_t>(std::max(width >> depth, 1)) * std::max(height >> depth, 1) * 4;
+    }
+}
+
+Texture Texture::Levelled(int width, int height, const uint8_t* rgba, const SmallerCopies* made) {
+    // All the levels in one piece of storage from the start: given one by one, the driver would keep each apart until
+    // the texture is first drawn, with room to spare round each.
+    const int levels = LevelsOf(width, height);
     Texture texture;
     texture.Bind();
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     texture.SetSampling(GL_LINEAR);
-    // Each level is halved from the one above, all in one piece of memory that is never cleared first.
-    size_t room = 0;
-    for (int depth = 1, w = width, h = height; depth < levels; ++depth) {
-        w = std::max(w / 2, 1);
-        h = std::max(h / 2, 1);
-        room += static_cast<size_t>(w) * h * 4;
-    }
-    const auto smaller = std::make_unique_for_overwrite<uint8_t[]>(room);
-    const uint8_t* above = rgba;
-    uint8_t* next = smaller.get();
+    const std::optional<SmallerCopies> here = made ? std::nullopt : std::optional(SmallerCopies(width, height, rgba));
+    const uint8_t* next = (made ? *made : *here).texels.get();
     for (int depth = 1; depth < levels; ++depth) {
-        HalveInto(next, above, width, height);
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
         glTexSubImage2D(GL_TEXTURE_2D, depth, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, next);
-        above = next;
         next += static_cast<size_t>(width) * height * 4;
     }
     return texture;

@@ -178,14 +178,17 @@ Raster* Painter::Fetch(const std::string& key, Vec2 size, float stretch, Zoom zo
         background::Run(
             [making, rasterise, density] {
                 Bitmap bitmap;
+                std::optional<gl::SmallerCopies> copies;
                 std::exception_ptr fault;
                 try {
                     bitmap = rasterise(density);
+                    copies.emplace(bitmap.width, bitmap.height, bitmap.pixels.data());
                 } catch (...) {
                     fault = std::current_exception();  // Reported on the main thread, as if it had been made there.
                 }
                 const std::lock_guard lock(making->lock);
                 making->bitmap = std::move(bitmap);
+                making->copies = std::move(copies);
                 making->fault = fault;
                 making->done = true;
                 making->made.notify_all();
@@ -205,8 +208,8 @@ void Painter::Receive() {
     std::unique_lock lock(making->lock);
     making->made.wait(lock, [&] { return making->done; });
     if (making->fault) std::rethrow_exception(making->fault);
-    const frame_costs::Span made(frame_costs::Kind::Picture);  // What is left: its smaller copies and the upload.
-    cache.Add(making->key, making->density, making->bitmap, RasterCache::Use::Prepare);
+    const frame_costs::Span made(frame_costs::Kind::Picture);  // What is left: the upload.
+    cache.Add(making->key, making->density, making->bitmap, RasterCache::Use::Prepare, &*making->copies);
 }
 
 std::optional<Painter::Stroke> Painter::StrokeOf(const Graphic& graphic, bool grey, Zoom zoom) {

@@ -70,6 +70,7 @@ private:
         std::condition_variable made;
         bool done = false;
         Bitmap bitmap;
+        std::optional<gl::SmallerCopies> copies;
         std::exception_ptr fault;
     };
 
