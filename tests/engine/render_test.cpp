@@ -298,7 +298,7 @@ protected:
         frame_costs::Take();
         disc.node().SetActive(true);
         display.Draw();
-        EXPECT_THAT(display.ReadPicture().At(screen::Size() / 2.0f), LooksLike(Color(1, 0, 0, 1)));
+        EXPECT_THAT(display.ReadPicture().At(screen::Size() / 2.0f), LooksLike(Color{1, 0, 0, 1}));
         return {starting, picturesMade()};
     }
 };

@@ -136,6 +136,7 @@ SmallerCopies::SmallerCopies(int width, int height, const uint8_t* rgba) {
         h = std::max(h / 2, 1);
         room += static_cast<size_t>(w) * h * 4;
     }
+    if (room == 0) return;                                     // A single texel has none.
     texels = std::make_unique_for_overwrite<uint8_t[]>(room);  // Each is written whole, so none is cleared first.
     const uint8_t* above = rgba;
     uint8_t* next = texels.get();

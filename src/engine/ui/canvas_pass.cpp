@@ -105,7 +105,8 @@ struct CanvasPass::Impl {
         std::ranges::sort(coming, {}, &std::pair<float, const Canvas*>::first);
         int made = 0;
         std::vector<Placed> graphics;
-        for (const auto& [depth, canvas] : coming) {
+        for (const auto& entry : coming) {
+            const Canvas* canvas = entry.second;
             graphics.clear();
             Collect(*canvas, graphics);
             for (const Placed& placed : graphics) {

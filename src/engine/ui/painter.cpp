@@ -174,7 +174,9 @@ Raster* Painter::Fetch(const std::string& key, Vec2 size, float stretch, Zoom zo
     }
     if (fetching == RasterCache::Use::Prepare && anyThread &&
         size.x * size.y * density * density >= kMadeElsewhereFrom && !elsewhere) {
-        auto making = elsewhere = std::make_shared<Making>(key, density);
+        auto making = elsewhere = std::make_shared<Making>();
+        making->key = key;
+        making->density = density;
         background::Run(
             [making, rasterise, density] {
                 Bitmap bitmap;
