@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "pvp/items/data_booster_trap.h"
 #include "pvp/match/multiplayer_manager.h"
 #include "pvp/match/opponent_data.h"
@@ -49,6 +53,33 @@ TEST_F(RaceFlow, FromTheSearchToTheRunTakesSixteenSecondsAndBringsThePickedBoost
 
     GameManager::Instance()->ChangeState(GameState::Starting);
     EXPECT_FALSE(MultiplayerManager::Instance()->isOnMultiMode);
+}
+
+// However the cells are split between the rows that give them their IDs, the board shows full lines that start at one
+// left edge and keep one pitch.
+TEST_F(RaceFlow, TheSearchBoardStandsInFullEvenLines) {
+    GoHome();
+    GameManager::Instance()->ChangeState(GameState::StartingMulti);
+    game.Wait(1);
+    GameManager::Instance()->ChangeState(GameState::FindingOpponent);
+    game.Wait(1.5);
+    std::map<int, std::vector<int>> lines;  // from each cell's middle, its top to its left edge, in pixels
+    for (const auto& cell : Driver::Find("PopupFindingOppnent/.../btnClick")) {
+        EXPECT_TRUE(cell.tappable) << cell.path;
+        const Vec2 middle = cell.area.Center();
+        lines[static_cast<int>(std::lround(middle.y))].push_back(static_cast<int>(std::lround(middle.x)));
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    std::vector<int> first;
+    for (auto& [y, xs] : lines) {
+        std::sort(xs.begin(), xs.end());
+        if (first.empty()) first = xs;
+        EXPECT_EQ(xs, first) << "the line at " << y << " px";
+    }
+    ASSERT_GE(first.size(), 2u);
+    for (size_t i = 1; i < first.size(); ++i) EXPECT_EQ(first[i] - first[i - 1], first[1] - first[0]);
+    const int middle = (first.front() + first.back()) / 2;
+    EXPECT_NEAR(middle, 360, 1) << "the lines are centred on the screen";
 }
 
 TEST_F(RaceFlow, PicksAreTakenFromTheStockAndTheirTrapsAreThrownByTouch) {
@@ -117,11 +148,26 @@ TEST_F(RaceFlow, TheOpponentFoundIsTheOneRacedAndARaceWonOnItsEmptyingShowsItsBa
     GameManager::Instance()->ChangeState(GameState::FindingOpponent);
     game.Wait(1);
     game.Click("Row0/Item2/btnClick");
-    game.Until("ReadyToRun", 15);
-    game.Wait(0.5);
     const auto& search = *UiManager::Instance()->popupFindingOppnent;
     const auto& overlay = *UiManager::Instance()->popupReadyToRun;
     const OpponentData& opponent = *MultiplayerManager::Instance()->opponentData;
+    // The search's last frame: every face and flag drawn on the opponent's side, the spin's and the found ones alike.
+    ASSERT_TRUE(game.RunUntil([&] { return search.isReady; }, 12));
+    game.Wait(1.9);
+    ASSERT_EQ(GameManager::Instance()->State(), GameState::FindingOpponent);
+    const auto drawn = [&](const std::vector<Sprite>& among) {
+        std::vector<Sprite> seen;
+        for (const ui::Image* picture : search.image->node().Parent()->Parent()->FindAll<ui::Image>()) {
+            const bool isOne = std::find(among.begin(), among.end(), picture->sprite) != among.end();
+            if (isOne && picture->color.a > 0) seen.push_back(picture->sprite);
+        }
+        return seen;
+    };
+    const std::vector<Sprite> faces = drawn(search.sprites), flags = drawn(search.spritesFlag);
+    game.Until("ReadyToRun", 1);
+    game.Wait(0.5);
+    EXPECT_EQ(faces, std::vector{overlay.opponentIcon->image->sprite}) << "the face searched is the badge's, once";
+    EXPECT_EQ(flags, std::vector{overlay.opponentFlag->sprite}) << "and so is the flag";
     EXPECT_EQ(search.opponentNameText->Shown(), opponent.name);
     EXPECT_NE(overlay.opponentNameText->Shown().find(opponent.name), std::string::npos);
     EXPECT_EQ(overlay.opponentIcon->image->sprite, search.opponentAvatarImage->sprite) << "one face";
@@ -141,6 +187,11 @@ TEST_F(RaceFlow, TheOpponentFoundIsTheOneRacedAndARaceWonOnItsEmptyingShowsItsBa
     EXPECT_FALSE(Driver::Shows("btnClickItem_1"));
     game.Wait(PopupReadyToRun::kOutSeconds + 1);
     EXPECT_FALSE(Driver::Shows("opponentNumberText")) << "gone before the result";
+    game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 6);
+    game.Wait(1);
+    game.ClickWhenReady("PopupWinPvP/.../BoardBestReward/btnNext");
+    game.Wait(1);
+    EXPECT_EQ(Driver::TextOf("PopupWinPvP/.../opponentName"), opponent.name) << "and the result names it";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "pvp/lobby/home_pvp.h"
 #include "pvp/lobby/popup_not_enough_power.h"
 #include "pvp/match/multiplayer_manager.h"
+#include "pvp/match/opponent_data.h"
 #include "pvp/record/power_restorer.h"
 #include "pvp/record/user_multiplayer_data.h"
 #include "pvp/results/popup_results.h"
@@ -68,6 +69,18 @@ protected:
 
     static constexpr int kOnTheRoad = 5000;
 
+    /// The popup shows the opponent raced, as the search found it: its name, face and flag.
+    static void ExpectRacedOpponent(const std::string& popup) {
+        const auto& race = *MultiplayerManager::Instance();
+        const OpponentData& opponent = *race.opponentData;
+        const auto names = Driver::Find(popup + "/.../opponentName");
+        ASSERT_EQ(names.size(), 1u) << popup;
+        EXPECT_EQ(names.front().text, opponent.name) << popup;
+        const Node& plate = *names.front().node->Parent();
+        EXPECT_EQ(plate.Find("Frame/Face")->Get<ui::Image>().sprite, race.AvatarOf(opponent.avatarID)) << popup;
+        EXPECT_EQ(plate.Find("Flag")->Get<ui::Image>().sprite, race.FlagOf(opponent.countryID)) << popup;
+    }
+
     /// Opens the first chest of the popup's board, for free, and leaves the board; returns the race coins just before.
     int LeaveBoard(const std::string& popup) {
         game.ClickWhenReady(popup + "/.../Chest0/GiftBox", 15);
@@ -109,6 +122,23 @@ TEST_F(RaceResult, StartingTheGameRecordsNothingAndFindTakesOneEnergyOnce) {
     EXPECT_EQ(GameManager::Instance()->State(), GameState::FindingOpponent);
 }
 
+// The bar's energy counter hides on every visit home; hidden, its grant effect stops and rewrites it, which once left
+// the number without its "/10" for the next visit to the lobby.
+TEST_F(RaceResult, TheEnergyReadsOutOfTenOnEveryVisitToTheLobby) {
+    OpenLobby();
+    EXPECT_EQ(Driver::TextOf("img_Energy/Value"), "10/10");
+    for (int visit = 0; visit < 2; ++visit) {
+        game.ClickWhenReady("HomePvP/.../btnBack");
+        game.UntilTappable("pvpButton");
+        game.Click("pvpButton");
+        game.UntilTappable("lookingOpponentButton");
+        EXPECT_EQ(Driver::TextOf("img_Energy/Value"), "10/10") << "visit " << visit + 2;
+    }
+    game.Click("lookingOpponentButton");
+    game.Wait(0.5);
+    EXPECT_EQ(Driver::TextOf("img_Energy/Value"), "9/10");
+}
+
 TEST_F(RaceResult, WithNoEnergyFindOpensTheEnergyPopupAndAnAdvertGivesTwo) {
     PowerRestorer::SetPower(0);
     OpenLobby();
@@ -125,6 +155,7 @@ TEST_F(RaceResult, WithNoEnergyFindOpensTheEnergyPopupAndAnAdvertGivesTwo) {
     EXPECT_EQ(PowerRestorer::Power(), 2);
     game.Wait(2);
     EXPECT_FALSE(Driver::Shows("watchAdsButton")) << "it closes itself after the grant";
+    EXPECT_EQ(Driver::TextOf("img_Energy/Value"), "2/10") << "counted up as the bar writes it";
     EXPECT_EQ(saved::IndexOpenRewardTrue.Get(), 1);
 }
 
@@ -136,8 +167,10 @@ TEST_F(RaceResult, AWinIsRecordedAndPaidOnceWhenTheBoardIsLeft) {
     GameManager::Instance()->ChangeState(GameState::LoseMulti);
     game.Wait(4.5);
     Shot("win_board.png");
+    ExpectRacedOpponent("PopupWinPvP");
     const int beforeTitle = LeaveBoard("PopupWinPvP");
     Shot("win_title.png");
+    ExpectRacedOpponent("PopupWinPvP");
     EXPECT_EQ(UserMultiplayerData::WinMatch(), 1);
     EXPECT_EQ(Played(), 1);
     EXPECT_EQ(Driver::TextOf("PopupWinPvP/.../Score/Before"), "0p");
@@ -233,8 +266,11 @@ TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {
     game.Until("EngageBattlefield", 5);
     Shot("battle.png");
     game.Until("DrawMulti", 30);
+    game.UntilTappable("PopupDrawPvP/.../Chest0/GiftBox", 15);
+    ExpectRacedOpponent("PopupDrawPvP");
     const int beforeTitle = LeaveBoard("PopupDrawPvP");
     Shot("draw_title.png");
+    ExpectRacedOpponent("PopupDrawPvP");
     EXPECT_EQ(UserMultiplayerData::DrawMatch(), 1);
     EXPECT_EQ(Paid() - beforeTitle, 3);
     const int paid = Paid();
@@ -246,6 +282,7 @@ TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {
     game.UntilTappable("btnTryAgain", 10);
     game.Wait(0.6);
     Shot("lose.png");
+    ExpectRacedOpponent("PopupLosePvP");
     EXPECT_TRUE(Driver::Overflowing().empty());
     EXPECT_EQ(UserMultiplayerData::LoseMatch(), 1);
     EXPECT_EQ(Played(), 2);
@@ -260,6 +297,15 @@ TEST_F(RaceResult, ADrawAndALossAreEachRecordedAndPaidOnce) {
     game.UntilTappable("lookingOpponentButton");
     EXPECT_EQ(Played(), 2);
     EXPECT_EQ(PowerRestorer::Power(), 8);
+}
+
+TEST_F(RaceResult, AResultWithNoRaceBehindItNamesNoOne) {
+    OpenLobby();
+    MultiplayerManager::Instance()->opponentData->name.clear();
+    UiManager::Instance()->ShowLosePvP(0);
+    game.UntilTappable("btnTryAgain");
+    EXPECT_FALSE(Driver::Shows("PopupLosePvP/.../Versus")) << "no empty plate";
+    EXPECT_TRUE(Driver::Overflowing().empty());
 }
 
 TEST_F(RaceResult, TheFinishFightsItOutUnitForUnit) {

@@ -125,7 +125,7 @@ TEST_F(Currency, EffectsWithoutATargetOrATimeDoNothingOrFinishAtOnce) {
     EXPECT_EQ(game.TextOf("img_Energy/Value"), "5/10");
     energy.Onclcick();
     game.Wait(energy._timeMoveCoin);
-    EXPECT_EQ(game.TextOf("img_Energy/Value"), "5") << "the effect writes the bare number";
+    EXPECT_EQ(game.TextOf("img_Energy/Value"), "5/10") << "the effect writes the energy as the bar does";
 }
 
 }  // namespace

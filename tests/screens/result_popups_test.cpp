@@ -251,6 +251,32 @@ TEST_F(ResultPopupRules, TheNeedleShowsTheMultipleRoundedAndTapsThePhoneAtEachZo
     EXPECT_EQ(pulsesOverASweep(), 0);
 }
 
+// The trophy stands for every skin won: it never shows while a skin is being earned, not even in the moment before the
+// card springs in, and it takes the card's place once none is left.
+TEST_F(ResultPopups, TheTrophyShowsOnlyWhereNoSkinCardIs) {
+    for (const bool everySkinWon : {false, true}) {
+        for (const Result& result : kResults) {
+            SCOPED_TRACE(fmt::format("{}, every skin won: {}", result.name, everySkinWon));
+            Driver game;
+            GoHome(game);
+            if (everySkinWon) {
+                for (const SOPlayer& skin : SkinRecords()) skin.isProgress.Set(true);
+            }
+            (UiManager::Instance().Get()->*result.show)();
+            const ResultPopup& popup = *result.popup();
+            int framesWithTrophy = 0;
+            for (int frame = 0; frame < 90; ++frame) {
+                game.Frames(1);
+                const bool trophy = popup.trophy->node().IsActive();
+                const bool card = popup.ShadowChar->node().IsActive();
+                EXPECT_NE(trophy, card) << "frame " << frame;
+                framesWithTrophy += trophy ? 1 : 0;
+            }
+            EXPECT_EQ(framesWithTrophy, everySkinWon ? 90 : 0);
+        }
+    }
+}
+
 TEST_F(ResultPopupRules, ASkinThatFilledItsBarLastTimeIsOfferedNow) {
     // The last popup reached 100 and closed before its count-up marked the skin.
     VariableSystem::valueProgress.Set(100);

@@ -110,6 +110,19 @@ Screen RacePopup(std::string_view name, std::function<void(UiManager&)> show) {
             }};
 }
 
+/// As a race's end shows it: over the lobby, after racing the opponent whom the search found.
+Screen RaceResult(std::string_view name, std::function<void(UiManager&, Driver&)> show) {
+    return {name, AtLevel(10), [show = std::move(show)](Driver& game) {
+                OpenLobby(game);
+                OpponentData& raced = *MultiplayerManager::Instance()->opponentData;
+                raced.name = "MistyHenson";
+                raced.avatarID = 3;
+                raced.countryID = 7;
+                show(Ui(), game);
+                game.Wait(1.5);
+            }};
+}
+
 /// A pack bought as a player buys it, from the gem shop or the race's coin offer, and answered on the store's sheet
 /// with its Buy or Cancel button.
 Screen PurchasePopup(std::string_view name, bool raceCoins, bool succeeded) {
@@ -318,25 +331,21 @@ std::vector<Screen> Screens() {
         {"race-ready", AtLevel(10), RaceUntil("ReadyToRun", 1)},
         {"race-run", AtLevel(10), RaceUntil("Run", 4)},
         {"race-battle", AtLevel(10), RaceUntil("FightOpponent", 1)},
-        RacePopup("race-win", [](UiManager& ui) { ui.ShowWinPvP(0); }),
-        RacePopup("race-draw", [](UiManager& ui) { ui.ShowDrawPvP(0); }),
-        RacePopup("race-lose", [](UiManager& ui) { ui.ShowLosePvP(0); }),
-        {"race-chest-opened", AtLevel(10),
-         [](Driver& game) {
-             OpenLobby(game);
-             Ui().ShowWinPvP(0);
-             game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 15);
-             game.Wait(1.5);
-         }},
-        {"race-win-record", AtLevel(10),
-         [](Driver& game) {
-             OpenLobby(game);
-             Ui().ShowWinPvP(0);
-             game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 15);
-             game.Wait(1);
-             game.ClickWhenReady("PopupWinPvP/.../BoardBestReward/btnNext", 5);
-             game.Wait(1.5);
-         }},
+        RaceResult("race-win", [](UiManager& ui, Driver&) { ui.ShowWinPvP(0); }),
+        RaceResult("race-draw", [](UiManager& ui, Driver&) { ui.ShowDrawPvP(0); }),
+        RaceResult("race-lose", [](UiManager& ui, Driver&) { ui.ShowLosePvP(0); }),
+        RaceResult("race-chest-opened",
+                   [](UiManager& ui, Driver& game) {
+                       ui.ShowWinPvP(0);
+                       game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 15);
+                   }),
+        RaceResult("race-win-record",
+                   [](UiManager& ui, Driver& game) {
+                       ui.ShowWinPvP(0);
+                       game.ClickWhenReady("PopupWinPvP/.../Chest0/GiftBox", 15);
+                       game.Wait(1);
+                       game.ClickWhenReady("PopupWinPvP/.../BoardBestReward/btnNext", 5);
+                   }),
         {"race-promotion", AtLevel(10),
          [](Driver& game) {
              prefs::SetInt(keys::PP_PLAYER_MULTI_PVPPOINT, 120);

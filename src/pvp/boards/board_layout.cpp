@@ -23,8 +23,10 @@ Board& Build(Node& parent, std::string_view upTo) {
     board.sprCoin = kit::Icon("coin");
     board.sprCoinPvP = kit::Icon("pvp_coin");
 
-    kit::Label(root, "UpTo", Term("UP TO"), 30, 300).At(Anchor::Top, {0, -26});
-    auto upto = kit::Amount(root, "Upto", kit::Icon("pvp_coin"), std::string(upTo), 52, 300).At(Anchor::Top, {0, -80});
+    // On one line, under the head of the board, where the result names the opponent.
+    kit::Label(root, "UpTo", Term("UP TO"), 30, 200).At(Anchor::Top, {-110, -112});
+    auto upto =
+        kit::Amount(root, "Upto", kit::Icon("pvp_coin"), std::string(upTo), 52, 240).At(Anchor::Top, {70, -112});
     board.txtUpto = kit::Caption(upto);
 
     for (int i = 0; i < Board::kChests; ++i) {

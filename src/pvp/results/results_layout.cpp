@@ -7,6 +7,8 @@
 #include "framework/popups/popup_layout.h"
 #include "pvp/boards/board_best_reward.h"
 #include "pvp/lobby/lobby_screens.h"
+#include "pvp/match/multiplayer_manager.h"
+#include "pvp/match/opponent_data.h"
 #include "pvp/results/popup_results.h"
 #include "pvp/results/result_titles.h"
 #include "screens/ui_manager.h"
@@ -17,7 +19,14 @@ namespace {
 constexpr Vec2 kFrame{700, 1000};
 constexpr Vec2 kCard{620, 600};
 constexpr Vec2 kRow{540, 100};
+constexpr float kCardY = 40;
 constexpr float kLoseCardY = -60;
+// The opponent raced: at the head of the chest board and of the card after a win or a draw, whose rows then stand
+// lower; after a loss between the currency bar, which stands under the ribbon, and the card.
+constexpr Vec2 kOpponent{520, 64};
+constexpr float kOpponentAtHead = 50;
+constexpr float kLoseOpponentY = 266;
+constexpr float kLoseOpponentScale = 0.8f;  ///< The bar and the card leave it little room.
 constexpr float kLoseSpareBelow = (kFrame.y - kCard.y) / 2 + kLoseCardY - 20;
 
 /// On a screen taller than the reference the frame grows by the difference, so that it stands as far from the top and
@@ -37,6 +46,38 @@ public:
         }
     }
 };
+
+/// Who was raced: the face, flag and name of the opponent found by the search, read each time the result comes up.
+/// A result shown with no race behind it has no one to name, and shows no plate rather than an empty one.
+class RacedOpponent : public Component {
+public:
+    Handle<Node> plate;
+    Handle<ui::Image> face, flag;
+    Handle<ui::Text> name;
+
+    void OnEnable() override {
+        const auto race = MultiplayerManager::Instance();
+        const OpponentData* opponent = race ? race->opponentData.Get() : nullptr;
+        plate->SetActive(opponent && !opponent->name.empty());
+        if (!plate->IsActiveSelf()) return;
+        face->sprite = race->AvatarOf(opponent->avatarID);
+        flag->sprite = race->FlagOf(opponent->countryID);
+        name->Set(opponent->name);
+    }
+};
+
+void AddOpponent(Node& parent, Anchor anchor, float y, float scale = 1) {
+    auto holder = kit::Box(parent, "Opponent", kOpponent).At(anchor, {0, y});
+    holder.node().SetLocalScale(Vec3(scale));
+    auto& raced = holder.node().Add<RacedOpponent>();
+    auto plate = kit::Patch(holder, "Plate", kOpponent, palette::kInk.WithAlpha(0.75f), kOpponent.y / 2);
+    raced.plate = plate.node();
+    kit::Label(plate, "Versus", "VS", 30, 70).At(Anchor::Left, {52, 0}).Colored(palette::kYellow);
+    auto frame = kit::Patch(plate, "Frame", {56, 56}, palette::kPaper, 14).At(Anchor::Left, {124, 0});
+    raced.face = kit::Picture(frame, "Face", {}, {52, 52});
+    raced.name = kit::Label(plate, "opponentName", "", 28, 220).At(Anchor::Left, {280, 0});
+    raced.flag = kit::Picture(plate, "Flag", {}, {54, 40}).At(Anchor::Right, {-52, 0});
+}
 
 struct ResultLook {
     std::string_view name;
@@ -72,7 +113,7 @@ Node& AddFrame(PopupBase& popup, const ResultLook& look, std::vector<Handle<Node
 }
 
 /// A card in the result's colour; `y` from the middle of the area.
-Node& AddCard(Node& parent, std::string_view name, Tone tone, float y = 40) {
+Node& AddCard(Node& parent, std::string_view name, Tone tone, float y = kCardY) {
     auto card = kit::Patch(parent, name, kCard, palette::kInk.WithAlpha(0.9f), 40).At({0, y});
     kit::Patch(card, "Rim", kCard - Vec2(16), kit::ColorOf(tone).WithAlpha(0.35f), 34).Stretch({8, 8, 8, 8});
     return card;
@@ -100,12 +141,12 @@ ScoreRow AddScoreRow(Node& card, std::string_view name, Words heading, float y, 
 }
 
 /// The league line with its trophy, and the two rows.
-void AddRecordRows(Node& card, ResultTitle& title, ScoreRow& score, bool scoreAfter) {
-    title.imgLeague = kit::Picture(card, "imgLeague", LeagueBadge(0), {84, 84}).At(Anchor::Top, {-236, -70});
-    title.txtLeagueBeginner = kit::Label(card, "txtLeagueBeginner", "", 34, 420).At(Anchor::Top, {40, -70});
-    score = AddScoreRow(card, "Score", Term("PVP SCORE"), -180, scoreAfter);
+void AddRecordRows(Node& card, ResultTitle& title, ScoreRow& score, bool scoreAfter, float drop = 0) {
+    title.imgLeague = kit::Picture(card, "imgLeague", LeagueBadge(0), {84, 84}).At(Anchor::Top, {-236, -70 - drop});
+    title.txtLeagueBeginner = kit::Label(card, "txtLeagueBeginner", "", 34, 420).At(Anchor::Top, {40, -70 - drop});
+    score = AddScoreRow(card, "Score", Term("PVP SCORE"), -180 - drop, scoreAfter);
     title.txtValuePvPScoreBefore = score.before;
-    const ScoreRow rate = AddScoreRow(card, "WinRate", Term("WIN RATE"), -295, true);
+    const ScoreRow rate = AddScoreRow(card, "WinRate", Term("WIN RATE"), -295 - drop, true);
     title.txtValueWinrateBefore = rate.before;
     title.txtValueWinrateAfter = rate.after;
     title.txtRatioWinrateBonus = rate.note;
@@ -116,20 +157,22 @@ Popup& BuildBoardResult(Node& canvas, const ResultLook& look, Board& (*buildBoar
     auto& popup = popups::Add<Popup>(canvas, look.name);
     Node& content = AddFrame(popup, look, popup.lst_Skeleton);
     Board& board = buildBoard(content);
-    board.node().template Get<ui::Rect>().At(Anchor::Center, {0, 40});
+    board.node().template Get<ui::Rect>().At(Anchor::Center, {0, kCardY});
     board.btnNext->onClick.Add(popup, &PopupBoardResult::_OnclickBtnOkBoardReward);
+    AddOpponent(board.node(), Anchor::Top, -12 - kOpponent.y / 2);
     popup.board = board.node();
 
     Node& card = AddCard(content, "title", look.tone);
+    AddOpponent(card, Anchor::Top, -12 - kOpponent.y / 2);
     auto& title = card.Add<Title>();
     title.txtUpto = board.txtUpto;
     ScoreRow score;
-    AddRecordRows(card, title, score, true);
+    AddRecordRows(card, title, score, true, kOpponentAtHead);
     title.txtValuePvPScoreAfter = score.after;
     title.txtValuePvPScoreBonus = score.note;
-    auto reward = kit::Amount(card, "Reward", kit::Icon("pvp_coin"), "0", 60, 300).At(Anchor::Bottom, {0, 190});
+    auto reward = kit::Amount(card, "Reward", kit::Icon("pvp_coin"), "0", 60, 300).At(Anchor::Bottom, {0, 172});
     title.txtValueReWard = kit::Caption(reward);
-    auto next = kit::Button(card, "btnNext", Term("NEXT"), Tone::Green, {320, 110}).At(Anchor::Bottom, {0, 80});
+    auto next = kit::Button(card, "btnNext", Term("NEXT"), Tone::Green, {320, 110}).At(Anchor::Bottom, {0, 72});
     next.OnClick(popup, &PopupBoardResult::_OnclickNext);
     popup.btnClose = next;
     popup.title = title;
@@ -146,6 +189,7 @@ PopupLosePvP& BuildLose(Node& canvas) {
     Node& content = AddFrame(popup, {"PopupLosePvP", Term("YOU LOSE"), Tone::Red, true, kLoseSpareBelow}, banners);
     // Lower than the others: the currency bar stands under the ribbon after a loss.
     Node& card = AddCard(content, "titleyouLose", Tone::Red, kLoseCardY);
+    AddOpponent(content, Anchor::Center, kLoseOpponentY, kLoseOpponentScale);
     auto& title = card.Add<TitleYouLose>();
     ScoreRow score;
     AddRecordRows(card, title, score, false);

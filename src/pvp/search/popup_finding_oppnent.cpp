@@ -156,6 +156,7 @@ void PopupFindingOppnent::Show(std::any data, float delay, Action actionOnStart,
     imgAvatar->sprite = race.AvatarOf(UserMultiplayerData::AvatarID());
     FlagPlayer->sprite = race.FlagOf(UserMultiplayerData::CountryID());
     opponentNameText->Set("???");
+    ShowSpin(true);
     // Empty until found: hidden, or they would show as plain squares.
     opponentAvatarImage->node().SetActive(false);
     opponentFlagImage->node().SetActive(false);
@@ -195,7 +196,17 @@ void PopupFindingOppnent::UpdateFoundOpponent(const std::string& name) {
     opponentFlagImage->sprite = race.FlagOf(race.opponentData->countryID);
     opponentAvatarImage->node().SetActive(true);
     opponentFlagImage->node().SetActive(true);
+    // The spin lands on the opponent found, and gives way to its pictures: one face and one flag, the badge's.
+    image->sprite = opponentAvatarImage->sprite;
+    imageFlag->sprite = opponentFlagImage->sprite;
+    ShowSpin(false);
     log::Info("Avatars: {}", race.avatarSprites.size());
+}
+
+void PopupFindingOppnent::ShowSpin(bool shown) {
+    for (ui::Image* spin : {image.Get(), imageFlag.Get()}) {
+        if (spin) spin->color = spin->color.WithAlpha(shown ? 1.0f : 0.0f);
+    }
 }
 
 void PopupFindingOppnent::RefreshPicks() {

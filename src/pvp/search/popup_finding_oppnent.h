@@ -106,6 +106,10 @@ public:
     void SetAnimation(bool value) { runAnimation = value; }
 
     void OnFrame() override;
+
+private:
+    /// The spinning avatar and flag drawn, or see-through while the opponent's own pictures stand over them.
+    void ShowSpin(bool shown);
 };
 
 }  // namespace throng

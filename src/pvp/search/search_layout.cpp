@@ -17,6 +17,19 @@ constexpr float kCell = 124;
 constexpr Vec2 kFace{190, 190};
 constexpr int kCellCount = 12;
 constexpr int kCellsInARow = 9;
+// On the board the cells stand in full lines of four, three lines of them, whichever row holds a cell.
+constexpr int kColumns = 4;
+constexpr int kLines = (kCellCount + kColumns - 1) / kColumns;
+constexpr float kCellGap = 14;
+constexpr float kPitch = kCell + kCellGap;
+constexpr Vec2 kGridSize{kColumns * kPitch - kCellGap, kLines* kPitch - kCellGap};
+
+/// The place of the cell with this ID on the board, from the grid's middle.
+Vec2 CellPlace(int id) {
+    const int column = id % kColumns, line = id / kColumns;
+    return {(static_cast<float>(column) - (kColumns - 1) / 2.0f) * kPitch,
+            ((kLines - 1) / 2.0f - static_cast<float>(line)) * kPitch};
+}
 
 /// A player's face over their flag and name.
 struct Identity {
@@ -33,7 +46,7 @@ Identity AddIdentity(Node& parent, std::string_view name, float x) {
 }
 
 ItemFindingoppnent& AddCell(Node& row, const DataBoosterTrap& item) {
-    auto cell = kit::Box(row, "Item" + std::to_string(item.ID), Vec2(kCell));
+    auto cell = kit::Box(row, "Item" + std::to_string(item.ID), Vec2(kCell)).At(CellPlace(item.ID));
     auto& found = cell.node().Add<ItemFindingoppnent>();
     found.dataBoosterTrap = &item;
     found.TypeTrap = static_cast<MultiplayerManager::TrapTier>(item.tier);
@@ -94,12 +107,13 @@ PopupFindingOppnent& BuildSearch(Node& canvas) {
     kit::Label(*popup.imgNotifical, "Text", Term("TWO ITEMS AT MOST"), 30, 420);
     popup.imgNotifical->SetActive(false);
 
-    auto board = kit::Panel(area, "Board", {680, 3 * (kCell + 10) + 50}).At(Anchor::Bottom, {0, 330});
+    auto board = kit::Panel(area, "Board", {680, kGridSize.y + 50}).At(Anchor::Bottom, {0, 330});
     const auto& items = BoosterTrapCatalogue();
-    auto rows = kit::Column(board, "Rows", 10);
+    // A row holds up to nine cells and gives them their IDs; the rows lie over each other, the size of the grid, so
+    // that the lines of the board run on from one row into the next.
+    auto rows = kit::Box(board, "Rows", kGridSize);
     for (int at = 0; at < kCellCount; at += kCellsInARow) {
-        // A row holds nine cells, laid out five to a line.
-        auto row = kit::Grid(rows, "Row" + std::to_string(at / kCellsInARow), 5, 10);
+        auto row = kit::Box(rows, "Row" + std::to_string(at / kCellsInARow), kGridSize);
         for (int id = at; id < std::min(kCellCount, at + kCellsInARow); ++id) {
             popup.Arr_ItemFindings.push_back(AddCell(row, items.at(id)));
         }

@@ -9,7 +9,6 @@ namespace throng {
 namespace {
 
 constexpr Vec2 kTopRight{1, 1};
-constexpr std::string_view kEnergyCap = "/10";
 
 void Write(const Handle<ui::Text>& text, uint64_t value, std::string_view suffix = {}) {
     if (text) text->Set(Formatting_Number::prettyCurrency(value) + std::string(suffix));

@@ -3,6 +3,8 @@
 // is counted up into it by a fly-to-counter effect. Result and shortage popups move it to one of five poses.
 #pragma once
 
+#include <string_view>
+
 #include "engine/ui/graphics.h"
 
 namespace throng {
@@ -51,6 +53,8 @@ public:
 
     /// The energy as the bar shows it, without the "/10".
     static uint64_t Energy();
+    /// What follows the energy wherever it is shown: the count up to which it comes back by itself.
+    static constexpr std::string_view kEnergyCap = "/10";
 };
 
 /// Adds the bar, in the runner's set and pose, to a canvas that lies over every popup.

@@ -31,6 +31,8 @@ struct CurrencyTraits {
     uint64_t (*balance)();
     /// Every text that shows the currency, set or not.
     std::vector<Handle<ui::Text>> (*texts)();
+    /// Written after the number, as the currency's own counter writes it.
+    std::string_view suffix = {};
 };
 
 PopupIngame* Bar() {
@@ -68,10 +70,14 @@ const CurrencyTraits& TraitsOf(FlyingCurrency currency) {
                                              HomeCounters() ? HomeCounters()->txt_Gem : nullptr,
                                              IslandCounters() ? IslandCounters()->txt_Gem : nullptr, FightCounter()};
                                      }};
-    // The bare number: the bar's own redraw brings the "/10" back.
-    static const CurrencyTraits kEnergy{true, true, false, &PopupIngame::Energy, [] {
-                                            return std::vector<Handle<ui::Text>>{Bar() ? Bar()->txt_Energy : nullptr};
-                                        }};
+    // With the bar's "/10", so that a count-up and the redraws after it read as the bar itself does.
+    static const CurrencyTraits kEnergy{
+        true,
+        true,
+        false,
+        &PopupIngame::Energy,
+        [] { return std::vector<Handle<ui::Text>>{Bar() ? Bar()->txt_Energy : nullptr}; },
+        PopupIngame::kEnergyCap};
     static const CurrencyTraits kCoinPvP{
         true, true, false, [] { return VariableSystem::currentCoinPvP.Get(); },
         [] { return std::vector<Handle<ui::Text>>{Bar() ? Bar()->txt_CoinPvP : nullptr}; }};
@@ -123,8 +129,9 @@ void MoveCurrency<Self>::SpawnCoinRandomPosition() {
 
 template <class Self>
 void MoveCurrency<Self>::WriteAll(uint64_t value) {
-    const std::string text = Formatting_Number::prettyCurrency(value);
-    for (const Handle<ui::Text>& counter : TraitsOf(Self::kCurrency).texts()) {
+    const CurrencyTraits& traits = TraitsOf(Self::kCurrency);
+    const std::string text = Formatting_Number::prettyCurrency(value) + std::string(traits.suffix);
+    for (const Handle<ui::Text>& counter : traits.texts()) {
         if (counter) counter->Set(text);
     }
 }

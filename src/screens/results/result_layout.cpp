@@ -33,7 +33,8 @@ Data Tuning() {
 /// with the percent.
 void AddSkinCard(Node& panel, ResultPopup& popup) {
     // With every skin won, the card goes and a trophy stands where it was.
-    kit::Picture(panel, "Trophy", kit::Icon("trophy"), {230, 230}).At({0, 250}).With<Sway>(Vec3{0, 0, 5}, 2.2f);
+    popup.trophy =
+        kit::Picture(panel, "Trophy", kit::Icon("trophy"), {230, 230}).At({0, 250}).With<Sway>(Vec3{0, 0, 5}, 2.2f);
     auto card = kit::Panel(panel, "SkinCard", kCardSize).At({0, 250}).With<PopIn>(0.15f);
     popup.ShadowChar = card;
     kit::Picture(card, "Shadow", Sprite::Svg("title/shadow"), {150, 40}).At({0, -70});

@@ -171,6 +171,8 @@ void ResultPopup::OnEnable() {
     Show(txtProGress, true);
     Show(slidePlayer, true);
     for (const auto& image : {ShadowChar, img_BgSlider, img_FillSlider}) Show(image, true);
+    // The card springs in after a moment; the trophy must not stand in its place meanwhile.
+    Show(trophy, false);
     Show(img_Received, false);
     Music::Cue(MusicState::SkinWheel);
 
@@ -266,6 +268,7 @@ void ResultPopup::ShowNoSkinLeft() {
     Show(img_FillSlider, false);
     Show(txtProGress, false);
     Show(ShadowChar, false);
+    Show(trophy, true);
     Show(slidePlayer, false);
     StartRoutine(DelayTime(kind.plainClaimDelay));
 }
@@ -289,6 +292,7 @@ void ResultPopup::OnOfferDeclined() {
     if (!isOpen) return;
     Show(slidePlayer, false);
     Show(ShadowChar, false);
+    Show(trophy, true);
 }
 
 void ResultPopup::OnSkinReceived() {

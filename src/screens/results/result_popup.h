@@ -49,6 +49,7 @@ public:
     Handle<ui::Image> img_BgSlider;
     Handle<ui::Image> img_FillSlider;
     Handle<ui::Image> ShadowChar;
+    Handle<ui::Image> trophy;  ///< Stands where the card was once it has gone; never beside it.
     Handle<ui::Image> img_Received;
     Handle<ui::Button> btn_NextLevel;    ///< The plain claim.
     Handle<ui::Button> btn_Claim;        ///< The advert claim.
