@@ -1,5 +1,6 @@
 #include "engine/ui/raster_cache.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/input/input.h"
@@ -112,6 +113,39 @@ TEST_F(Rasters, APictureHasItsSmallerCopiesFromTheStartAndTheyAreCounted) {
     Add("big");
     cache.EndFrame();
     EXPECT_NEAR(double(cache.ShownBytes()), double(kMegabyte) * 4 / 3, 40 << 10);
+}
+
+TEST_F(Rasters, EachSmallerCopyIsTheRoundedMeanOfWhatItCovers) {
+    // Texels that differ everywhere, on even and odd sides and on a side of one.
+    for (const auto& [width, height] : {std::pair(6, 4), {7, 5}, {8, 3}, {1, 6}, {9, 1}}) {
+        Bitmap varied{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
+        for (size_t i = 0; i < varied.pixels.size(); ++i) varied.pixels[i] = uint8_t(i * 37 % 251);
+        const Raster& raster = cache.Add(fmt::format("{}x{}", width, height), 1, varied);
+        const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+        const std::vector<uint8_t> half = LevelOf(raster.texture, 1, halfWidth, halfHeight);
+
+        // An odd side's last texel covers three rows or columns; a side of one, its one.
+        const auto covers = [](int i, int count, int side) {
+            return std::pair(side == 1 ? 0 : 2 * i, side == 1 ? 0 : i == count - 1 ? side - 1 : 2 * i + 1);
+        };
+        for (int y = 0; y < halfHeight; ++y) {
+            for (int x = 0; x < halfWidth; ++x) {
+                const auto [top, bottom] = covers(y, halfHeight, height);
+                const auto [left, right] = covers(x, halfWidth, width);
+                for (int c = 0; c < 4; ++c) {
+                    int sum = 0;
+                    for (int row = top; row <= bottom; ++row) {
+                        for (int column = left; column <= right; ++column) {
+                            sum += varied.pixels[(size_t(row) * width + column) * 4 + c];
+                        }
+                    }
+                    const int count = (bottom - top + 1) * (right - left + 1);
+                    ASSERT_EQ(half[(size_t(y) * halfWidth + x) * 4 + c], (sum + count / 2) / count)
+                        << width << "x" << height << " at " << x << "," << y << " part " << c;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
+#include "engine/core/frame_costs.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particles.h"
 #include "engine/render/picture.h"
 #include "engine/render/visuals.h"
+#include "engine/time/background.h"
 #include "engine/time/clock.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/rect.h"
@@ -196,6 +198,24 @@ TEST_F(Drawing, SeeThroughThingsBlendFromBackToFront) {
     EXPECT_THAT(Seen({0, 0, 5}), LooksLike(Lerp(Lerp(kBlack, kGreen, 0.5f), kRed, 0.5f)));
 }
 
+TEST_F(Drawing, SolidsAreDrawnNearestFirstWhateverTheirLookAndNeighboursOfOneLookShareADraw) {
+    // Two looks taking turns in depth, as the steps of a running crowd do, and two more of one look behind them.
+    const std::array looks{Flat(kRed), Flat(kGreen)};
+    for (int i = 0; i < 6; ++i) Show({0, 0, 10 + i}, looks.at(i % 2));
+    Show({0, 0, 20}, looks[0]);
+    Show({0, 0, 21}, looks[0]);
+    DrawList list;
+    list.Gather(Viewpoint(camera), quality::CurrentProfile());
+
+    std::vector<float> depths;
+    for (const Batch& batch : list.Batches()) {
+        for (int i = 0; i < batch.instanceCount; ++i)
+            depths.push_back(list.Instances()[batch.firstInstance + i].rows[2].w);
+    }
+    EXPECT_THAT(depths, testing::ElementsAre(10, 11, 12, 13, 14, 15, 20, 21));
+    EXPECT_EQ(list.Batches().size(), 7);
+}
+
 TEST_F(Drawing, ALaterCameraDrawsItsLayersOverTheFirst) {
     Show({0, 0, 2}, Flat(kRed));
     Show({0, 0, 20}, Flat(kGreen)).node().layer = 3;
@@ -262,6 +282,75 @@ TEST_F(Drawing, AMeshPreparedAheadIsNotKeptAndDrawsAsAnyOther) {
 
     Show({0, 0, 10}, Flat(kRed)).mesh = kept;
     EXPECT_THAT(Seen({2, 0, 10}), LooksLike(kRed));
+}
+
+/// A hidden screen canvas holding a red disc of 300 x 300 pixels, as a popup's glow is: large enough to be prepared on
+/// another thread.
+ui::Image& AddHiddenDisc(Node& parent) {
+    parent.Add<ui::Rect>();
+    parent.Add<ui::Canvas>(ui::Canvas::Space::Screen, 50);
+    Node& disc = parent.AddChild("Disc");
+    disc.Add<ui::Rect>().SetSize({300, 300});
+    auto& image =
+        disc.Add<ui::Image>(Sprite::SvgMarkup(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)svg"
+                                              R"svg(<circle cx="5" cy="5" r="5" fill="#F00"/></svg>)svg"),
+                            kWhite);
+    disc.SetActive(false);
+    return image;
+}
+
+/// Shows the disc once the warm-up has started on it; gives the pictures made in the frame that started, and in the
+/// frame that shows it.
+class PreparedPictures : public Drawing {
+protected:
+    std::pair<int, int> PicturesMadeToShowADisc(bool handedOver) {
+        const auto picturesMade = [] { return frame_costs::Take().count[int(frame_costs::Kind::Picture)]; };
+        const ui::Image& disc = AddHiddenDisc(scenes::NewRoot("Sheet"));
+        frame_costs::Take();
+        display.Draw();  // The warm-up starts on it.
+        const int starting = picturesMade();
+        if (handedOver) {
+            background::WaitForAll();
+            Frames();
+        }
+        frame_costs::Take();
+        disc.node().SetActive(true);
+        display.Draw();
+        EXPECT_THAT(display.ReadPicture().At(screen::Size() / 2.0f), LooksLike(Color{1, 0, 0, 1}));
+        return {starting, picturesMade()};
+    }
+};
+
+TEST_F(PreparedPictures, ALargeDrawingPreparedAheadCostsNeitherTheFrameThatStartsItNorTheOneThatShowsIt) {
+    EXPECT_EQ(PicturesMadeToShowADisc(true), std::pair(0, 0));
+}
+
+TEST_F(PreparedPictures, ALargeDrawingShownWhileItIsPreparedIsWaitedForAndNotMadeTwice) {
+    // Given to the GPU in the frame that shows it, the one picture counted there.
+    EXPECT_EQ(PicturesMadeToShowADisc(false), std::pair(0, 1));
+}
+
+TEST_F(Drawing, AWorldTextComingIntoViewIsMadeBeforeTheFrameThatShowsIt) {
+    // Three numbers on a sign just past the fog, where the road shows it soon; the camera looks down the z axis.
+    const float reach = std::min(camera.farClip, environment.fogEnd);
+    Node& sign = root.AddChild("Sign", {0, 0, reach * 1.1f}).SetLocalScale(0.01f);
+    sign.Add<ui::Rect>().SetSize({300, 300});
+    sign.Add<ui::Canvas>(ui::Canvas::Space::World);
+    for (const char* number : {"+17", "x3", "-4"})
+        sign.AddChild(number).Add<ui::Rect>().SetSize({300, 100}).node().Add<ui::Text>(number, 80);
+    const auto picturesMade = [] { return frame_costs::Take().count[int(frame_costs::Kind::Picture)]; };
+
+    frame_costs::Take();
+    std::vector<int> made;
+    for (int frame = 0; frame < 3; ++frame) {
+        display.Draw();
+        made.push_back(picturesMade());
+    }
+    EXPECT_THAT(made, testing::ElementsAre(2, 1, 0));  // A few a frame.
+
+    sign.SetLocalPosition({0, 0, reach * 0.9f});
+    display.Draw();
+    EXPECT_EQ(picturesMade(), 0);
 }
 
 TEST_F(Drawing, APictureThatCannotBeWrittenIsAnError) {

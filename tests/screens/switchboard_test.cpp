@@ -3,6 +3,8 @@
 #include "framework/cheat/cheat.h"
 #include "framework/events/event_dispatcher.h"
 #include "framework/saves/variable_system.h"
+#include "platform/advert_card.h"
+#include "platform/settings.h"
 #include "runner/flow/game_manager.h"
 #include "screens/home/popup_home.h"
 #include "screens/ui_manager.h"
@@ -71,20 +73,24 @@ TEST_F(Board, HideUIClearsEverythingButTheBackgroundsAfterAStateChange) {
 }
 
 TEST_F(Board, TheDeveloperPanelsLevelJumpShowsHomeOnTheNewLevel) {
-    saved::currentLevel.Set(3);
+    // Its gesture's corners rise over a banner, as every control of home does.
+    CurrentSettings().mediation.fill = {AdFormat::Rewarded, AdFormat::Banner};
+    ads::SetPlaceholderMode(ads::PlaceholderMode::Manual);
+    saved::currentLevel.Set(20);
     GoHome();
+    ASSERT_TRUE(game.Shows("AdvertBanner/Caption"));
     game.Click("SetCheckCheat");
     for (int i = 0; i < 7; ++i) game.Click("SetHack");
     game.Frames(2);
     EXPECT_FALSE(UiManager::Instance()->isPopupHome) << "the panel hides home";
-    scenes::Find<Cheat>()->inputField->SetValue("12");
+    scenes::Find<Cheat>()->inputField->SetValue("24");
     game.ClickWhenReady("IncreaseLevel");
     game.Wait(1);
     EXPECT_TRUE(UiManager::Instance()->isPopupHome);
     EXPECT_TRUE(PopupHome::instance->IsShow());
     game.ClickWhenReady("Cheat/.../btnClose");
     game.UntilTappable("Play");
-    EXPECT_EQ(game.TextOf("txt_CurLevel"), "LEVEL 12");
+    EXPECT_EQ(game.TextOf("txt_CurLevel"), "LEVEL 24");
 }
 
 }  // namespace

@@ -129,6 +129,22 @@ public:
         }
         return fmt::format("more work than is counted{}: {}", work.empty() ? "" : fmt::format(" ({})", work), cpu);
     }
+    /// How many of them made pictures, and how long those took: a CPU figure, not a wall-clock one.
+    std::string Pictures() const {
+        constexpr int kPicture = static_cast<int>(frame_costs::Kind::Picture);
+        int making = 0, made = 0;
+        double ms = 0, most = 0;
+        for (const auto& frame : frames) {
+            if (frame.costs.count[kPicture] == 0) continue;
+            ++making;
+            made += frame.costs.count[kPicture];
+            ms += frame.costs.ms[kPicture];
+            most = std::max(most, frame.costs.ms[kPicture]);
+        }
+        if (making == 0) return fmt::format("none in {} frames", frames.size());
+        return fmt::format("{} in {} of {} frames, {:.1f} ms in all, at most {:.1f} ms in a frame", made, making,
+                           frames.size(), ms, most);
+    }
     std::string Summary() const {
         if (frames.empty()) return "no frames";
         const double hitches = static_cast<double>(Over(kHitchMs).size()) / static_cast<double>(frames.size());
@@ -216,6 +232,7 @@ void MeasureHome(Driver& game, const SpeedOptions& speed, Report& report) {
     for (double until = game.Played() + speed.homeSeconds; game.Played() < until;) home.Add(Timed(game));
     report.Line("home frame, median", home.Percentile(0.5), kHomeFrameLimit, "ms", home.Summary());
     report.Note("  the worst", fmt::format("{:.1f} ms, {}", home.Worst().ms, home.Cause(home.Worst())));
+    report.Note("  pictures made", home.Pictures());
 }
 
 void MeasureRebuilds(Driver& game, const SpeedOptions& speed, Report& report) {
@@ -282,6 +299,7 @@ void MeasureLevel(Driver& game, const SpeedOptions& speed, int units, Report& re
     for (const TimedFrame& slow : level.Slowest(kSlowestShown)) {
         report.Note("  a slow one", fmt::format("{:.1f} ms {}: {}", slow.ms, slow.where, level.Cause(slow)));
     }
+    report.Note("  pictures made", level.Pictures());
 }
 
 }  // namespace

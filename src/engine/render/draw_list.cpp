@@ -126,9 +126,15 @@ void DrawList::Add(const MeshRef& mesh, const Material& material, Surface surfac
 }
 
 void DrawList::SortIntoBatches() {
-    // Solids go from front to back, group by group, so that what is hidden is never shaded; what is see-through has to
-    // go from back to front, whatever that costs in draws.
-    for (Item& item : items) item.order = item.phase == Phase::SeeThrough ? -item.depth : groups[item.group].nearest;
+    // Solids go from front to back, one by one, so that the depth test turns away what is hidden before it is shaded:
+    // taken group by group, the figures of a crowd, a group for each step of their run, were shaded over one another.
+    // Neighbours of one group still share a draw. What is see-through has to go from back to front, whatever that
+    // costs in draws; water and shadows, which hide little, go group by group.
+    for (Item& item : items) {
+        item.order = item.phase == Phase::SeeThrough ? -item.depth
+                     : item.phase == Phase::Solid    ? item.depth
+                                                     : groups[item.group].nearest;
+    }
     std::ranges::sort(items, {},
                       [](const Item& i) { return std::tie(i.phase, i.order, i.group, i.depth, i.instance); });
 

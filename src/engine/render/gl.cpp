@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -48,31 +50,45 @@ void AttachShader(GLuint program, GLenum stage, std::string_view file, std::stri
 }
 
 /// The next smaller level: each texel the mean of the two by two above it, and of the third row or column where an odd
-/// side leaves one over, so that nothing on an edge is lost.
-void HalveInto(std::vector<uint8_t>& smaller, const std::vector<uint8_t>& level, int width, int height) {
+/// side leaves one over, so that nothing on an edge is lost. `smaller` has room for it.
+void HalveInto(uint8_t* smaller, const uint8_t* level, int width, int height) {
     const int newWidth = std::max(width / 2, 1), newHeight = std::max(height / 2, 1);
-    smaller.assign(static_cast<size_t>(newWidth) * newHeight * 4, 0);
     // The source columns (or rows) that texel `i` of `count` covers, of `side`.
     const auto span = [](int i, int count, int side) {
         const int first = side == 1 ? 0 : i * 2;
         const int last = side == 1 ? 0 : (i == count - 1 ? side - 1 : first + 1);
         return std::pair(first, last);
     };
-    for (int y = 0; y < newHeight; ++y) {
+    const auto average = [&](int x, int y) {
         const auto [top, bottom] = span(y, newHeight, height);
-        for (int x = 0; x < newWidth; ++x) {
-            const auto [left, right] = span(x, newWidth, width);
-            std::array<int, 4> sum{};
-            for (int row = top; row <= bottom; ++row) {
-                for (int column = left; column <= right; ++column) {
-                    const uint8_t* texel = &level[(static_cast<size_t>(row) * width + column) * 4];
-                    for (int c = 0; c < 4; ++c) sum[c] += texel[c];
-                }
+        const auto [left, right] = span(x, newWidth, width);
+        std::array<int, 4> sum{};
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) {
+                const uint8_t* texel = &level[(static_cast<size_t>(row) * width + column) * 4];
+                for (int c = 0; c < 4; ++c) sum[c] += texel[c];
             }
-            const int count = (bottom - top + 1) * (right - left + 1);
-            uint8_t* out = &smaller[(static_cast<size_t>(y) * newWidth + x) * 4];
-            for (int c = 0; c < 4; ++c) out[c] = static_cast<uint8_t>((sum[c] + count / 2) / count);
         }
+        const int count = (bottom - top + 1) * (right - left + 1);
+        uint8_t* out = &smaller[(static_cast<size_t>(y) * newWidth + x) * 4];
+        for (int c = 0; c < 4; ++c) out[c] = static_cast<uint8_t>((sum[c] + count / 2) / count);
+    };
+    // Nearly every texel covers just two by two: those go in one straight pass, the odd edges after.
+    const int plainColumns = width == 1 ? 0 : newWidth - width % 2;
+    const int plainRows = height == 1 ? 0 : newHeight - height % 2;
+    const size_t stride = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < plainRows; ++y) {
+        const uint8_t* top = level + static_cast<size_t>(y) * 2 * stride;
+        const uint8_t* bottom = top + stride;
+        uint8_t* out = smaller + static_cast<size_t>(y) * newWidth * 4;
+        for (int i = 0; i < plainColumns * 4; ++i) {
+            const int at = (i >> 2) * 8 + (i & 3);
+            out[i] = static_cast<uint8_t>((top[at] + top[at + 4] + bottom[at] + bottom[at + 4] + 2) >> 2);
+        }
+        for (int x = plainColumns; x < newWidth; ++x) average(x, y);
+    }
+    for (int y = plainRows; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) average(x, y);
     }
 }
 
@@ -107,23 +123,46 @@ void Texture::Update(int x, int y, int width, int height, const void* rgba) cons
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-Texture Texture::Levelled(int width, int height, const uint8_t* rgba) {
-    // All the levels in one piece of storage from the start: given one by one, the driver would keep each apart until
-    // the texture is first drawn, with room to spare round each.
+int LevelsOf(int width, int height) {
     int levels = 1;
     while ((std::max(width, height) >> levels) > 0) ++levels;
+    return levels;
+}
+
+SmallerCopies::SmallerCopies(int width, int height, const uint8_t* rgba) {
+    size_t room = 0;
+    for (int depth = 1, w = width, h = height; depth < LevelsOf(width, height); ++depth) {
+        w = std::max(w / 2, 1);
+        h = std::max(h / 2, 1);
+        room += static_cast<size_t>(w) * h * 4;
+    }
+    if (room == 0) return;                                     // A single texel has none.
+    texels = std::make_unique_for_overwrite<uint8_t[]>(room);  // Each is written whole, so none is cleared first.
+    const uint8_t* above = rgba;
+    uint8_t* next = texels.get();
+    for (int depth = 1; depth < LevelsOf(width, height); ++depth) {
+        HalveInto(next, above, std::max(width >> (depth - 1), 1), std::max(height >> (depth - 1), 1));
+        above = next;
+        next += static_cast<size_t>(std::max(width >> depth, 1)) * std::max(height >> depth, 1) * 4;
+    }
+}
+
+Texture Texture::Levelled(int width, int height, const uint8_t* rgba, const SmallerCopies* made) {
+    // All the levels in one piece of storage from the start: given one by one, the driver would keep each apart until
+    // the texture is first drawn, with room to spare round each.
+    const int levels = LevelsOf(width, height);
     Texture texture;
     texture.Bind();
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     texture.SetSampling(GL_LINEAR);
-    std::vector<uint8_t> level(rgba, rgba + static_cast<ptrdiff_t>(width) * height * 4), smaller;
+    const std::optional<SmallerCopies> here = made ? std::nullopt : std::optional(SmallerCopies(width, height, rgba));
+    const uint8_t* next = (made ? *made : *here).texels.get();
     for (int depth = 1; depth < levels; ++depth) {
-        HalveInto(smaller, level, width, height);
         width = std::max(width / 2, 1);
         height = std::max(height / 2, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, depth, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, smaller.data());
-        level.swap(smaller);
+        glTexSubImage2D(GL_TEXTURE_2D, depth, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, next);
+        next += static_cast<size_t>(width) * height * 4;
     }
     return texture;
 }

@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <memory>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,13 @@ public:
 /// Feeds an attribute of the bound vertex array from the bound array buffer. Bytes arrive as 0 to 1.
 void Attribute(GLuint location, int components, GLenum type, size_t stride, size_t offset, bool perInstance = false);
 
+/// The smaller copies of a picture, each the mean of the one above (the first of the picture itself), largest first
+/// and end to end; made on any thread, as they need no GL.
+struct SmallerCopies {
+    SmallerCopies(int width, int height, const uint8_t* rgba);
+    std::unique_ptr<uint8_t[]> texels;
+};
+
 /// Eight-bit RGBA, clamped at the edges.
 class Texture : public Name<glGenTextures, glDeleteTextures> {
 public:
@@ -60,7 +68,7 @@ public:
     /// With the smaller copies that keep it smooth when drawn small, each averaged from the one above on the CPU:
     /// the software driver builds them by drawing, which wakes all its threads for each copy, milliseconds even for a
     /// small picture, in whichever frame first asks. `rgba` is premultiplied. It is left bound.
-    static Texture Levelled(int width, int height, const uint8_t* rgba);
+    static Texture Levelled(int width, int height, const uint8_t* rgba, const SmallerCopies* made = nullptr);
 
 private:
     Texture() = default;

@@ -14,6 +14,10 @@ namespace {
 using Stopwatch = std::chrono::steady_clock;
 
 constexpr auto kWarmUpEachFrame = std::chrono::microseconds(1500);
+/// World canvases up to this share beyond the camera's reach have their pictures made before they come into view, a
+/// few a frame: a counted few, so that the same frames make the same pictures.
+constexpr float kReadiedWithin = 1.3f;
+constexpr int kReadiedEachFrame = 2;
 
 /// Rasterises the screen canvases' hidden widgets a little each frame, so that a popup opens without a hitch.
 class WarmUp {
@@ -22,7 +26,7 @@ public:
         NoticeChanges(painter);
         // A slow picture is paid for by the frames after it.
         credit = std::min<Stopwatch::duration>(credit + kWarmUpEachFrame, kWarmUpEachFrame);
-        while (credit.count() > 0 && !waiting.empty() && painter.HasRoomToPrepare()) {
+        while (credit.count() > 0 && !waiting.empty() && painter.HasRoomToPrepare() && !painter.PreparingElsewhere()) {
             const auto start = Stopwatch::now();
             if (const Graphic* graphic = waiting.back().Get()) Guarded([&] { Prepare(painter, *graphic); });
             waiting.pop_back();
@@ -96,6 +100,22 @@ struct CanvasPass::Impl {
         for (const Placed& placed : graphics) Guarded([&] { painter.Paint(placed, surface); });
     }
 
+    /// Makes what the nearest of these canvases will show, a few pictures at most.
+    void Ready(std::vector<std::pair<float, const Canvas*>>& coming) {
+        std::ranges::sort(coming, {}, &std::pair<float, const Canvas*>::first);
+        int made = 0;
+        std::vector<Placed> graphics;
+        for (const auto& entry : coming) {
+            const Canvas* canvas = entry.second;
+            graphics.clear();
+            Collect(*canvas, graphics);
+            for (const Placed& placed : graphics) {
+                if (made == kReadiedEachFrame) return;
+                Guarded([&] { made += painter.Ready(placed, Surface::Of(*canvas)) ? 1 : 0; });
+            }
+        }
+    }
+
     Painter painter;
     WarmUp warmUp;
     std::optional<std::vector<Sheet>> sheets;
@@ -130,11 +150,13 @@ void CanvasPass::DrawWorld(const Camera& camera, const Environment* environment,
     const Vec3 eye = camera.node().Position(), forward = camera.node().Forward();
     const float reach = environment ? std::min(camera.farClip, environment->fogEnd) : camera.farClip;
     std::vector<Placed> graphics;
+    std::vector<std::pair<float, const Canvas*>> coming;
     for (const Canvas* canvas : WorldCanvases(camera)) {
         const Node& node = canvas->node();
         const Rect* rect = node.TryGet<Rect>();
         const float radius = rect ? glm::length(rect->Size() * Vec2(node.WorldScale())) : 0;
         const float depth = glm::dot(node.Position() - eye, forward);
+        if (depth > reach + radius && depth <= reach * kReadiedWithin + radius) coming.emplace_back(depth, canvas);
         if (depth < -radius || depth > reach + radius) continue;
 
         Surface surface = Surface::Of(*canvas);
@@ -145,6 +167,7 @@ void CanvasPass::DrawWorld(const Camera& camera, const Environment* environment,
         impl->Paint(graphics, surface);
     }
     impl->painter.Flush(camera.Projection() * camera.View(), stats);
+    impl->Ready(coming);
 }
 
 bool CanvasPass::WarmUpShaders(bool world) {

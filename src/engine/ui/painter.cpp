@@ -3,6 +3,7 @@
 #include "engine/core/frame_costs.h"
 #include "engine/input/input.h"
 #include "engine/render/visuals.h"
+#include "engine/time/background.h"
 #include "engine/ui/text_layout.h"
 
 namespace throng::ui {
@@ -15,6 +16,9 @@ constexpr float kLeastAlpha = 1.0f / 255;
 constexpr float kLeastZoom = 1e-3f;
 constexpr float kMinifiedAbove = 1.7f;  ///< Texels to a pixel.
 constexpr float kGreyLift = 0.15f;      ///< Keeps a dark colour from turning black.
+/// Pixels from which a picture prepared ahead is made on another thread: a smaller one costs the frame less than a
+/// thread would.
+constexpr float kMadeElsewhereFrom = 256 * 256;
 
 float Luminance(float r, float g, float b) {
     return 0.299f * r + 0.587f * g + 0.114f * b;
@@ -128,6 +132,13 @@ void Painter::Prepare(const Graphic& graphic, const Surface& surface) {
     fetching = RasterCache::Use::Show;
 }
 
+bool Painter::Ready(const Placed& placed, const Surface& surface) {
+    if (placed.alpha * placed.graphic->color.a < kLeastAlpha || !(surface.density > kLeastZoom)) return false;
+    const int64_t before = picturesMade;
+    StrokeOf(*placed.graphic, placed.grey, {surface.density, surface.density});
+    return picturesMade > before;
+}
+
 void Painter::EndFrame() {
     cache.EndFrame();
     wantedBefore.swap(wantedNow);
@@ -142,7 +153,8 @@ Painter::Zoom Painter::ZoomOf(const Graphic& graphic, const Surface& surface) {
 
 /// The picture is `size` of its own units, each shown over `stretch` of the graphic's.
 template <class Rasterise>
-Raster& Painter::Fetch(const std::string& key, Vec2 size, float stretch, Zoom zoom, Rasterise rasterise) {
+Raster* Painter::Fetch(const std::string& key, Vec2 size, float stretch, Zoom zoom, Rasterise rasterise,
+                       bool anyThread) {
     auto match = RasterCache::Match::Near;
     if (zoom.watched) {
         const float wanted = wantedNow[zoom.watched] = stretch * zoom.now;
@@ -155,9 +167,51 @@ Raster& Painter::Fetch(const std::string& key, Vec2 size, float stretch, Zoom zo
     const float scale = match == RasterCache::Match::Exact ? zoom.now : std::max(zoom.now, zoom.natural);
     const float density = std::min(
         {stretch * scale, kLongestSide / std::max(size.x, size.y), std::sqrt(kMostPixels / (size.x * size.y))});
-    if (Raster* known = cache.Find(key, density, match, fetching)) return *known;
+    if (Raster* known = cache.Find(key, density, match, fetching)) return known;
+    if (elsewhere && elsewhere->key == key) {
+        Receive();
+        if (Raster* received = cache.Find(key, density, match, fetching)) return received;
+    }
+    if (fetching == RasterCache::Use::Prepare && anyThread &&
+        size.x * size.y * density * density >= kMadeElsewhereFrom && !elsewhere) {
+        auto making = elsewhere = std::make_shared<Making>();
+        making->key = key;
+        making->density = density;
+        background::Run(
+            [making, rasterise, density] {
+                Bitmap bitmap;
+                std::optional<gl::SmallerCopies> copies;
+                std::exception_ptr fault;
+                try {
+                    bitmap = rasterise(density);
+                    copies.emplace(bitmap.width, bitmap.height, bitmap.pixels.data());
+                } catch (...) {
+                    fault = std::current_exception();  // Reported on the main thread, as if it had been made there.
+                }
+                const std::lock_guard lock(making->lock);
+                making->bitmap = std::move(bitmap);
+                making->copies = std::move(copies);
+                making->fault = fault;
+                making->done = true;
+                making->made.notify_all();
+            },
+            [this, alive = std::weak_ptr(lifetime), making] {
+                if (!alive.expired() && elsewhere == making) Receive();
+            });
+        return nullptr;
+    }
     const frame_costs::Span made(frame_costs::Kind::Picture);
-    return cache.Add(key, density, rasterise(density), fetching);
+    ++picturesMade;
+    return &cache.Add(key, density, rasterise(density), fetching);
+}
+
+void Painter::Receive() {
+    const std::shared_ptr<Making> making = std::exchange(elsewhere, nullptr);
+    std::unique_lock lock(making->lock);
+    making->made.wait(lock, [&] { return making->done; });
+    if (making->fault) std::rethrow_exception(making->fault);
+    const frame_costs::Span made(frame_costs::Kind::Picture);  // What is left: the upload.
+    cache.Add(making->key, making->density, making->bitmap, RasterCache::Use::Prepare, &*making->copies);
 }
 
 std::optional<Painter::Stroke> Painter::StrokeOf(const Graphic& graphic, bool grey, Zoom zoom) {
@@ -190,14 +244,16 @@ std::optional<Painter::Stroke> Painter::StrokeOf(const Image& image, bool grey, 
 
     const Vec2 spread = area.Size() / size;
     const float stretch = sprite.Border() == Insets{} ? std::max(spread.x, spread.y) : 1;
-    const auto rasterise = [&](float density) {
+    const auto rasterise = [sprite, size, grey](float density) {
         const glm::ivec2 pixels = glm::max(glm::round(size * density), Vec2(1));
         Bitmap bitmap = sprite.Rasterise(pixels.x, pixels.y);
         return grey ? Greyed(std::move(bitmap)) : bitmap;
     };
-    Raster& raster = Fetch(grey ? "grey:" + sprite.Key() : sprite.Key(), size, stretch, zoom, rasterise);
-    stroke.state.raster = &raster;
-    stroke.state.minified = raster.density > stretch * zoom.now * kMinifiedAbove;
+    Raster* raster =
+        Fetch(grey ? "grey:" + sprite.Key() : sprite.Key(), size, stretch, zoom, rasterise, sprite.PaintsAnywhere());
+    if (!raster) return std::nullopt;
+    stroke.state.raster = raster;
+    stroke.state.minified = raster->density > stretch * zoom.now * kMinifiedAbove;
     return stroke;
 }
 
@@ -211,8 +267,8 @@ std::optional<Painter::Stroke> Painter::StrokeOf(const Text& text, Zoom zoom) {
     const auto rasterise = [&](float density) {
         return fitted.Rasterise(density, baked ? text.color : kWhite, baked ? text.outlineColor : kBlack);
     };
-    Raster& raster = Fetch(baked ? KeyOf(text.color) + KeyOf(text.outlineColor) + fitted.key : fitted.key, ink.Size(),
-                           fitted.fontSize, zoom, rasterise);
+    Raster& raster = *Fetch(baked ? KeyOf(text.color) + KeyOf(text.outlineColor) + fitted.key : fitted.key, ink.Size(),
+                            fitted.fontSize, zoom, rasterise, false);
 
     const Node& node = text.node();
     const float texelsToPixel = raster.density / (fitted.fontSize * zoom.now);

@@ -1,6 +1,10 @@
 // Turns one graphic into a texture and triangles, rasterising as seldom as it can.
 #pragma once
 
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/ui/canvas_tree.h"
@@ -28,8 +32,17 @@ public:
     void Flush(const Mat4& viewProjection, DrawStats& stats) { batch.Flush(viewProjection, stats); }
     bool WarmUp(TriangleBatch::Target target) { return batch.WarmUp(target); }
 
-    /// Makes the texture that the graphic will need at its natural scale.
+    Painter() = default;
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    /// Makes the texture that the graphic will need at its natural scale. A large drawing is made on another thread
+    /// and given to the GPU on a later frame, or as soon as a frame shows it, which then waits for it.
     void Prepare(const Graphic& graphic, const Surface& surface);
+    /// Makes the picture of a world graphic that is about to come into view, as it will be shown; whether it had to.
+    bool Ready(const Placed& placed, const Surface& surface);
+    /// Whether a picture is being prepared on another thread; one is, at a time.
+    bool PreparingElsewhere() const { return bool(elsewhere); }
     /// What was prepared before was for screens that have gone.
     void BeginPreparing() { cache.BeginPreparing(); }
     bool HasRoomToPrepare() { return cache.HasRoomToSpare(); }
@@ -49,9 +62,25 @@ private:
         float turn = 1;
     };
 
+    /// A picture that another thread makes.
+    struct Making {
+        std::string key;
+        float density;
+        std::mutex lock;
+        std::condition_variable made;
+        bool done = false;
+        Bitmap bitmap;
+        std::optional<gl::SmallerCopies> copies;
+        std::exception_ptr fault;
+    };
+
     static Zoom ZoomOf(const Graphic& graphic, const Surface& surface);
+    /// Null only for a picture that another thread now prepares. With `anyThread`, `rasterise` holds all it needs and
+    /// may run on another thread.
     template <class Rasterise>
-    Raster& Fetch(const std::string& key, Vec2 size, float stretch, Zoom zoom, Rasterise rasterise);
+    Raster* Fetch(const std::string& key, Vec2 size, float stretch, Zoom zoom, Rasterise rasterise, bool anyThread);
+    /// Gives the picture made elsewhere to the cache, waiting for it if need be.
+    void Receive();
     std::optional<Stroke> StrokeOf(const Graphic& graphic, bool grey, Zoom zoom);
     std::optional<Stroke> StrokeOf(const Image& image, bool grey, Zoom zoom);
     std::optional<Stroke> StrokeOf(const Text& text, Zoom zoom);
@@ -63,6 +92,9 @@ private:
     std::vector<Patch::Corner> corners;
     /// The density that each graphic wanted; tells one at rest from one that a tween is scaling.
     std::unordered_map<const Graphic*, float> wantedNow, wantedBefore;
+    std::shared_ptr<Making> elsewhere;
+    int64_t picturesMade = 0;
+    std::shared_ptr<int> lifetime = std::make_shared<int>();  ///< Tells a hand-over that comes too late.
 };
 
 }  // namespace throng::ui

@@ -44,11 +44,12 @@ Raster* RasterCache::Find(const std::string& key, float density, Match match, Us
     return best;
 }
 
-Raster& RasterCache::Add(const std::string& key, float density, const Bitmap& bitmap, Use use) {
+Raster& RasterCache::Add(const std::string& key, float density, const Bitmap& bitmap, Use use,
+                         const gl::SmallerCopies* copies) {
     // Any picture may be drawn small, a popup growing in or a text far off in the world, so each has its smaller
     // copies from the start.
     Raster& raster = rasters[key].emplace_back(
-        Raster{gl::Texture::Levelled(bitmap.width, bitmap.height, bitmap.pixels.data()),
+        Raster{gl::Texture::Levelled(bitmap.width, bitmap.height, bitmap.pixels.data(), copies),
                Vec2(bitmap.width, bitmap.height), density, IsOpaque(bitmap), frame, use == Use::Prepare});
     (raster.prepared ? preparedBytes : shownBytes) += BytesOf(raster);
     return raster;

@@ -39,7 +39,9 @@ public:
 
     /// A raster stays where it is until EndFrame.
     Raster* Find(const std::string& key, float density, Match match, Use use = Use::Show);
-    Raster& Add(const std::string& key, float density, const Bitmap& bitmap, Use use = Use::Show);
+    /// With `copies` of it made already, or made here.
+    Raster& Add(const std::string& key, float density, const Bitmap& bitmap, Use use = Use::Show,
+                const gl::SmallerCopies* copies = nullptr);
 
     /// What was prepared so far was for screens that have gone: it is dropped as room is wanted.
     void BeginPreparing();

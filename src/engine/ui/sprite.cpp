@@ -5,6 +5,7 @@
 #include <librsvg/rsvg.h>
 
 #include <fstream>
+#include <mutex>
 #include <unordered_map>
 
 #include "engine/core/assets.h"
@@ -20,6 +21,7 @@ struct Sprite::Source {
     std::function<Vec2()> measure;  ///< Put off, since a run that draws nothing seldom asks.
     std::function<Bitmap(int, int)> paint;
     std::optional<Vec2> size = {};
+    bool paintsAnywhere = false;
 };
 
 namespace {
@@ -28,22 +30,20 @@ constexpr size_t kLargestFile = 8 << 20;
 constexpr int kLargestSide = 4096;
 constexpr size_t kMostSharedDrawings = 2048;
 
-/// An SVG document, parsed at first need. A broken one is a fault, once, and then draws nothing.
+/// An SVG document, parsed at first need. A broken one is a fault, once, and then draws nothing. It may be painted on
+/// any thread, one at a time.
 class Drawing {
 public:
     Drawing(std::string name, std::function<std::string()> read) : name(std::move(name)), read(std::move(read)) {}
 
     Vec2 Size() {
-        if (!Parse()) return Vec2(1);
-        gboolean hasViewBox = false;
-        RsvgRectangle box{};
-        rsvg_handle_get_intrinsic_dimensions(svg.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
-        if (!hasViewBox) rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &box.width, &box.height);
-        return glm::max(Vec2(box.width, box.height), Vec2(1));
+        const std::lock_guard lock(inUse);
+        return Measured();
     }
 
     Bitmap Paint(int width, int height) {
-        const Vec2 size = Size();
+        const std::lock_guard lock(inUse);
+        const Vec2 size = Measured();
         return ui::DrawWithCairo(width, height, [&](cairo_t* cairo) {
             const RsvgRectangle viewport{0, 0, size.x, size.y};
             cairo_scale(cairo, width / viewport.width, height / viewport.height);
@@ -52,6 +52,15 @@ public:
     }
 
 private:
+    Vec2 Measured() {
+        if (!Parse()) return Vec2(1);
+        gboolean hasViewBox = false;
+        RsvgRectangle box{};
+        rsvg_handle_get_intrinsic_dimensions(svg.get(), nullptr, nullptr, nullptr, nullptr, &hasViewBox, &box);
+        if (!hasViewBox) rsvg_handle_get_intrinsic_size_in_pixels(svg.get(), &box.width, &box.height);
+        return glm::max(Vec2(box.width, box.height), Vec2(1));
+    }
+
     bool Parse() {
         if (read) {
             const std::string markup = std::exchange(read, nullptr)();
@@ -62,6 +71,7 @@ private:
         return bool(svg);
     }
 
+    std::mutex inUse;
     std::string name;
     std::function<std::string()> read;
     GOwned<RsvgHandle> svg;
@@ -138,8 +148,8 @@ Sprite Sprite::SvgFile(const std::filesystem::path& file) {
             std::ifstream stream(file, std::ios::binary);
             return std::string(std::istreambuf_iterator<char>(stream), {});
         });
-        return Sprite(std::make_shared<Source>(
-            Source{key, std::bind_front(&Drawing::Size, drawing), std::bind_front(&Drawing::Paint, drawing)}));
+        return Sprite(std::make_shared<Source>(Source{
+            key, std::bind_front(&Drawing::Size, drawing), std::bind_front(&Drawing::Paint, drawing), {}, true}));
     });
 }
 
@@ -147,8 +157,8 @@ Sprite Sprite::SvgMarkup(std::string markup) {
     const std::string key = Digest("markup", markup);
     return Shared(key, [&] {
         const auto drawing = std::make_shared<Drawing>(markup.substr(0, 200), [markup] { return markup; });
-        return Sprite(std::make_shared<Source>(
-            Source{key, std::bind_front(&Drawing::Size, drawing), std::bind_front(&Drawing::Paint, drawing)}));
+        return Sprite(std::make_shared<Source>(Source{
+            key, std::bind_front(&Drawing::Size, drawing), std::bind_front(&Drawing::Paint, drawing), {}, true}));
     });
 }
 
@@ -185,6 +195,10 @@ Vec2 Sprite::Size() const {
     if (!source) return Vec2(0);
     if (!source->size) source->size = source->measure();
     return *source->size;
+}
+
+bool Sprite::PaintsAnywhere() const {
+    return source && source->paintsAnywhere;
 }
 
 const std::string& Sprite::Key() const {

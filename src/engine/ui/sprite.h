@@ -53,6 +53,8 @@ public:
     /// For the engine: names the picture, however it is sliced.
     const std::string& Key() const;
     Bitmap Rasterise(int width, int height) const;
+    /// Whether Rasterise may run on another thread than the main one, as a drawing may; what code paints may not.
+    bool PaintsAnywhere() const;
 
 private:
     struct Source;

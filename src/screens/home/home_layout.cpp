@@ -172,7 +172,8 @@ PopupHome& BuildPopupHome(Node& canvas) {
     AddRight(home, area);
     AddBottom(home, area);
 
-    auto corners = kit::Group(root, "CheatCorners");
+    // Over a banner too, where they could not be tapped.
+    auto corners = kit::Group(area, "CheatCorners");
     home.cheatCorners = corners;
     popups::Switch(home, corners);
     return home;
