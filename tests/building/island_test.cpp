@@ -146,6 +146,14 @@ void ExpectLabelsClear(Vec2 size) {
         EXPECT_TRUE(subject.x > -slack.x && subject.y > -slack.y && subject.x < size.x + slack.x &&
                     subject.y < size.y + slack.y)
             << "labels a thing at " << subject.x << "," << subject.y;
+        // It stands by what it labels: brought onto the screen, then aside by no more than a quarter again its own
+        // size.
+        const ui::Area built = canvas->BuiltArea(), placed = canvas->node().Get<ui::Rect>().ScreenArea();
+        const Vec2 own = built.Size();
+        const Vec2 onScreen = glm::clamp(built.Center(), own / 2.0f, glm::max(size - own / 2.0f, own / 2.0f));
+        const Vec2 away = glm::abs(placed.Center() - onScreen);
+        EXPECT_TRUE(away.x <= own.x * 1.25f + 1 && away.y <= own.y * 1.25f + 1)
+            << "stands " << away.x << "," << away.y << " off where it was built" << Where(built);
         for (const ui::Area& picture : drawn) {
             EXPECT_TRUE(label.area.Within(picture).IsEmpty())
                 << "under a picture" << Where(label.area) << Where(picture);

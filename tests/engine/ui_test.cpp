@@ -342,7 +342,7 @@ TEST_F(Ui, AWorldLabelThatKeepsToTheScreenGrowsNoLargerAndStaysInViewAndClearOfT
     EXPECT_NEAR(label.Position().x, 0, 1e-4);
 }
 
-TEST_F(Ui, AWorldLabelOverAColumnOfButtonsLeavesItSidewaysNotIntoTheNextButton) {
+TEST_F(Ui, AWorldLabelOverAColumnOfButtonsLeavesItSidewaysAndHidesWhereTheNearestRoomIsFar) {
     // The way out of the middle button that costs least, up or down, only leads into its neighbour.
     Node& eye = scenes::NewRoot("Camera").SetPosition({0, 0, -20});
     eye.Add<Camera>();
@@ -351,7 +351,7 @@ TEST_F(Ui, AWorldLabelOverAColumnOfButtonsLeavesItSidewaysNotIntoTheNextButton) 
     auto& canvas = label.Add<Canvas>(Canvas::Space::World);
     canvas.facesCamera = true;
     canvas.keepsToScreen = true;
-    std::vector<const Rect*> column;
+    std::vector<Rect*> column;
     for (const float y : {-130.0f, 0.0f, 130.0f}) {
         Rect& button = AddRect(root, fmt::format("Button{}", y), {240, 120}).At(Anchor::Center, {0, y});
         button.node().Add<KeepOut>();
@@ -361,6 +361,29 @@ TEST_F(Ui, AWorldLabelOverAColumnOfButtonsLeavesItSidewaysNotIntoTheNextButton) 
     const Area seen = label.Get<Rect>().ScreenArea();
     ASSERT_FALSE(seen.IsEmpty());
     for (const Rect* button : column) EXPECT_TRUE(seen.Within(button->ScreenArea()).IsEmpty()) << button->node().name;
+    EXPECT_FALSE(canvas.OutOfView());
+
+    // Between two bars as wide as the screen, what it labels lies in sight but the nearest clear place is well past
+    // its own size away, where it would read as the label of something else: it is not drawn until there is room.
+    const Rect& face = AddRect(label, "Face", {200, 100});
+    face.node().Add<Image>(Sprite(), kWhite);
+    const auto drawn = [&] {
+        return std::ranges::any_of(CollectAll(), [&](const Placed& p) { return p.rect == &face; });
+    };
+    for (Rect* button : column) button->node().SetActive(false);
+    std::vector<Node*> bars;
+    for (const float y : {-105.0f, 105.0f}) {
+        bars.push_back(&AddRect(root, fmt::format("Bar{}", y), {720, 200}).At(Anchor::Center, {0, y}).node());
+        bars.back()->Add<KeepOut>();
+    }
+    Frames();
+    EXPECT_TRUE(canvas.OutOfView());
+    EXPECT_FALSE(drawn());
+    bars.back()->SetActive(false);
+    Frames();
+    EXPECT_FALSE(canvas.OutOfView());
+    EXPECT_TRUE(drawn());
+    EXPECT_TRUE(label.Get<Rect>().ScreenArea().Within(bars.front()->Get<Rect>().ScreenArea()).IsEmpty());
 }
 
 TEST_F(Ui, TextShrinksWrapsAndThenOverflows) {

@@ -36,6 +36,8 @@ float ScaleFor(Vec2 referenceSize, float matchWidthOrHeight, bool keepsReference
     return keepsReferenceInView ? std::min({matched, ratio.x, ratio.y}) : matched;
 }
 
+constexpr float kLabelReach = 1.25f;  ///< How far a label may step aside, in its own sizes.
+
 /// The least move of `seen` that lies whole on the screen and overlaps none of `outs`; where there is none, the one
 /// that overlaps them least. The moves tried put an edge against an edge of one of them, or of the screen, on each
 /// axis.
@@ -77,6 +79,24 @@ Vec2 ClearPlace(const Area& seen, const std::vector<Area>& outs, Vec2 screenSize
         }
     }
     return best;
+}
+
+/// The keep-outs over `point`, with those lying nearer to them than `gap`, which leave no room between for what is
+/// that large: one block of the display, out of which the way is the same as out of the first.
+std::vector<Area> Hiding(Vec2 point, const std::vector<Area>& outs, Vec2 gap) {
+    std::vector<Area> block;
+    std::vector<bool> taken(outs.size());
+    for (size_t i = 0; i < outs.size(); ++i) {
+        taken[i] = glm::all(glm::greaterThanEqual(point, outs[i].min)) && glm::all(glm::lessThan(point, outs[i].max));
+        if (taken[i]) block.push_back(outs[i]);
+    }
+    for (size_t grown = 0; grown < block.size(); ++grown) {
+        const Area near{block[grown].min - gap, block[grown].max + gap};
+        for (size_t i = 0; i < outs.size(); ++i) {
+            if (!taken[i] && !near.Within(outs[i]).IsEmpty()) taken[i] = true, block.push_back(outs[i]);
+        }
+    }
+    return block;
 }
 
 float ScaleFor(const CanvasScaler* scaler, Vec2 screenSize) {
@@ -269,8 +289,8 @@ void Canvas::Fit() {
 }
 
 /// From where it was built, each time: it is scaled down, then moved by the least that leaves it whole on the screen
-/// and clear of every keep-out and of the labels placed before it in this frame. Where no such place exists it takes
-/// the one that covers the least of them; the screen always wins.
+/// and clear of every keep-out and of the labels placed before it in this frame. Where no such place lies near where
+/// the screen alone would put it, it is not shown in this frame.
 void Canvas::KeepToScreen() {
     Node& self = node();
     const Camera* camera = CameraOf(self.layer);
@@ -278,7 +298,8 @@ void Canvas::KeepToScreen() {
     if (self.LocalPosition() != built->position) self.SetLocalPosition(built->position);
     if (self.LocalScale() != built->scale) self.SetLocalScale(built->scale);
     const Rect* rect = self.TryGet<Rect>();
-    outOfView = false;
+    outOfView = crowdedOut = false;
+    builtArea = {};
     if (!camera || !rect || rect->Size().y <= 0) return;
     Area seen = rect->ScreenArea();
     if (seen.IsEmpty()) return;
@@ -291,6 +312,7 @@ void Canvas::KeepToScreen() {
         seen = rect->ScreenArea();
     }
     if (!keepsToScreen) return;
+    builtArea = seen;
     // What it labels is what it hangs from; the label itself may stand above it, off the top. A thing just off the
     // edge, by no more than half the label's size, keeps its label on the screen beside it.
     const Vec3 labelled = camera->WorldToScreen(self.Parent() ? self.Parent()->Position() : self.Position());
@@ -304,11 +326,22 @@ void Canvas::KeepToScreen() {
     live.keepOuts.ForEach([&](KeepOut& keepOut) {
         if (const Area area = keepOut.Covered(); !area.IsEmpty()) outs.push_back(area);
     });
+    const size_t display = outs.size();
     for (const auto& [canvas, area] : live.placedLabels) {
         if (canvas != this) outs.push_back(area);
     }
+    // Brought onto the screen first, and out from under the part of the display that hides what it labels, which
+    // takes it no further than it must; from there it may step aside by no more than a quarter again its own size.
+    // Further off it would read as the label of whatever it came to rest by, so where no clear place lies that near
+    // it gives way for the frame to what was placed before it.
+    const Vec2 nearest =
+        ClearPlace(seen, Hiding(Vec2(labelled), {outs.begin(), outs.begin() + long(display)}, seen.Size()), screenSize);
     const Vec2 shift = ClearPlace(seen, outs, screenSize);
-    live.placedLabels.emplace_back(this, Area{seen.min + shift, seen.max + shift});
+    const Area placed{seen.min + shift, seen.max + shift};
+    const bool near = glm::all(glm::lessThanEqual(glm::abs(shift - nearest), seen.Size() * kLabelReach));
+    crowdedOut = !near || !std::ranges::all_of(outs, [&](const Area& out) { return placed.Within(out).IsEmpty(); });
+    if (crowdedOut) return;
+    live.placedLabels.emplace_back(this, placed);
     if (shift == Vec2(0)) return;
     const Vec3 centre = camera->WorldToScreen(self.Position());
     self.SetPosition(camera->ScreenToWorld(Vec2(centre) + shift, centre.z));

@@ -102,8 +102,11 @@ public:
     /// seem to label whatever lies there.
     bool keepsToScreen = false;
 
-    /// A world canvas that keeps to the screen, whose labelled node is far off it: drawn nowhere and tapped nowhere.
-    bool OutOfView() const { return outOfView; }
+    /// A world canvas that keeps to the screen, whose labelled node is far off it, or that finds no clear place within
+    /// a quarter again its own size of where the screen alone would put it: drawn nowhere and tapped nowhere.
+    bool OutOfView() const { return outOfView || crowdedOut; }
+    /// Where on the screen a world canvas that keeps to the screen stood as built, scaled but not yet moved.
+    Area BuiltArea() const { return builtArea; }
     /// The outermost canvas that it lies in, or itself. A world canvas is always its own.
     const Canvas& Root() const;
     /// For the engine: fits an outermost screen canvas to the screen, and turns one that faces the camera.
@@ -122,6 +125,8 @@ private:
     std::optional<Pose> built;  ///< Where a canvas that keeps to the screen was put, before it was moved.
     bool coversScreen = false;
     bool outOfView = false;
+    bool crowdedOut = false;
+    Area builtArea;
     RosterSlot slot;
 };
 

@@ -91,7 +91,7 @@ SpinLucky& BuildColourWheel(Node& parent, float size) {
     wheel.btn_Color->greysOut = false;
     wheel.btn_Color->onClick.Add(wheel, &SpinLucky::_onlick_spin);
     wheel.img_AdsColor =
-        kit::Picture(face, "img_AdsColor", kit::Icon("video"), Vec2(size * 0.42f)).At(Anchor::BottomRight, {0, 4});
+        kit::Picture(face, "img_AdsColor", kit::Icon("video"), Vec2(size * 0.42f)).OnCorner(Anchor::BottomRight);
     return wheel;
 }
 
