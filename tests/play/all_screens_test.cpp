@@ -16,6 +16,7 @@
 #include "playtest/shots.h"
 #include "screens/home/popup_home.h"
 #include "screens/ui_manager.h"
+#include "screens/wheel/spin_lucky.h"
 
 namespace throng {
 namespace {
@@ -138,11 +139,27 @@ TEST(Badges, OnACornerTheyPassAndHalfOffTheyAreFound) {
     ReachScreen("home-level-30", game);
     const Handle<PopupHome>& home = UiManager::Instance()->Home_Pu;
     ASSERT_TRUE(home && home->img_bua && home->img_bua->IsActive()) << "the house's gem shows at level 30";
-    EXPECT_THAT(BadgesOff(), testing::IsEmpty());
-    // Where the house's gem stood before: its middle 6 px in from the face's right edge, so nearly half of it off.
-    home->img_bua->Get<ui::Rect>().At(Anchor::BottomRight, {-6, 12});
+    // The wheel's mark shows once the free spins are used up.
+    SpinLucky* wheel = scenes::Find<SpinLucky>(true);
+    ASSERT_TRUE(wheel && wheel->img_AdsColor);
+    wheel->img_AdsColor->node().SetActive(true);
     game.Wait(0.1);
-    EXPECT_THAT(BadgesOff(), testing::ElementsAre(testing::HasSubstr("img_bua")));
+    EXPECT_THAT(BadgesOff(), testing::IsEmpty());
+    // Where they stood before: the house's gem with its middle 6 px in from the face's right edge, and the wheel's
+    // mark with its middle on the corner, so nearly or fully half of each off.
+    struct Case {
+        Node* badge;
+        Vec2 offset;
+    };
+    for (const Case& c : {Case{home->img_bua.Get(), {-6, 12}}, Case{&wheel->img_AdsColor->node(), {0, 4}}}) {
+        SCOPED_TRACE(c.badge->name);
+        ui::Rect& rect = c.badge->Get<ui::Rect>();
+        const Vec2 seated = rect.AnchoredPosition();
+        rect.At(Anchor::BottomRight, c.offset);
+        game.Wait(0.1);
+        EXPECT_THAT(BadgesOff(), testing::ElementsAre(testing::HasSubstr(c.badge->name)));
+        rect.SetAnchoredPosition(seated);
+    }
 }
 
 }  // namespace
