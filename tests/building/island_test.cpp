@@ -146,12 +146,13 @@ void ExpectLabelsClear(Vec2 size) {
         EXPECT_TRUE(subject.x > -slack.x && subject.y > -slack.y && subject.x < size.x + slack.x &&
                     subject.y < size.y + slack.y)
             << "labels a thing at " << subject.x << "," << subject.y;
-        // It stands by what it labels: brought onto the screen, then aside by no more than a quarter again its own
-        // size.
+        // It stands by what it labels: no further than a quarter again its own size from the line between where it
+        // was built and what it hangs from.
         const ui::Area built = canvas->BuiltArea(), placed = canvas->node().Get<ui::Rect>().ScreenArea();
-        const Vec2 own = built.Size();
-        const Vec2 onScreen = glm::clamp(built.Center(), own / 2.0f, glm::max(size - own / 2.0f, own / 2.0f));
-        const Vec2 away = glm::abs(placed.Center() - onScreen);
+        const Vec2 own = built.Size(), line = subject - built.Center();
+        const float along =
+            std::clamp(glm::dot(placed.Center() - built.Center(), line) / glm::dot(line, line), 0.f, 1.f);
+        const Vec2 away = glm::abs(placed.Center() - (built.Center() + line * along));
         EXPECT_TRUE(away.x <= own.x * 1.25f + 1 && away.y <= own.y * 1.25f + 1)
             << "stands " << away.x << "," << away.y << " off where it was built" << Where(built);
         for (const ui::Area& picture : drawn) {

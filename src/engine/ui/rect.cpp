@@ -99,6 +99,13 @@ std::vector<Area> Hiding(Vec2 point, const std::vector<Area>& outs, Vec2 gap) {
     return block;
 }
 
+/// The point of the line from `a` to `b` nearest `point`.
+Vec2 NearestOnLine(Vec2 point, Vec2 a, Vec2 b) {
+    const Vec2 along = b - a;
+    const float length = glm::dot(along, along);
+    return length > 0 ? a + along * std::clamp(glm::dot(point - a, along) / length, 0.0f, 1.0f) : a;
+}
+
 float ScaleFor(const CanvasScaler* scaler, Vec2 screenSize) {
     if (!scaler) return 1;
     return ScaleFor(scaler->referenceSize, scaler->matchWidthOrHeight, scaler->keepsReferenceInView, screenSize);
@@ -330,15 +337,19 @@ void Canvas::KeepToScreen() {
     for (const auto& [canvas, area] : live.placedLabels) {
         if (canvas != this) outs.push_back(area);
     }
-    // Brought onto the screen first, and out from under the part of the display that hides what it labels, which
-    // takes it no further than it must; from there it may step aside by no more than a quarter again its own size.
-    // Further off it would read as the label of whatever it came to rest by, so where no clear place lies that near
-    // it gives way for the frame to what was placed before it.
-    const Vec2 nearest =
-        ClearPlace(seen, Hiding(Vec2(labelled), {outs.begin(), outs.begin() + long(display)}, seen.Size()), screenSize);
+    // It may lie no further than a quarter again its own size from the line between where it was built and what it
+    // labels, or, where the part of the display over what it labels hides that, from the nearest place out from
+    // under it. Further off it would read as the label of whatever it came to rest by, so where no clear place lies
+    // that near it gives way for the frame to what was placed before it.
+    const Vec2 aside = seen.Size() * kLabelReach;
+    const std::vector<Area> hiding = Hiding(Vec2(labelled), {outs.begin(), outs.begin() + long(display)}, seen.Size());
     const Vec2 shift = ClearPlace(seen, outs, screenSize);
     const Area placed{seen.min + shift, seen.max + shift};
-    const bool near = glm::all(glm::lessThanEqual(glm::abs(shift - nearest), seen.Size() * kLabelReach));
+    const auto within = [&](Vec2 from) {
+        return glm::all(glm::lessThanEqual(glm::abs(placed.Center() - from), aside));
+    };
+    const bool near = hiding.empty() ? within(NearestOnLine(placed.Center(), seen.Center(), Vec2(labelled)))
+                                     : within(seen.Center() + ClearPlace(seen, hiding, screenSize));
     crowdedOut = !near || !std::ranges::all_of(outs, [&](const Area& out) { return placed.Within(out).IsEmpty(); });
     if (crowdedOut) return;
     live.placedLabels.emplace_back(this, placed);

@@ -103,7 +103,8 @@ public:
     bool keepsToScreen = false;
 
     /// A world canvas that keeps to the screen, whose labelled node is far off it, or that finds no clear place within
-    /// a quarter again its own size of where the screen alone would put it: drawn nowhere and tapped nowhere.
+    /// a quarter again its own size of the line between where it was built and what it labels (or of the nearest
+    /// place out from under the display, where that hides what it labels): drawn nowhere and tapped nowhere.
     bool OutOfView() const { return outOfView || crowdedOut; }
     /// Where on the screen a world canvas that keeps to the screen stood as built, scaled but not yet moved.
     Area BuiltArea() const { return builtArea; }
