@@ -75,6 +75,17 @@ TEST_F(Island, TheTutorialBuildsAHouseSendsItsUnitsAndSails) {
     EXPECT_FALSE(Variabletest::isClickAttackBattle.Get());
 }
 
+/// The first house built, the tutorial done up to `step`, the first attack made.
+void PastTheTutorial(int step) {
+    for (const auto& [key, value] : {std::pair{"indexTutorial", step},
+                                     {"indexOpenHome", 1},
+                                     {"Status01", 1},
+                                     {"isFirstAttack", 1},
+                                     {"isFirstBuildHome", 1}}) {
+        prefs::SetInt(key, value);
+    }
+}
+
 /// What labels over the island must keep clear of: the heads-up display's buttons and its currency bar.
 bool IsDisplay(const ui::WidgetInfo& widget) {
     return widget.path.starts_with("BuildCanvas/") &&
@@ -83,40 +94,100 @@ bool IsDisplay(const ui::WidgetInfo& widget) {
             widget.path.find("PopupCurrencyInfor") != std::string::npos);
 }
 
-TEST(IslandLabels, StayOnTheScreenAndClearOfTheDisplayAtEveryShapeAndZoom) {
-    for (const Vec2& size : {Vec2(720, 1280), Vec2(720, 1560), Vec2(960, 1280)}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        DriverOptions options;
-        options.width = static_cast<int>(size.x);
-        options.height = static_cast<int>(size.y);
-        Driver game(options);
-        prefs::SetInt("currentLevel", 7);
-        game.Boot();
-        game.UntilScene(1);
-        game.Wait(1.2);
-        scenes::Register(kMapScene, [](Node& scene) { scene.AddChild("NationsMap"); });
-        game.ClickWhenReady("btn_build");
-        game.UntilScene(kBuildScene);
-        game.Wait(0.6);
+std::string Where(const ui::Area& area) {
+    return fmt::format(" [{:.0f},{:.0f} to {:.0f},{:.0f}]", area.min.x, area.min.y, area.max.x, area.max.y);
+}
 
+/// The label over the island that a widget is part of, by the path of its canvas; empty for any other widget.
+std::string LabelOf(const std::string& path) {
+    for (const std::string_view canvas : {"/Widget", "/Price", "/ShipCanvas"}) {
+        if (const size_t at = path.find(canvas); at != std::string::npos) {
+            const size_t end = at + canvas.size();
+            if (end == path.size() || path[end] == '/') return path.substr(0, end);
+        }
+    }
+    return {};
+}
+
+/// Every label stays whole on the screen, clear of the display, of whatever the display draws for the player to read
+/// (the tutorial's lines and its pointing hands among them), and of every other label.
+void ExpectLabelsClear(Vec2 size) {
+    const auto widgets = ui::VisibleWidgets();
+    std::vector<ui::Area> drawn;  // The pictures of what labels give way to, hands and all.
+    for (const ui::Placed& placed : ui::CollectAll()) {
+        const Node& node = placed.graphic->node();
+        for (const Node* up = &node; up; up = up->Parent()) {
+            if (!up->TryGet<ui::KeepOut>()) continue;
+            if (placed.alpha * placed.graphic->color.a > 0.05f) drawn.push_back(placed.rect->ScreenArea());
+            break;
+        }
+    }
+    for (const ui::WidgetInfo& label : widgets) {
+        const std::string of = LabelOf(label.path);
+        if (of.empty()) continue;
+        SCOPED_TRACE(label.path);
+        EXPECT_GE(label.area.min.x, -0.5f);
+        EXPECT_GE(label.area.min.y, -0.5f);
+        EXPECT_LE(label.area.max.x, size.x + 0.5f);
+        EXPECT_LE(label.area.max.y, size.y + 0.5f);
+        EXPECT_FALSE(label.overflow) << "its text is cut";
+        for (const ui::WidgetInfo& other : widgets) {
+            const bool display = IsDisplay(other);
+            const std::string otherOf = LabelOf(other.path);
+            if (!display && (otherOf.empty() || otherOf == of)) continue;
+            EXPECT_TRUE(label.area.Within(other.area).IsEmpty())
+                << "overlaps " << other.path << Where(label.area) << Where(other.area);
+        }
+        // What it hangs from is in sight: a label brought in from a house off the screen would label what lies there.
+        const ui::Canvas* canvas = label.node->FindInParents<ui::Canvas>();
+        ASSERT_TRUE(canvas && canvas->node().Parent());
+        const Vec2 subject(Camera::Main()->WorldToScreen(canvas->node().Parent()->Position()));
+        const Vec2 slack = canvas->node().Get<ui::Rect>().ScreenArea().Size() / 2.0f + 1.0f;  // As far as it may be.
+        EXPECT_TRUE(subject.x > -slack.x && subject.y > -slack.y && subject.x < size.x + slack.x &&
+                    subject.y < size.y + slack.y)
+            << "labels a thing at " << subject.x << "," << subject.y;
+        for (const ui::Area& picture : drawn) {
+            EXPECT_TRUE(label.area.Within(picture).IsEmpty())
+                << "under a picture" << Where(label.area) << Where(picture);
+        }
+    }
+}
+
+Driver BootAtIsland(Vec2 size) {
+    DriverOptions options;
+    options.width = static_cast<int>(size.x);
+    options.height = static_cast<int>(size.y);
+    return Driver(options);
+}
+
+void EnterIsland(Driver& game) {
+    game.Boot();
+    game.UntilScene(1);
+    game.Wait(1.2);
+    scenes::Register(kMapScene, [](Node& scene) { scene.AddChild("NationsMap"); });
+    game.ClickWhenReady("btn_build");
+    game.UntilScene(kBuildScene);
+    game.Wait(0.6);
+}
+
+/// As near as a pinch brings the view.
+void ComeNear(Driver& game) {
+    Node& eye = Camera::Main()->node();
+    eye.SetPosition(eye.Position() + (Vec3(0, 0, 4) - eye.Position()) * 0.3f);
+    game.Wait(0.2);
+}
+
+const std::array kShapes{Vec2(720, 1280), Vec2(720, 1560), Vec2(960, 1280)};
+
+TEST(IslandLabels, StayOnTheScreenAndClearOfTheDisplayAtEveryShapeAndZoom) {
+    for (const Vec2& size : kShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Driver game = BootAtIsland(size);
+        prefs::SetInt("currentLevel", 7);
+        EnterIsland(game);
         const auto check = [&](std::string_view when) {
             SCOPED_TRACE(when);
-            const auto widgets = ui::VisibleWidgets();
-            for (const ui::WidgetInfo& label : widgets) {
-                const bool overIsland = label.path.find("/Widget/") != std::string::npos ||
-                                        label.path.find("/Price/") != std::string::npos ||
-                                        label.path.find("/ShipCanvas/") != std::string::npos;
-                if (!overIsland) continue;
-                SCOPED_TRACE(label.path);
-                EXPECT_GE(label.area.min.x, -0.5f);
-                EXPECT_GE(label.area.min.y, -0.5f);
-                EXPECT_LE(label.area.max.x, size.x + 0.5f);
-                EXPECT_LE(label.area.max.y, size.y + 0.5f);
-                for (const ui::WidgetInfo& display : widgets) {
-                    if (!IsDisplay(display)) continue;
-                    EXPECT_TRUE(label.area.Within(display.area).IsEmpty()) << display.path;
-                }
-            }
+            ExpectLabelsClear(size);
         };
         check("as it opens");
         game.Click("Plot01");
@@ -125,11 +196,41 @@ TEST(IslandLabels, StayOnTheScreenAndClearOfTheDisplayAtEveryShapeAndZoom) {
         game.Click("Plot01");
         game.Wait(3);
         check("sent");
-        // As near as a pinch brings the view.
-        Node& eye = Camera::Main()->node();
-        eye.SetPosition(eye.Position() + (Vec3(0, 0, 4) - eye.Position()) * 0.3f);
-        game.Wait(0.2);
+        ComeNear(game);
         check("near");
+    }
+}
+
+TEST(IslandLabels, TwoFullHousesAndTheHeroesHandKeepClearOfEachOther) {
+    for (const Vec2& size : kShapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Driver game = BootAtIsland(size);
+        prefs::SetInt("currentLevel", 7);
+        // The first house built and full, the tutorial done, and gems for the second: building it opens the heroes.
+        PastTheTutorial(4);
+        prefs::SetFloat("indexUnit01", BuildPlotAssets()[1].MaxLoad);
+        prefs::SetString("currentGem", "500");
+        EnterIsland(game);
+        game.Click("btn_Build");
+        game.Wait(1.5);
+        ASSERT_TRUE(BuildPlotAssets()[2].Status());
+        const Handle<Node>& heroes = UIBuildManager::Instance()->popup_buildhome->img_handShopHero;
+        ASSERT_TRUE(heroes && heroes->IsActive());
+        ExpectLabelsClear(size);
+        {
+            SCOPED_TRACE("near");
+            ComeNear(game);
+            ExpectLabelsClear(size);
+        }
+        // Panned to either side, as a drag takes it, the houses on the other side left off the screen.
+        Node& eye = Camera::Main()->node();
+        const Vec3 home = eye.Position();
+        for (const float side : {-1.0f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("panned {}", side));
+            eye.SetPosition(home + Vec3(9 * side, 0, 4));
+            game.Wait(0.2);
+            ExpectLabelsClear(size);
+        }
     }
 }
 
@@ -228,13 +329,7 @@ TEST_F(Island, TheGemShopSellsAtTheStorePriceUnderACoverAndTheCounterFollows) {
 TEST_F(Island, AnAttackLeftHalfwayBlocksNoPlotAfterARestart) {
     // Quitting while the ship sailed used to leave the flag set, and every plot tap dead, for good.
     prefs::SetInt("isClickAttackBattle", 1);
-    for (const auto& [key, value] : {std::pair{"indexTutorial", 5},
-                                     {"indexOpenHome", 1},
-                                     {"Status01", 1},
-                                     {"isFirstAttack", 1},
-                                     {"isFirstBuildHome", 1}}) {
-        prefs::SetInt(key, value);
-    }
+    PastTheTutorial(5);
     prefs::SetFloat("indexUnit01", 6);
     prefs::SetString("currentGem", "0");  // Else the camera flies to the plot on offer.
     Enter();
@@ -253,13 +348,7 @@ namespace {
 class Production : public Island {
 protected:
     void SetUp() override {
-        for (const auto& [key, value] : {std::pair{"indexTutorial", 4},
-                                         {"indexOpenHome", 1},
-                                         {"Status01", 1},
-                                         {"isFirstAttack", 1},
-                                         {"isFirstBuildHome", 1}}) {
-            prefs::SetInt(key, value);
-        }
+        PastTheTutorial(4);
         prefs::SetString("currentGem", "0");
     }
     static float PerSecond() { return BuildPlotAssets()[1].ProductionSpeed(); }

@@ -3,6 +3,7 @@
 #include "engine/render/picture.h"
 #include "engine/render/visuals.h"
 #include "engine/time/background.h"
+#include "engine/ui/canvas_tree.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/inspect.h"
 #include "support/engine_test.h"
@@ -303,20 +304,33 @@ TEST_F(Ui, AWorldLabelThatKeepsToTheScreenGrowsNoLargerAndStaysInViewAndClearOfT
     Frames();
     EXPECT_NEAR(rect.ScreenArea().Size().y, far, 0.5);
 
-    // At the screen's edges, under the bar, and where the way out of the bar would leave the screen.
+    // At the screen's edges, under the bar, and where the way out of the bar would leave the screen; and further off
+    // than half its size, where it would label whatever it was brought in over, out of view.
     struct Case {
         Vec3 eye;
         const char* where;
+        bool inView = true;
     };
-    for (const Case& c : {Case{{-9, 0, -20}, "off to the right"},
-                          {{11, 0, -20}, "off to the left"},
+    for (const Case& c : {Case{{-7.4f, 0, -20}, "just off to the right"},
+                          {{7.4f, 0, -20}, "just off to the left"},
                           {{0, -10.8f, -20}, "under the bar"},
                           {{6.2f, -11, -20}, "in the bar's corner"},
-                          {{0, 20, -20}, "below"}}) {
+                          {{0, 11.7f, -20}, "just below"},
+                          {{-11, 0, -20}, "far off to the right", false},
+                          {{11, 0, -20}, "far off to the left", false},
+                          {{0, 20, -20}, "far below", false}}) {
         SCOPED_TRACE(c.where);
         eye.SetPosition(c.eye);
         Frames();
         const Area seen = rect.ScreenArea();
+        EXPECT_EQ(!canvas.OutOfView(), c.inView)
+            << "its own point at " << Vec2(eye.Get<Camera>().WorldToScreen(Vec3(0))).x << ","
+            << Vec2(eye.Get<Camera>().WorldToScreen(Vec3(0))).y;
+        if (!c.inView) {
+            EXPECT_TRUE(std::ranges::none_of(CollectAll(), [&](const Placed& p) { return p.rect == &rect; }))
+                << "drawn while out of view";
+            continue;
+        }
         EXPECT_GE(seen.min.x, -0.5f);
         EXPECT_GE(seen.min.y, -0.5f);
         EXPECT_LE(seen.max.x, 720.5f);

@@ -1,7 +1,7 @@
 // Every screen of the game, in English and in the language whose texts run longest, with and without rectangle
 // adverts: nothing on it overflows, is too small for a finger, lies under a popup opened before it, is drawn twice,
-// shares a finger with another control, or stays behind a hidden popup. And where a screen says tap, the words, the
-// hand and the card under them take the tap.
+// shares a finger with another control, stays behind a hidden popup, or stands as a badge half off its button. And
+// where a screen says tap, the words, the hand and the card under them take the tap.
 #include <gmock/gmock.h>
 
 #include <fmt/format.h>
@@ -14,6 +14,8 @@
 #include "platform/settings.h"
 #include "playtest/screen_faults.h"
 #include "playtest/shots.h"
+#include "screens/home/popup_home.h"
+#include "screens/ui_manager.h"
 
 namespace throng {
 namespace {
@@ -121,6 +123,26 @@ TEST(RaceResults, StandOnATallScreenAsOnANineBySixteenOne) {
         EXPECT_NEAR(places[1].fromTop, places[0].fromTop, kSlack) << c.screen;
         EXPECT_LE(places[1].airBelow - places[0].airBelow, kTaller / 2 + kSlack) << c.screen;
     }
+}
+
+/// The faults that name a badge standing off its button.
+std::vector<std::string> BadgesOff() {
+    std::vector<std::string> found;
+    std::ranges::copy_if(ScreenFaults(), std::back_inserter(found),
+                         [](const std::string& fault) { return fault.starts_with("badge off its button"); });
+    return found;
+}
+
+TEST(Badges, OnACornerTheyPassAndHalfOffTheyAreFound) {
+    Driver game;
+    ReachScreen("home-level-30", game);
+    const Handle<PopupHome>& home = UiManager::Instance()->Home_Pu;
+    ASSERT_TRUE(home && home->img_bua && home->img_bua->IsActive()) << "the house's gem shows at level 30";
+    EXPECT_THAT(BadgesOff(), testing::IsEmpty());
+    // Where the house's gem stood before: its middle 6 px in from the face's right edge, so nearly half of it off.
+    home->img_bua->Get<ui::Rect>().At(Anchor::BottomRight, {-6, 12});
+    game.Wait(0.1);
+    EXPECT_THAT(BadgesOff(), testing::ElementsAre(testing::HasSubstr("img_bua")));
 }
 
 }  // namespace

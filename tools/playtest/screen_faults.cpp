@@ -27,6 +27,8 @@ constexpr float kSamePlace = 12;       ///< Two counters closer than this, at re
 constexpr float kLeastOverlap = 1.5f;  ///< Touching edges are no overlap.
 constexpr float kLeastAlpha = 0.01f;   ///< Fainter than this is not seen.
 constexpr float kTouching = 0.5f;      ///< Edges nearer than this, in pixels, touch.
+constexpr float kBadgeShare = 0.5f;    ///< A picture on a button no larger than this share of its face is a badge.
+constexpr float kBadgeOff = 0.3f;      ///< The most of a badge's width or height that may stand off its button.
 
 /// Screen pixels to units of the reference size, which the layouts are written in and a finger is measured by. A screen
 /// wider than 9:16 shows the reference's height and more of its width, not the same units squeezed to 720 px.
@@ -180,6 +182,37 @@ void OnTheAdvertFrame(std::vector<std::string>& faults) {
     }
 }
 
+/// A small picture on a corner of a button, a badge such as a mark or a price's icon, that stands half off it: it reads
+/// as belonging to nothing. It may lean over the face's edges, as a corner mark does, by less than a third of itself. A
+/// picture at the middle of an edge, as a wheel's pointer, is no badge.
+void BadgesOffTheirButtons(std::vector<std::string>& faults) {
+    for (const ui::Placed& placed : ui::CollectAll()) {
+        const Node& node = placed.graphic->node();
+        const auto* button = node.FindInParents<ui::Button>();
+        if (!button || !Seen(placed) || !dynamic_cast<const ui::Image*>(placed.graphic)) continue;
+        const Node* faceNode = button->node().Find("Face");
+        if (&node == faceNode || &node == &button->node()) continue;
+        const ui::Rect* faceRect =
+            faceNode && faceNode->IsActive() ? faceNode->TryGet<ui::Rect>() : button->node().TryGet<ui::Rect>();
+        if (!faceRect) continue;
+        const Area face = faceRect->ScreenArea(), badge = placed.rect->ScreenArea();
+        const Vec2 size = badge.Size();
+        if (face.IsEmpty() || badge.IsEmpty() || size.x > face.Size().x * kBadgeShare ||
+            size.y > face.Size().y * kBadgeShare) {
+            continue;
+        }
+        const Vec2 centre = badge.Center();
+        const Vec2 toEdge = glm::min(glm::abs(centre - face.min), glm::abs(face.max - centre));
+        if (toEdge.x > size.x || toEdge.y > size.y) continue;
+        const Vec2 off = glm::max(face.min - badge.min, Vec2(0)) + glm::max(badge.max - face.max, Vec2(0));
+        if (off.x > size.x * kBadgeOff || off.y > size.y * kBadgeOff) {
+            faults.push_back(fmt::format("badge off its button: {} at {} stands {:.0f}% off {}", node.Path(),
+                                         Where(badge), 100 * std::max(off.x / size.x, off.y / size.y),
+                                         button->node().Path()));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> ScreenFaults() {
@@ -194,6 +227,7 @@ std::vector<std::string> ScreenFaults() {
     OverlappingControls(widgets, faults);
     PartsOfHiddenPopups(widgets, faults);
     OnTheAdvertFrame(faults);
+    BadgesOffTheirButtons(faults);
     return faults;
 }
 

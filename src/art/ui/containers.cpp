@@ -234,4 +234,12 @@ void Placed(Node& piece) {
     if (auto* overhang = piece.TryGet<Overhang>()) overhang->placed = piece.Get<ui::Rect>().AnchoredPosition();
 }
 
+Vec2 CornerInset(Anchor corner, Vec2 size) {
+    // The anchors run along the rows of a 3 x 3 grid, from the top left; inward is away from the corner's edges. A
+    // third of the size in from the corner leaves a sixth of it over each edge.
+    const int index = static_cast<int>(corner);
+    const Vec2 inward(1 - index % 3, index / 3 - 1);
+    return inward * size / 3.0f;
+}
+
 }  // namespace throng::kit

@@ -32,6 +32,8 @@ public:
 };
 /// Remembers where the piece stands now as where its builder placed it.
 void Placed(Node& piece);
+/// From a corner of the parent to the middle of a piece of that size that leans a sixth of itself over its edges.
+Vec2 CornerInset(Anchor corner, Vec2 size);
 /// Rays, confetti and sparkles: they turn behind or rain over what they lie in, and keep to no layout.
 bool IsOrnament(const Node& node);
 
@@ -55,6 +57,9 @@ public:
     Piece At(Anchor anchor, Vec2 offset = {}) const { return rect().At(anchor, offset), Placed(node()), *this; }
     /// From the parent's centre.
     Piece At(Vec2 offset) const { return At(Anchor::Center, offset); }
+    /// On a corner of the parent, a button's face, leaning a sixth of its size over each edge: where a badge sits, so
+    /// that it reads as the button's own.
+    Piece OnCorner(Anchor corner) const { return At(corner, CornerInset(corner, rect().Size())); }
     Piece Sized(Vec2 size) const { return rect().SetSize(size), *this; }
     Piece Stretch(Insets insets = {}) const { return rect().Stretch(insets), *this; }
     Piece Scaled(float scale) const { return node().SetLocalScale(scale), *this; }

@@ -118,7 +118,7 @@ Piece<ui::Image> Bubble(Node& parent, std::string_view name, Tone tone) {
 }
 
 Piece<ui::Image> Badge(Node& parent, std::string_view name) {
-    return Picture(parent, name, Icon("alert"), {42, 42}).At(Anchor::TopRight, {-8, -8}).With<Pulse>(0.1f, 0.9f);
+    return Picture(parent, name, Icon("alert"), {42, 42}).OnCorner(Anchor::TopRight).With<Pulse>(0.1f, 0.9f);
 }
 
 Piece<ui::Rect> Hand(Node& parent, std::string_view name) {

@@ -112,7 +112,7 @@ std::vector<const Canvas*> WorldCanvases(const Camera& camera) {
     std::vector<const Canvas*> canvases;
     PerRun<Live>().canvases.ForEach([&](const Canvas& canvas) {
         const bool seen = camera.layers & MaskOf(canvas.node().layer);
-        if (canvas.space == Canvas::Space::World && seen) canvases.push_back(&canvas);
+        if (canvas.space == Canvas::Space::World && seen && !canvas.OutOfView()) canvases.push_back(&canvas);
     });
     const Vec3 forward = camera.node().Forward();
     std::ranges::stable_sort(canvases, {}, [&](const Canvas* canvas) {

@@ -21,6 +21,8 @@ struct Live {
     Roster<LayoutGroup> layoutGroups;
     Roster<Control> controls;
     Roster<KeepOut> keepOuts;
+    /// Where each canvas that keeps to the screen was put in this frame's layout, in the order they were placed.
+    std::vector<std::pair<const Canvas*, Area>> placedLabels;
 };
 
 /// A graphic, with what it inherits from the nodes above it.

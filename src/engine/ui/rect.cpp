@@ -36,6 +36,49 @@ float ScaleFor(Vec2 referenceSize, float matchWidthOrHeight, bool keepsReference
     return keepsReferenceInView ? std::min({matched, ratio.x, ratio.y}) : matched;
 }
 
+/// The least move of `seen` that lies whole on the screen and overlaps none of `outs`; where there is none, the one
+/// that overlaps them least. The moves tried put an edge against an edge of one of them, or of the screen, on each
+/// axis.
+Vec2 ClearPlace(const Area& seen, const std::vector<Area>& outs, Vec2 screenSize) {
+    const auto onScreen = [&](int axis, float shift) {
+        const float low = seen.min[axis], high = seen.max[axis];
+        if (high - low >= screenSize[axis]) return (screenSize[axis] - high - low) / 2;
+        return std::clamp(shift, -low, screenSize[axis] - high);
+    };
+    std::array<std::vector<float>, 2> tries;
+    for (int axis = 0; axis < 2; ++axis) {
+        tries[axis].push_back(onScreen(axis, 0));
+        for (const Area& out : outs) {
+            tries[axis].push_back(onScreen(axis, out.max[axis] - seen.min[axis]));
+            tries[axis].push_back(onScreen(axis, out.min[axis] - seen.max[axis]));
+        }
+    }
+    const auto overlap = [&](Vec2 shift) {
+        const Area moved{seen.min + shift, seen.max + shift};
+        float covered = 0;
+        for (const Area& out : outs) {
+            const Area both = moved.Within(out);
+            if (!both.IsEmpty()) covered += both.Size().x * both.Size().y;
+        }
+        return covered;
+    };
+    Vec2 best = {tries[0][0], tries[1][0]};
+    float bestOverlap = overlap(best), bestLength = glm::length(best);
+    for (const float x : tries[0]) {
+        for (const float y : tries[1]) {
+            const Vec2 shift(x, y);
+            const float length = glm::length(shift);
+            // A clear place is never beaten by a longer one, so the overlap need not be measured past it.
+            if (bestOverlap == 0 && length >= bestLength) continue;
+            const float covered = overlap(shift);
+            if (covered < bestOverlap || (covered == bestOverlap && length < bestLength)) {
+                best = shift, bestOverlap = covered, bestLength = length;
+            }
+        }
+    }
+    return best;
+}
+
 float ScaleFor(const CanvasScaler* scaler, Vec2 screenSize) {
     if (!scaler) return 1;
     return ScaleFor(scaler->referenceSize, scaler->matchWidthOrHeight, scaler->keepsReferenceInView, screenSize);
@@ -225,8 +268,9 @@ void Canvas::Fit() {
     if (const Vec3 place(screenSize * rect.Pivot(), 0); self.Position() != place) self.SetPosition(place);
 }
 
-/// From where it was built, each time: it is scaled down, then moved by the least that clears each keep-out, and then
-/// into the screen, which wins where the two disagree.
+/// From where it was built, each time: it is scaled down, then moved by the least that leaves it whole on the screen
+/// and clear of every keep-out and of the labels placed before it in this frame. Where no such place exists it takes
+/// the one that covers the least of them; the screen always wins.
 void Canvas::KeepToScreen() {
     Node& self = node();
     const Camera* camera = CameraOf(self.layer);
@@ -234,6 +278,7 @@ void Canvas::KeepToScreen() {
     if (self.LocalPosition() != built->position) self.SetLocalPosition(built->position);
     if (self.LocalScale() != built->scale) self.SetLocalScale(built->scale);
     const Rect* rect = self.TryGet<Rect>();
+    outOfView = false;
     if (!camera || !rect || rect->Size().y <= 0) return;
     Area seen = rect->ScreenArea();
     if (seen.IsEmpty()) return;
@@ -246,52 +291,24 @@ void Canvas::KeepToScreen() {
         seen = rect->ScreenArea();
     }
     if (!keepsToScreen) return;
+    // What it labels is what it hangs from; the label itself may stand above it, off the top. A thing just off the
+    // edge, by no more than half the label's size, keeps its label on the screen beside it.
+    const Vec3 labelled = camera->WorldToScreen(self.Parent() ? self.Parent()->Position() : self.Position());
+    const Vec2 reach = seen.Size() / 2.0f;
+    outOfView = labelled.z < 0 || labelled.x < -reach.x || labelled.y < -reach.y ||
+                labelled.x > screenSize.x + reach.x || labelled.y > screenSize.y + reach.y;
+    if (outOfView) return;
 
-    Vec2 shift(0);
-    const auto intoScreen = [&] {
-        for (int axis = 0; axis < 2; ++axis) {
-            const float low = seen.min[axis] + shift[axis], high = seen.max[axis] + shift[axis];
-            if (high - low >= screenSize[axis]) {
-                shift[axis] = (screenSize[axis] - seen.max[axis] - seen.min[axis]) / 2;
-            } else if (low < 0) {
-                shift[axis] -= low;
-            } else if (high > screenSize[axis]) {
-                shift[axis] -= high - screenSize[axis];
-            }
-        }
-    };
-    intoScreen();
+    Live& live = PerRun<Live>();
     std::vector<Area> outs;
-    PerRun<Live>().keepOuts.ForEach([&](KeepOut& keepOut) {
-        if (const Rect* other = keepOut.node().TryGet<Rect>()) outs.push_back(other->ScreenArea());
+    live.keepOuts.ForEach([&](KeepOut& keepOut) {
+        if (const Area area = keepOut.Covered(); !area.IsEmpty()) outs.push_back(area);
     });
-    const auto overlaps = [&](const Area& a) {
-        return std::ranges::any_of(outs, [&](const Area& out) { return !a.Within(out).IsEmpty(); });
-    };
-    // Again while a way out of one keep-out leads into another, a few times at most; a way that ends clear of them
-    // all is taken before a shorter one into the next, as from the middle of a column of buttons.
-    constexpr int kPasses = 4;
-    bool moved = true;
-    for (int pass = 0; pass < kPasses && moved; ++pass) {
-        moved = false;
-        for (const Area& out : outs) {
-            const Area now{seen.min + shift, seen.max + shift};
-            if (now.Within(out).IsEmpty()) continue;
-            // The least of the four ways out, and one that stays on the screen before any that does not.
-            const std::array ways{Vec2(out.max.x - now.min.x, 0), Vec2(out.min.x - now.max.x, 0),
-                                  Vec2(0, out.max.y - now.min.y), Vec2(0, out.min.y - now.max.y)};
-            const float penalty = screenSize.x + screenSize.y;
-            const auto cost = [&](Vec2 way) {
-                const int axis = way.x != 0 ? 0 : 1;
-                const bool leaves = now.min[axis] + way[axis] < 0 || now.max[axis] + way[axis] > screenSize[axis];
-                const bool intoAnother = overlaps({now.min + way, now.max + way});
-                return glm::length(way) + (leaves ? 2 * penalty : 0) + (intoAnother ? penalty : 0);
-            };
-            shift += *std::ranges::min_element(ways, {}, cost);
-            moved = true;
-        }
+    for (const auto& [canvas, area] : live.placedLabels) {
+        if (canvas != this) outs.push_back(area);
     }
-    intoScreen();
+    const Vec2 shift = ClearPlace(seen, outs, screenSize);
+    live.placedLabels.emplace_back(this, Area{seen.min + shift, seen.max + shift});
     if (shift == Vec2(0)) return;
     const Vec3 centre = camera->WorldToScreen(self.Position());
     self.SetPosition(camera->ScreenToWorld(Vec2(centre) + shift, centre.z));
@@ -308,6 +325,26 @@ void KeepOut::OnEnable() {
 
 void KeepOut::OnDisable() {
     PerRun<Live>().keepOuts.Leave(slot);
+}
+
+Area KeepOut::Covered() const {
+    Area covered{Vec2(kInfinity), Vec2(-kInfinity)};
+    const auto add = [&](const Area& area) {
+        if (area.IsEmpty()) return;
+        covered = {glm::min(covered.min, area.min), glm::max(covered.max, area.max)};
+    };
+    if (const Rect* own = node().TryGet<Rect>()) add(own->ScreenArea());
+    // What is drawn under it counts too: a pointing hand is a small holder with a larger picture in it.
+    const auto visit = [&](const auto& self, const Node& parent) -> void {
+        for (int i = 0; i < parent.ChildCount(); ++i) {
+            const Node& child = parent.Child(i);
+            if (!child.IsActive()) continue;
+            if (child.TryGet<Graphic>()) add(child.Get<Rect>().ScreenArea());
+            self(self, child);
+        }
+    };
+    visit(visit, node());
+    return covered.IsEmpty() ? Area{} : covered;
 }
 
 void Canvas::OnDisable() {
@@ -354,6 +391,7 @@ void LayoutGroup::OnDisable() {
 
 void Layout() {
     Live& live = PerRun<Live>();
+    live.placedLabels.clear();
     live.canvases.ForEach([](Canvas& canvas) { Guarded([&] { canvas.Fit(); }); });
     live.rects.ForEach([](Rect& rect) { rect.NoticeParent(); });
     ApplyLayoutGroups();

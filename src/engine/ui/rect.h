@@ -97,9 +97,13 @@ public:
     /// comes; 0 for no limit.
     float largestOnScreen = 0;
     /// A world canvas moved across its camera's view, as little as it takes, to lie whole on the screen and clear of
-    /// every KeepOut.
+    /// every KeepOut and of the other canvases that keep to the screen. While what it labels, the node that it hangs
+    /// from, is further off the screen than half the label's size, it is out of view: brought onto the screen it would
+    /// seem to label whatever lies there.
     bool keepsToScreen = false;
 
+    /// A world canvas that keeps to the screen, whose labelled node is far off it: drawn nowhere and tapped nowhere.
+    bool OutOfView() const { return outOfView; }
     /// The outermost canvas that it lies in, or itself. A world canvas is always its own.
     const Canvas& Root() const;
     /// For the engine: fits an outermost screen canvas to the screen, and turns one that faces the camera.
@@ -117,6 +121,7 @@ private:
     };
     std::optional<Pose> built;  ///< Where a canvas that keeps to the screen was put, before it was moved.
     bool coversScreen = false;
+    bool outOfView = false;
     RosterSlot slot;
 };
 
@@ -124,6 +129,9 @@ private:
 /// keep to the screen stay clear of.
 class KeepOut : public Component {
 public:
+    /// The box on the screen round its rectangle and every graphic drawn under it; empty when nothing is seen.
+    Area Covered() const;
+
     void OnEnable() override;
     void OnDisable() override;
 

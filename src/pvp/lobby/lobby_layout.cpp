@@ -75,7 +75,7 @@ void AddRight(HomePvP& lobby, Node& root) {
     lobby.btnPvPShop = kit::IconButton(right, "btnPvPShop", kit::Icon("shop"), Tone::Violet, kSideButton).At({0, 140});
     lobby.btnCoinPvP = kit::IconButton(right, "btnCoinPvP", kit::Icon("pvp_coin"), Tone::Gold, kSideButton).At({0, 0});
     kit::Picture(kit::Face(lobby.btnCoinPvP->node()).node(), "Plus", kit::Icon("plus"), {40, 40})
-        .At(Anchor::BottomRight, {-4, 8});
+        .OnCorner(Anchor::BottomRight);
     lobby.btnLeaderBoard =
         kit::IconButton(right, "btnLeaderBoard", kit::Icon("trophy"), Tone::Blue, kSideButton).At({0, -140});
     popups::Slide(lobby, right, popups::From::Right);

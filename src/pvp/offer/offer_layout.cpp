@@ -62,7 +62,7 @@ PopupCoinIapPvP& BuildCoinOffer(Node& canvas) {
                           .OnClick(popup, &PopupCoinIapPvP::_OnclickMusic)
                           .OnClick(popup, &PopupCoinIapPvP::_OnclickReward);
     kit::Picture(kit::Face(popup.btnReward->node()).node(), "Video", kit::Icon("video"), {44, 44})
-        .At(Anchor::TopLeft, {6, -6});
+        .OnCorner(Anchor::TopLeft);
     auto frame = kit::Patch(popup.btnReward->node(), "imgFrameTimeReward", {160, 96}, palette::kInk, 28);
     frame->takesTaps = true;
     auto& coolDown = popup.node().Add<CoolDown>();

@@ -68,7 +68,7 @@ void AddLeft(PopupHome& home, Node& root) {
     auto left = kit::Box(root, "Left", {2 * kSideX, 420}).At(Anchor::Left, {kSideX, 40});
     Node& skin = AddSideButton(left, "btn_Skin", "shirt", Tone::Violet, 120, home.btn_Skin);
     home.btn_Skin->onClick.Add(home, &PopupHome::_OnclickbtnSkin);
-    home.img_notifical = kit::Badge(skin, "img_notifical").At(Anchor::TopRight, {-8, -8}).Hidden();
+    home.img_notifical = kit::Badge(kit::Face(skin).node(), "img_notifical").Hidden();
 
     SpinLucky& wheel = BuildColourWheel(left, 124);
     wheel.btn_Color->node().Get<ui::Rect>().At(Anchor::Center, {0, -40});
@@ -79,15 +79,17 @@ void AddLeft(PopupHome& home, Node& root) {
 void AddRight(PopupHome& home, Node& root) {
     auto right = kit::Box(root, "Right", {2 * kSideX, 600}).At(Anchor::Right, {-kSideX, 40});
     Node& gems = AddSideButton(right, "btn_ShopGems", "gem", Tone::Violet, 230, home.btn_ShopGems);
-    kit::Picture(kit::Face(gems).node(), "Plus", kit::Icon("plus"), {40, 40}).At(Anchor::BottomRight, {-4, 8});
+    kit::Picture(kit::Face(gems).node(), "Plus", kit::Icon("plus"), {40, 40}).OnCorner(Anchor::BottomRight);
 
     Node& build = AddSideButton(right, "btn_build", "house", Tone::Gold, 90, home.btn_build);
     home.btn_build->onClick.Add(home, &PopupHome::_onclickBuild);
-    home.img_Notifical_build = kit::Badge(build, "img_Notifical_build").At(Anchor::TopRight, {-8, -8}).Hidden();
+    // The marks sit on the face's corners, as a badge does.
+    Node& buildFace = kit::Face(build).node();
+    home.img_Notifical_build = kit::Badge(buildFace, "img_Notifical_build").Hidden();
     home.img_Attack =
-        kit::Picture(build, "img_Attack", kit::Icon("sword"), {48, 48}).At(Anchor::BottomLeft, {6, 12}).Hidden();
+        kit::Picture(buildFace, "img_Attack", kit::Icon("sword"), {48, 48}).OnCorner(Anchor::BottomLeft).Hidden();
     home.img_bua =
-        kit::Picture(build, "img_bua", kit::Icon("gem"), {44, 44}).At(Anchor::BottomRight, {-6, 12}).Hidden();
+        kit::Picture(buildFace, "img_bua", kit::Icon("gem"), {44, 44}).OnCorner(Anchor::BottomRight).Hidden();
     // The hands point in from the left, so that they stay on the screen.
     home.img_Hand = kit::Hand(build, "img_Hand").At(kHandOnButton).Turned(-90).Hidden();
 

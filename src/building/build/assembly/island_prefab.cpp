@@ -78,10 +78,12 @@ kit::Piece<ui::Canvas> WorldLabel(Node& parent, std::string_view name, Vec3 at, 
     return canvas;
 }
 
-/// One that also keeps within the screen and clear of the heads-up display, moving off what it labels if need be.
+/// One that also keeps within the screen and clear of the heads-up display and of the other labels, moving off what
+/// it labels if need be; so that nothing on the island hides it where it has moved to, it is drawn over the scene.
 kit::Piece<ui::Canvas> KeptLabel(Node& parent, std::string_view name, Vec3 at, Vec2 size) {
     auto canvas = WorldLabel(parent, name, at, size);
     canvas->keepsToScreen = true;
+    canvas->alwaysOnTop = true;
     return canvas;
 }
 
@@ -262,6 +264,7 @@ battleship& AddShip(Node& scene, const Tuning& tuning) {
     canvas->facesCamera = true;
     canvas->largestOnScreen = kLargestLabel;
     canvas->keepsToScreen = true;
+    canvas->alwaysOnTop = true;
     auto slider = kit::Bar(canvas, "sliderShip", Tone::Blue, {300, 44}, 1).At({0, -40});
     ship.sliderShip = slider;
     ship.txt_Percen = kit::Label(slider, "txt_Percen", "0%", 32, 120);
