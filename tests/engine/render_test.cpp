@@ -193,7 +193,8 @@ TEST_F(Drawing, ADarkerShadeOfAStrongPaintDeepensItsHue) {
 
 TEST_F(Drawing, LightWorkedOutForEachPixelSeesItFromTheEyeAsLightAtTheCornersDoes) {
     // A small glossy square off to a side, facing the eye with the sun behind it: its highlight is at its strongest
-    // only where the eye really is. The finest quality lights it pixel by pixel, the one below at its corners.
+    // only where the eye really is. The two finest qualities light it pixel by pixel, the one below them at its
+    // corners.
     MeshRenderer& shown = Show({}, NewMaterial({.color = kRed, .gloss = 1, .fogged = false}));
     shown.mesh = Square(0.15f);
     for (const Vec3& place : {Vec3{-2.5f, 3, 8}, {2, -3.5f, 9}, {0.5f, 0.5f, 12}}) {
@@ -202,8 +203,10 @@ TEST_F(Drawing, LightWorkedOutForEachPixelSeesItFromTheEyeAsLightAtTheCornersDoe
         environment.toSun = -Normalized(place);
         quality::SetLevel(3);
         const Color atCorners = Seen(place);
-        quality::SetLevel(4);
-        EXPECT_THAT(Seen(place), LooksLike(atCorners));
+        for (const int pixelByPixel : {4, 5}) {
+            quality::SetLevel(pixelByPixel);
+            EXPECT_THAT(Seen(place), LooksLike(atCorners)) << pixelByPixel;
+        }
     }
 }
 
