@@ -8,7 +8,9 @@ flat in float alpha;
 #if defined(PIXEL_LIGHT)
 #include "light.glsl"
 in vec4 surface;
-in vec3 place;
+// From a pixel's window coordinates at the near plane to the world: what it shows lies on that ray from the eye, which is
+// all the light needs of its place. Found so, it is no attribute for the driver to set up for every triangle.
+uniform mat4 fromWindow;
 #elif defined(WATER)
 #include "water.glsl"
 in vec2 pattern;
@@ -22,7 +24,8 @@ void main() {
     vec3 color = colorAndFog.rgb;
     float strength = alpha;
 #if defined(PIXEL_LIGHT)
-    color = Lit(color, normalize(surface.xyz), surface.w, place);
+    vec4 near = fromWindow * vec4(gl_FragCoord.xy, 0.0, 1.0);
+    color = Lit(color, normalize(surface.xyz), surface.w, near.xyz / near.w);
 #elif defined(WATER)
     color = Rippled(color, pattern, gl_FragCoord.w);
 #elif defined(SPOT_CORE)

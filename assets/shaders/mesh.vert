@@ -22,7 +22,6 @@ out vec4 colorAndFog;
 flat out float alpha;
 #if defined(PIXEL_LIGHT)
 out vec4 surface;
-out vec3 place;
 #elif defined(WATER) || defined(SPOT_CORE)
 out vec2 pattern;
 #endif
@@ -51,7 +50,6 @@ void main() {
     vec3 color = Paint();
 #if defined(PIXEL_LIGHT)
     surface = vec4(WorldNormal(), normalAndRoundness.w);
-    place = world;
 #elif defined(WATER)
     color *= mix(sunColor, vec3(1.0), glow);
     pattern = straight.xz;

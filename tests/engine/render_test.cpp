@@ -191,6 +191,25 @@ TEST_F(Drawing, ADarkerShadeOfAStrongPaintDeepensItsHue) {
     EXPECT_THAT(Seen({0, 0, 10}), LooksLike(Color{deepened.x, deepened.y, deepened.z}));
 }
 
+TEST_F(Drawing, LightWorkedOutForEachPixelSeesItFromTheEyeAsLightAtTheCornersDoes) {
+    // A small glossy square off to a side, facing the eye with the sun behind it: its highlight is at its strongest
+    // only where the eye really is. The two finest qualities light it pixel by pixel, the one below them at its
+    // corners.
+    MeshRenderer& shown = Show({}, NewMaterial({.color = kRed, .gloss = 1, .fogged = false}));
+    shown.mesh = Square(0.15f);
+    for (const Vec3& place : {Vec3{-2.5f, 3, 8}, {2, -3.5f, 9}, {0.5f, 0.5f, 12}}) {
+        SCOPED_TRACE(place.x);
+        shown.node().SetLocalPosition(place).LookAt(place * 2.0f);
+        environment.toSun = -Normalized(place);
+        quality::SetLevel(3);
+        const Color atCorners = Seen(place);
+        for (const int pixelByPixel : {4, 5}) {
+            quality::SetLevel(pixelByPixel);
+            EXPECT_THAT(Seen(place), LooksLike(atCorners)) << pixelByPixel;
+        }
+    }
+}
+
 TEST_F(Drawing, SeeThroughThingsBlendFromBackToFront) {
     Show({0, 0, 5}, Flat(kRed.WithAlpha(0.5f)));
     Show({0, 0, 9}, Flat(kBlack));

@@ -1,11 +1,12 @@
 // DrawFrame/N: one whole frame of a bent road over water, with scenery and N running figures, at the default quality.
 // DrawQuality/L is the same with 300 figures at quality level L. DrawFullFigures/N is DrawFrame with every figure in
 // its full form, never the lighter one that stands in far off and in a crowd. With THRONG_BENCH_SHOTS naming a folder,
-// each leaves its last picture there.
+// each leaves its last picture there. `main_ms` is the CPU time of the thread that draws, in a frame.
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <ctime>
 
 #include "art/figures/cast.h"
 #include "art/palette.h"
@@ -110,6 +111,12 @@ void BuildTrialScene(Node& scene, int figures, const MeshList& run) {
             std::vector{Emitter{.colors = {palette::kGold}, .rate = 40, .looping = true, .size = {0.3f, 0.5f}}});
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void MeasureFrames(benchmark::State& state, int figures, std::optional<int> level, bool lightens = true) {
     Engine engine;
     Display display(Display::Kind::Offscreen, "Bench");
@@ -125,7 +132,12 @@ void MeasureFrames(benchmark::State& state, int figures, std::optional<int> leve
     };
     constexpr int kWarmUpFrames = 3;  // The driver compiles its shaders at first use.
     for (int i = 0; i < kWarmUpFrames; ++i) frame();
+    const double mainBefore = ThreadSeconds();
     for (auto _ : state) frame();
+    // What the calling thread spent, the driver's work on it included: the part of a frame the rasteriser's threads
+    // cannot share.
+    state.counters["main_ms"] =
+        benchmark::Counter((ThreadSeconds() - mainBefore) * 1000, benchmark::Counter::kAvgIterations);
 
     state.counters["draws"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;

@@ -25,10 +25,22 @@ Vec3 HueTurned(Color color, float degrees) {
     return Rgb(Color::Hsv(glm::mod(sixths * 60 + degrees, 360.0f), range / high, high));
 }
 
-void SetView(const gl::Program& program, const Viewpoint& view) {
+/// From window coordinates at the near plane to the world, for the viewport now set.
+Mat4 FromWindow(const Mat4& viewProjection) {
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    const auto [left, bottom, width, height] = viewport;
+    const Vec2 scale{2.0f / static_cast<float>(width), 2.0f / static_cast<float>(height)};
+    const Mat4 toClip{Vec4(scale.x, 0, 0, 0), Vec4(0, scale.y, 0, 0), Vec4(0, 0, 1, 0),
+                      Vec4(-1 - scale.x * static_cast<float>(left), -1 - scale.y * static_cast<float>(bottom), -1, 1)};
+    return glm::inverse(viewProjection) * toClip;
+}
+
+void SetView(const gl::Program& program, const Viewpoint& view, const Mat4& fromWindow) {
     constexpr double kRipplePeriod = 200;  ///< Seconds; every ripple repeats in this time, so floats stay exact.
     const Environment& environment = view.environment;
     program.Set("viewProjection", view.viewProjection);
+    program.Set("fromWindow", fromWindow);
     program.Set("eye", view.eye);
     program.Set("toSun", Normalized(environment.toSun));
     program.Set("sunColor", Rgb(environment.sunColor));
@@ -94,6 +106,7 @@ void ScenePass::BeginFrame() {
 
 void ScenePass::Draw(const Camera& camera, DrawStats& stats) {
     const Viewpoint view(camera);
+    fromWindow = FromWindow(view.viewProjection);
     list.Gather(view, quality::CurrentProfile());
     instances.Upload(GL_ARRAY_BUFFER, list.Instances(), GL_STREAM_DRAW);
     const std::span batches(list.Batches());
@@ -137,7 +150,7 @@ void ScenePass::DrawBatches(std::span<const Batch> batches, const Viewpoint& vie
             program = wanted;
             material = nullptr;
             program->Use();
-            SetView(*program, view);
+            SetView(*program, view, fromWindow);
         }
         if (batch.material != material) {
             material = batch.material;

@@ -27,6 +27,7 @@ private:
     gl::Buffer instances;
     MeshCache meshes;
     DrawList list;
+    Mat4 fromWindow{1};  ///< This frame's, for the pixels lit one by one.
 };
 
 }  // namespace throng
