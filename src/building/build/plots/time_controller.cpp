@@ -71,6 +71,7 @@ void TimeController::CatchUp() {
     const float capacity = databuild->MaxLoad;
     if (indexUnit() >= capacity) {
         if (txt_Value) txt_Value->Set(StockText());
+        SetShown(img_FramePercen, false);
         SetShown(img_FrameTextMax, true);
         saved::UnitHomeScene.Add(capacity);
         return;
@@ -130,6 +131,7 @@ void TimeController::OnCoolDownCompleted() {
     if (indexUnit() >= capacity) {
         if (Tutorial() == 1) indexUnit(capacity);
         if (txt_Value) txt_Value->Set(StockText());
+        SetShown(img_FramePercen, false);
         SetShown(img_FrameTextMax, true);
         TweenSliderMax();
         databuild->SetUnitScripteObj(indexUnit());
@@ -150,9 +152,8 @@ void TimeController::EnableCanvas() {
     const float stock = indexUnit();
     const bool sendable = stock >= 3;
     if (btn_Click) btn_Click->interactable = sendable;
-    // The counter keeps its frame and its bar from the first unit on; only the way to send waits for enough to send.
-    if (slider) slider->node().SetActive(true);
-    SetShown(img_FramePercen, true);
+    if (slider) slider->node().SetActive(sendable);
+    SetShown(img_FramePercen, sendable);
     if (!sendable) {
         SetShown(img_FrameTextMax, false);
         return;
