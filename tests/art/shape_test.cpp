@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 
 #include "art/mesh/portrait.h"
+#include "art/palette.h"
 
 namespace throng {
 namespace {
@@ -105,6 +107,22 @@ TEST(Shape, SlicesAreNoLongerThanAsked) {
         for (const Vertex& corner : Triangle(sliced, n)) bounds.Include(corner.position);
         ASSERT_LT(bounds.Size().z, 2.01f);
     }
+}
+
+TEST(Shape, ABuiltMeshSharesCornersThatAreAlikeAndKeepsEveryTriangle) {
+    // A smooth sphere closes along a seam; a shape laid twice over repeats every corner; a box's faces keep their own.
+    const Shape sphere = Sphere(1, 8, 4).Smoothed(), box = Box({1, 2, 3}).Painted(palette::kRed);
+    for (const Shape& shape : {sphere, sphere + sphere, box + box.Painted(palette::kBlue)}) {
+        const MeshRef mesh = shape.Build();
+        ASSERT_EQ(mesh->indices.size(), shape.indices.size());
+        for (size_t i = 0; i < shape.indices.size(); ++i) {
+            const Vertex &built = mesh->vertices.at(mesh->indices[i]), &given = shape.vertices[shape.indices[i]];
+            ASSERT_EQ(std::memcmp(&built, &given, sizeof(Vertex)), 0) << i;
+        }
+    }
+    EXPECT_EQ(sphere.Build()->vertices.size(), (sphere + sphere).Build()->vertices.size());
+    EXPECT_LT(sphere.Build()->vertices.size(), sphere.vertices.size());
+    EXPECT_EQ((box + box.Painted(palette::kBlue)).Build()->vertices.size(), 2 * box.Build()->vertices.size());
 }
 
 TEST(Portrait, ShowsTheNearSideInItsTintInsideAnInkLine) {

@@ -1,3 +1,8 @@
+#include <fmt/format.h>
+
+#include <array>
+#include <thread>
+
 #include "engine/core/frame_costs.h"
 #include "engine/input/input.h"
 #include "engine/render/display.h"
@@ -303,17 +308,19 @@ TEST_F(Drawing, AMeshPreparedAheadIsNotKeptAndDrawsAsAnyOther) {
     EXPECT_THAT(Seen({2, 0, 10}), LooksLike(kRed));
 }
 
-/// A hidden screen canvas holding a red disc of 300 x 300 pixels, as a popup's glow is: large enough to be prepared on
-/// another thread.
-ui::Image& AddHiddenDisc(Node& parent) {
+/// A red disc of 300 x 300 pixels, as a popup's glow is: large enough to be prepared on another thread.
+Sprite LargeDisc() {
+    return Sprite::SvgMarkup(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)svg"
+                             R"svg(<circle cx="5" cy="5" r="5" fill="#F00"/></svg>)svg");
+}
+
+/// A hidden screen canvas holding `sprite` at `size`.
+ui::Image& AddHiddenDisc(Node& parent, const Sprite& sprite = LargeDisc(), Vec2 size = {300, 300}) {
     parent.Add<ui::Rect>();
     parent.Add<ui::Canvas>(ui::Canvas::Space::Screen, 50);
     Node& disc = parent.AddChild("Disc");
-    disc.Add<ui::Rect>().SetSize({300, 300});
-    auto& image =
-        disc.Add<ui::Image>(Sprite::SvgMarkup(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)svg"
-                                              R"svg(<circle cx="5" cy="5" r="5" fill="#F00"/></svg>)svg"),
-                            kWhite);
+    disc.Add<ui::Rect>().SetSize(size);
+    auto& image = disc.Add<ui::Image>(sprite, kWhite);
     disc.SetActive(false);
     return image;
 }
@@ -322,9 +329,10 @@ ui::Image& AddHiddenDisc(Node& parent) {
 /// frame that shows it.
 class PreparedPictures : public Drawing {
 protected:
-    std::pair<int, int> PicturesMadeToShowADisc(bool handedOver) {
+    std::pair<int, int> PicturesMadeToShowADisc(bool handedOver, const Sprite& sprite = LargeDisc(),
+                                                Vec2 size = {300, 300}) {
         const auto picturesMade = [] { return frame_costs::Take().count[int(frame_costs::Kind::Picture)]; };
-        const ui::Image& disc = AddHiddenDisc(scenes::NewRoot("Sheet"));
+        const ui::Image& disc = AddHiddenDisc(scenes::NewRoot("Sheet"), sprite, size);
         frame_costs::Take();
         display.Draw();  // The warm-up starts on it.
         const int starting = picturesMade();
@@ -347,6 +355,32 @@ TEST_F(PreparedPictures, ALargeDrawingPreparedAheadCostsNeitherTheFrameThatStart
 TEST_F(PreparedPictures, ALargeDrawingShownWhileItIsPreparedIsWaitedForAndNotMadeTwice) {
     // Given to the GPU in the frame that shows it, the one picture counted there.
     EXPECT_EQ(PicturesMadeToShowADisc(false), std::pair(0, 1));
+}
+
+TEST_F(PreparedPictures, ASmallPaintedPictureIsMadeOnAnotherThreadOnlyWhereItSaysItIsSlowAndMayBe) {
+    const std::thread::id main = std::this_thread::get_id();
+    for (const auto& [painting, madeElsewhere] :
+         {std::pair{Sprite::Painting::AnywhereAndSlowly, true}, std::pair{Sprite::Painting::OnTheMainThread, false}}) {
+        SCOPED_TRACE(madeElsewhere);
+        auto paintedOn = std::make_shared<std::thread::id>();
+        const Sprite red = Sprite::Painted(
+            fmt::format("red {}", madeElsewhere), {1, 1},
+            [paintedOn](int width, int height) {
+                *paintedOn = std::this_thread::get_id();
+                const std::array<uint8_t, 4> pixel{255, 0, 0, 255};
+                Bitmap bitmap{width, height, {}};
+                for (int i = 0; i < width * height; ++i)
+                    bitmap.pixels.insert(bitmap.pixels.end(), pixel.begin(), pixel.end());
+                return bitmap;
+            },
+            painting);
+        // A picture of 40 x 40 pixels, well under what a drawing is sent away for.
+        const auto made = PicturesMadeToShowADisc(true, red, {40, 40});
+        EXPECT_EQ(*paintedOn != main, madeElsewhere);
+        if (madeElsewhere) {
+            EXPECT_EQ(made, std::pair(0, 0));
+        }
+    }
 }
 
 TEST_F(Drawing, AWorldTextComingIntoViewIsMadeBeforeTheFrameThatShowsIt) {

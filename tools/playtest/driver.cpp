@@ -127,7 +127,7 @@ void Driver::Frames(int count) {
         if (drawing) {
             if (!display) display = std::make_unique<Display>(Display::Kind::Offscreen, "Throng");
             engine->Frame(kFrame, [this] {
-                display->Draw();
+                lastDrawn = display->Draw();
                 display->Present();
             });
         } else {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "engine/render/display.h"
 #include "engine/ui/inspect.h"
 #include "playtest/road_pilot.h"
 
@@ -95,6 +96,8 @@ public:
     void Shot(const std::filesystem::path& file);
     /// While on, every frame is also drawn offscreen and waited for, as the window's frames are.
     void DrawEveryFrame(bool on) { drawing = on; }
+    /// Of the last frame drawn.
+    const DrawStats& LastDrawn() const { return lastDrawn; }
 
     // ---- The world outside.
 
@@ -116,6 +119,7 @@ private:
     bool booted = false;
     bool online = true;
     bool drawing = false;
+    DrawStats lastDrawn;
     int restarts = 0;
     int64_t frames = 0;
     Vec2 finger{0};

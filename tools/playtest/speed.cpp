@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <ostream>
@@ -61,10 +62,10 @@ std::string LoadAverage() {
     return oneMinute;
 }
 
-/// Of all the process's threads, the software rasteriser's with the main one.
-double CpuMilliseconds() {
+/// Of all the process's threads, the software rasteriser's with the main one; or of the calling thread alone.
+double CpuMilliseconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -72,7 +73,10 @@ struct TimedFrame {
     double ms = 0;
     std::string where;
     double cpuMs = 0;
+    /// Of the thread that runs the game and gives the driver its work, which the rasteriser's threads wait for.
+    double mainMs = 0;
     frame_costs::Costs costs;
+    DrawStats drawn;
 };
 
 class FrameTimes {
@@ -89,12 +93,16 @@ public:
         return *at;
     }
     const TimedFrame& Worst() const { return *std::ranges::max_element(frames, {}, &TimedFrame::ms); }
-    double MedianCpu() const {
-        std::vector<double> cpu;
-        for (const auto& frame : frames) cpu.push_back(frame.cpuMs);
-        std::ranges::nth_element(cpu, cpu.begin() + static_cast<ptrdiff_t>(cpu.size() / 2));
-        return cpu[cpu.size() / 2];
+    /// Of what `of` gives for each.
+    template <class Of>
+    double Median(const Of& of) const {
+        std::vector<double> values;
+        for (const auto& frame : frames) values.push_back(static_cast<double>(std::invoke(of, frame)));
+        std::ranges::nth_element(values, values.begin() + static_cast<ptrdiff_t>(values.size() / 2));
+        return values[values.size() / 2];
     }
+    double MedianCpu() const { return Median(&TimedFrame::cpuMs); }
+    double MedianMain() const { return Median(&TimedFrame::mainMs); }
     /// Those over `ms`.
     std::vector<TimedFrame> Over(double ms) const {
         std::vector<TimedFrame> over;
@@ -120,8 +128,10 @@ public:
     /// What a slow frame spent its time on: the project's own work that was counted, or the machine's load.
     std::string Cause(const TimedFrame& frame) const {
         const std::string work = frame.costs.Described();
-        const std::string cpu =
-            fmt::format("{:.1f} ms of CPU against {:.1f} in a median frame", frame.cpuMs, MedianCpu());
+        const std::string cpu = fmt::format(
+            "{:.1f} ms of CPU, {:.1f} of them the main thread's, against {:.1f} and {:.1f} in a median "
+            "frame; {} triangles in {} draws",
+            frame.cpuMs, frame.mainMs, MedianCpu(), MedianMain(), frame.drawn.triangles, frame.drawn.drawCalls);
         if (SlowedByOwnWork(frame)) return fmt::format("{}; {}", work, cpu);
         if (SlowedByLoad(frame)) {
             return fmt::format("the machine's load: {}, so it waited for one{}", cpu,
@@ -149,8 +159,11 @@ public:
         if (frames.empty()) return "no frames";
         const double hitches = static_cast<double>(Over(kHitchMs).size()) / static_cast<double>(frames.size());
         return fmt::format(
-            "{} frames, median {:.1f} ms, 90% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} ms, {:.1f}% over {} ms",
-            frames.size(), Percentile(0.5), Percentile(0.9), Percentile(0.99), Worst().ms, hitches * 100, kHitchMs);
+            "{} frames, median {:.1f} ms, 90% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} ms, {:.1f}% over {} ms; a median "
+            "frame took {:.1f} ms of CPU, {:.1f} of them the main thread's, and drew {:.0f} triangles in {:.0f} draws",
+            frames.size(), Percentile(0.5), Percentile(0.9), Percentile(0.99), Worst().ms, hitches * 100, kHitchMs,
+            MedianCpu(), MedianMain(), Median([](const TimedFrame& frame) { return frame.drawn.triangles; }),
+            Median([](const TimedFrame& frame) { return frame.drawn.drawCalls; }));
     }
 
 private:
@@ -188,15 +201,21 @@ template <class Work>
 TimedFrame Timed(const Work& work) {
     frame_costs::Take();
     const double cpuBefore = CpuMilliseconds();
+    const double mainBefore = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
     const auto start = Clock::now();
     work();
     const double ms = Milliseconds(Clock::now() - start);
-    return {ms, {}, CpuMilliseconds() - cpuBefore, frame_costs::Take()};
+    return {ms,
+            {},
+            CpuMilliseconds() - cpuBefore,
+            CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - mainBefore,
+            frame_costs::Take()};
 }
 
 TimedFrame Timed(Driver& game) {
     TimedFrame frame = Timed([&] { game.Frames(); });
     frame.where = Where(game);
+    frame.drawn = game.LastDrawn();
     return frame;
 }
 

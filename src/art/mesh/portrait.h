@@ -19,7 +19,8 @@ struct PortraitOptions {
     bool silhouette = false;   ///< Flat white, to be tinted by its image.
 };
 
-/// `model` runs when the picture is first drawn. `key` names the model; the options are told apart by themselves.
+/// `model` runs when the picture is first made, perhaps on another thread: it builds from its own captures alone.
+/// `key` names the model; the options are told apart by themselves.
 Sprite Portrait(std::string key, std::function<Shape()> model, PortraitOptions options = {});
 
 /// Draws the picture now, at this many pixels.

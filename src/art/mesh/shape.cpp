@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <string_view>
 #include <unordered_map>
 
 namespace throng {
@@ -242,7 +243,22 @@ Bounds Shape::Extent() const {
 }
 
 MeshRef Shape::Build(MeshRef lighter) const {
-    return std::make_shared<const Mesh>(Mesh{vertices, indices, Extent(), std::move(lighter)});
+    // Corners that are alike in every part are one vertex, shaded once for all the triangles that meet there: shapes
+    // merged or closed along a seam repeat them, a crowd's figure nearly one in two.
+    static_assert(sizeof(Vertex) == 2 * sizeof(Vec3) + sizeof(Vertex::paint), "a vertex's bytes are all its own");
+    Mesh mesh{{}, {}, Extent(), std::move(lighter)};
+    std::unordered_map<std::string_view, uint32_t> known;
+    known.reserve(vertices.size());
+    std::vector<uint32_t> renumbered(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const std::string_view bytes(reinterpret_cast<const char*>(&vertices[i]), sizeof(Vertex));
+        const auto [at, added] = known.try_emplace(bytes, static_cast<uint32_t>(mesh.vertices.size()));
+        if (added) mesh.vertices.push_back(vertices[i]);
+        renumbered[i] = at->second;
+    }
+    mesh.indices.reserve(indices.size());
+    for (const uint32_t index : indices) mesh.indices.push_back(renumbered[index]);
+    return std::make_shared<const Mesh>(std::move(mesh));
 }
 
 namespace mesh {

@@ -129,7 +129,7 @@ Display::Display(Kind kind, std::string_view title) : impl(std::make_unique<Impl
     // builds each frame's work in megabytes of small blocks and frees them when the frame is drawn, so the heap gave
     // those pages back to the system every frame and faulted them in again the next: 3 to 4 ms of the main thread's
     // time in each frame. The heap now keeps that much.
-    constexpr int kKeptAtTheTop = 16 << 20;
+    constexpr int kKeptAtTheTop = 64 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
 }
 

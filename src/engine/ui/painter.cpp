@@ -154,7 +154,7 @@ Painter::Zoom Painter::ZoomOf(const Graphic& graphic, const Surface& surface) {
 /// The picture is `size` of its own units, each shown over `stretch` of the graphic's.
 template <class Rasterise>
 Raster* Painter::Fetch(const std::string& key, Vec2 size, float stretch, Zoom zoom, Rasterise rasterise,
-                       bool anyThread) {
+                       Elsewhere where) {
     auto match = RasterCache::Match::Near;
     if (zoom.watched) {
         const float wanted = wantedNow[zoom.watched] = stretch * zoom.now;
@@ -172,8 +172,9 @@ Raster* Painter::Fetch(const std::string& key, Vec2 size, float stretch, Zoom zo
         Receive();
         if (Raster* received = cache.Find(key, density, match, fetching)) return received;
     }
-    if (fetching == RasterCache::Use::Prepare && anyThread &&
-        size.x * size.y * density * density >= kMadeElsewhereFrom && !elsewhere) {
+    const bool large = size.x * size.y * density * density >= kMadeElsewhereFrom;
+    if (fetching == RasterCache::Use::Prepare && !elsewhere &&
+        (where == Elsewhere::Always || (where == Elsewhere::IfLarge && large))) {
         auto making = elsewhere = std::make_shared<Making>();
         making->key = key;
         making->density = density;
@@ -249,8 +250,10 @@ std::optional<Painter::Stroke> Painter::StrokeOf(const Image& image, bool grey, 
         Bitmap bitmap = sprite.Rasterise(pixels.x, pixels.y);
         return grey ? Greyed(std::move(bitmap)) : bitmap;
     };
-    Raster* raster =
-        Fetch(grey ? "grey:" + sprite.Key() : sprite.Key(), size, stretch, zoom, rasterise, sprite.PaintsAnywhere());
+    const Elsewhere where = !sprite.PaintsAnywhere() ? Elsewhere::Never
+                            : sprite.PaintsSlowly()  ? Elsewhere::Always
+                                                     : Elsewhere::IfLarge;
+    Raster* raster = Fetch(grey ? "grey:" + sprite.Key() : sprite.Key(), size, stretch, zoom, rasterise, where);
     if (!raster) return std::nullopt;
     stroke.state.raster = raster;
     stroke.state.minified = raster->density > stretch * zoom.now * kMinifiedAbove;
@@ -268,7 +271,7 @@ std::optional<Painter::Stroke> Painter::StrokeOf(const Text& text, Zoom zoom) {
         return fitted.Rasterise(density, baked ? text.color : kWhite, baked ? text.outlineColor : kBlack);
     };
     Raster& raster = *Fetch(baked ? KeyOf(text.color) + KeyOf(text.outlineColor) + fitted.key : fitted.key, ink.Size(),
-                            fitted.fontSize, zoom, rasterise, false);
+                            fitted.fontSize, zoom, rasterise, Elsewhere::Never);
 
     const Node& node = text.node();
     const float texelsToPixel = raster.density / (fitted.fontSize * zoom.now);

@@ -75,10 +75,16 @@ private:
     };
 
     static Zoom ZoomOf(const Graphic& graphic, const Surface& surface);
-    /// Null only for a picture that another thread now prepares. With `anyThread`, `rasterise` holds all it needs and
-    /// may run on another thread.
+    /// Where a picture that is prepared ahead may be made.
+    enum class Elsewhere {
+        Never,    ///< `rasterise` needs the main thread.
+        IfLarge,  ///< `rasterise` holds all it needs; a small picture costs the frame less than a thread would.
+        Always,   ///< As IfLarge, and slow at any size.
+    };
+    /// Null only for a picture that another thread now prepares.
     template <class Rasterise>
-    Raster* Fetch(const std::string& key, Vec2 size, float stretch, Zoom zoom, Rasterise rasterise, bool anyThread);
+    Raster* Fetch(const std::string& key, Vec2 size, float stretch, Zoom zoom, Rasterise rasterise,
+                  Elsewhere elsewhere);
     /// Gives the picture made elsewhere to the cache, waiting for it if need be.
     void Receive();
     std::optional<Stroke> StrokeOf(const Graphic& graphic, bool grey, Zoom zoom);

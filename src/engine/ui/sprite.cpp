@@ -22,6 +22,7 @@ struct Sprite::Source {
     std::function<Bitmap(int, int)> paint;
     std::optional<Vec2> size = {};
     bool paintsAnywhere = false;
+    bool paintsSlowly = false;
 };
 
 namespace {
@@ -162,8 +163,10 @@ Sprite Sprite::SvgMarkup(std::string markup) {
     });
 }
 
-Sprite Sprite::Painted(std::string key, Vec2 size, std::function<Bitmap(int, int)> paint) {
-    return Sprite(std::make_shared<Source>(Source{"painted:" + key, {}, std::move(paint), glm::max(size, Vec2(1))}));
+Sprite Sprite::Painted(std::string key, Vec2 size, std::function<Bitmap(int, int)> paint, Painting painting) {
+    const bool anywhere = painting == Painting::AnywhereAndSlowly;
+    return Sprite(std::make_shared<Source>(
+        Source{"painted:" + key, {}, std::move(paint), glm::max(size, Vec2(1)), anywhere, anywhere}));
 }
 
 void Sprite::DecodeLater(std::string bytes, Vec2 largest, Callback<const Sprite&> done) {
@@ -199,6 +202,10 @@ Vec2 Sprite::Size() const {
 
 bool Sprite::PaintsAnywhere() const {
     return source && source->paintsAnywhere;
+}
+
+bool Sprite::PaintsSlowly() const {
+    return source && source->paintsSlowly;
 }
 
 const std::string& Sprite::Key() const {

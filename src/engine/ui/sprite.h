@@ -33,9 +33,13 @@ public:
     static Sprite SvgFile(const std::filesystem::path& file);
     /// A drawing made by code. Equal markup is the same sprite.
     static Sprite SvgMarkup(std::string markup);
+    /// Where a painted picture may be made: what paints it may touch what only the main thread may, or it may be
+    /// a pure function of its size that takes milliseconds at any size, worth another thread however small.
+    enum class Painting { OnTheMainThread, AnywhereAndSlowly };
     /// A picture that `paint` makes at the size asked for, within the proportions of `size`. Equal keys are the same
     /// sprite.
-    static Sprite Painted(std::string key, Vec2 size, std::function<Bitmap(int width, int height)> paint);
+    static Sprite Painted(std::string key, Vec2 size, std::function<Bitmap(int width, int height)> paint,
+                          Painting painting = Painting::OnTheMainThread);
     /// A PNG or JPEG from outside, decoded on another thread and scaled down to fit within `largest` pixels (the size
     /// it is drawn at), so that no picture, however large, costs a frame. `done` has it on a later frame; nothing comes
     /// if it is damaged or too large, or if `done`'s owner has gone.
@@ -53,8 +57,11 @@ public:
     /// For the engine: names the picture, however it is sliced.
     const std::string& Key() const;
     Bitmap Rasterise(int width, int height) const;
-    /// Whether Rasterise may run on another thread than the main one, as a drawing may; what code paints may not.
+    /// Whether Rasterise may run on another thread than the main one, as a drawing may; what code paints may not,
+    /// unless it says so.
     bool PaintsAnywhere() const;
+    /// Whether Rasterise takes long at any size.
+    bool PaintsSlowly() const;
 
 private:
     struct Source;
