@@ -128,7 +128,8 @@ Display::Display(Kind kind, std::string_view title) : impl(std::make_unique<Impl
     // Fixing that threshold also fixes the free space that the heap keeps at its top at 128 kB. The software driver
     // builds each frame's work in megabytes of small blocks and frees them when the frame is drawn, so the heap gave
     // those pages back to the system every frame and faulted them in again the next: 3 to 4 ms of the main thread's
-    // time in each frame. The heap now keeps that much.
+    // time in each frame. The heap now keeps that much: with a thousand figures in view a frame's work passes 16 MB,
+    // and keeping only that much cost 17 of a 34 ms frame on the main thread.
     constexpr int kKeptAtTheTop = 64 << 20;
     mallopt(M_TRIM_THRESHOLD, kKeptAtTheTop);
 }
