@@ -162,10 +162,41 @@ TEST_F(Drawing, AMeshWithALighterFormIsDrawnInItFarOffAndInACrowd) {
     };
 
     EXPECT_EQ(addUnits(10, 10), 10 * 4);
-    EXPECT_EQ(addUnits(10, DrawList::kLighterBeyond + 1), 10 * 4 + 10 * 2);
+    EXPECT_EQ(addUnits(10, DrawList::kLighterBeyond + 2), 10 * 4 + 10 * 2);
     EXPECT_EQ(addUnits(DrawList::kCrowdedAt - 21, 12), (DrawList::kCrowdedAt - 1) * 4 - 10 * 2);
     EXPECT_EQ(addUnits(1, 12), DrawList::kCrowdedAt * 2);
     EXPECT_THAT(Seen({0, -1, 10}), LooksLike(kRed));
+}
+
+TEST_F(Drawing, SceneryWithALighterFormIsDrawnInItWhereAllOfItIsFarAndNeverMakesACrowd) {
+    // Four triangles, the square twice over, whose lighter form is the square alone: once as a crowd's figure, once
+    // as scenery.
+    auto heavy = std::make_shared<Mesh>(*Square());
+    heavy->indices.insert(heavy->indices.end(), heavy->indices.begin(), heavy->indices.end());
+    heavy->lighter = Square();
+    const MeshRef figure = heavy;
+    auto still = std::make_shared<Mesh>(*heavy);
+    still->lighten = Lighten::Far;
+    const MeshRef scenery = still;
+    const MaterialRef look = Flat(kRed);
+    const int bare = display.Draw().triangles;
+    const auto add = [&](const MeshRef& mesh, int count, float depth, float scale = 1) {
+        for (int i = 0; i < count; ++i) {
+            MeshRenderer& shown = Show({float(i % 10) * 0.3f - 1.5f, -1, depth + float(i / 10) * 0.1f}, look);
+            shown.mesh = mesh;
+            shown.node().SetLocalScale(scale);
+        }
+        return display.Draw().triangles - bare;
+    };
+
+    // A view full of near scenery is no crowd: the figures in it stay whole.
+    EXPECT_EQ(add(scenery, DrawList::kCrowdedAt, 12), DrawList::kCrowdedAt * 4);
+    EXPECT_EQ(add(figure, 10, 12), (DrawList::kCrowdedAt + 10) * 4);
+    // A crowd of figures lightens them, and not the scenery near the eye.
+    EXPECT_EQ(add(figure, DrawList::kCrowdedAt - 10, 12), DrawList::kCrowdedAt * 4 + DrawList::kCrowdedAt * 2);
+    // Far off it is light; a long piece whose middle is far but whose near end is not stays whole.
+    EXPECT_EQ(add(scenery, 1, DrawList::kLighterBeyond + 2), DrawList::kCrowdedAt * 6 + 2);
+    EXPECT_EQ(add(scenery, 1, DrawList::kLighterBeyond + 2, 20), DrawList::kCrowdedAt * 6 + 2 + 4);
 }
 
 TEST_F(Drawing, EveryQualityShowsPaintSkyFogAndBend) {

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics.h"
 #include "framework/saves/variable_system.h"
 #include "runner/world/curve_world.h"
+#include "runner/world/scenery.h"
 #include "runner/world/world_manager.h"
 #include "support/engine_test.h"
 
@@ -113,6 +114,43 @@ TEST_F(WorldTheme, UnbentThingsFollowTheBendAsItStraightens) {
     Wait(0.6);
     EXPECT_EQ(Environment::Current()->bendTurn, 0);
     EXPECT_EQ(far.Position().x, 1);
+}
+
+TEST(Scenery, EachPlotHasAFarFinishOfTheSameSizeInFewerTriangles) {
+    for (const world::Landscape* landscape : {&world::kHighlands, &world::kIslands, &world::kCanyon}) {
+        SCOPED_TRACE(landscape->name);
+        int near = 0, far = 0;
+        for (int serial = 0; serial < 42; ++serial) {
+            const auto model = [&](mesh::Finish finish) {
+                Random random(serial);
+                return landscape->nearby({serial % 3 + 2.0f, serial, random, finish});
+            };
+            const Shape whole = model(mesh::kNear), lighter = model(mesh::kFar);
+            const Bounds a = whole.Extent(), b = lighter.Extent();
+            // The same plants in the same places: a random number drawn by one finish only would move them all.
+            EXPECT_LT(glm::distance(a.min, b.min) + glm::distance(a.max, b.max), 0.15f) << serial;
+            EXPECT_LE(lighter.TriangleCount(), whole.TriangleCount()) << serial;
+            near += whole.TriangleCount();
+            far += lighter.TriangleCount();
+        }
+        EXPECT_LT(far, near * 0.85f);
+    }
+}
+
+TEST_F(WorldTheme, RoadsideStripsLightenFarOffOnlyAndNeverCountAsACrowd) {
+    for (int level : {1, 13, 25}) {
+        Load(level);
+        int strips = 0;
+        for (const MeshRenderer* shown : world->node().FindAll<MeshRenderer>(true)) {
+            if (shown->node().name != "Strip" || !shown->node().Parent() || shown->node().Parent()->name != "Roadside")
+                continue;
+            ++strips;
+            ASSERT_TRUE(shown->mesh->lighter) << level;
+            EXPECT_EQ(shown->mesh->lighten, Lighten::Far) << level;
+            EXPECT_LT(shown->mesh->lighter->indices.size(), shown->mesh->indices.size()) << level;
+        }
+        EXPECT_GT(strips, 20) << level;
+    }
 }
 
 }  // namespace

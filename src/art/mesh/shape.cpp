@@ -242,7 +242,7 @@ Bounds Shape::Extent() const {
     return bounds;
 }
 
-MeshRef Shape::Build(MeshRef lighter) const {
+MeshRef Shape::Build(MeshRef lighter, Lighten lighten) const {
     // Corners that are alike in every part are one vertex, shaded once for all the triangles that meet there: shapes
     // merged or closed along a seam repeat them, a crowd's figure nearly one in two.
     static_assert(sizeof(Vertex) == 2 * sizeof(Vec3) + sizeof(Vertex::paint), "a vertex's bytes are all its own");
@@ -258,15 +258,30 @@ MeshRef Shape::Build(MeshRef lighter) const {
     }
     mesh.indices.reserve(indices.size());
     for (const uint32_t index : indices) mesh.indices.push_back(renumbered[index]);
+    mesh.lighten = lighten;
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 
 namespace mesh {
 
-MeshRef Cached(const std::string& key, const std::function<Shape()>& make) {
+namespace {
+
+MeshRef& Known(const std::string& key) {
     static std::unordered_map<std::string, MeshRef> meshes;
-    MeshRef& known = meshes[key];
+    return meshes[key];
+}
+
+}  // namespace
+
+MeshRef Cached(const std::string& key, const std::function<Shape()>& make) {
+    MeshRef& known = Known(key);
     if (!known) known = make().Build();
+    return known;
+}
+
+MeshRef CachedWithFarForm(const std::string& key, const std::function<Shape(Finish)>& make) {
+    MeshRef& known = Known(key);
+    if (!known) known = make(kNear).Build(make(kFar).Build(), Lighten::Far);
     return known;
 }
 

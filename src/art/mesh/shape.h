@@ -62,11 +62,19 @@ public:
 
     Bounds Extent() const;
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
-    /// `lighter` is drawn in its place far off and in a crowd (Mesh::lighter).
-    MeshRef Build(MeshRef lighter = {}) const;
+    /// `lighter` is drawn in its place where `lighten` says: by default far off and in a crowd, as a crowd's figure.
+    MeshRef Build(MeshRef lighter = {}, Lighten lighten = Lighten::FarAndInCrowd) const;
 };
 
 namespace mesh {
+
+/// How finely a model is made: near, where a player looks, or far, for its lighter form, a few pixels across where it
+/// is drawn. Only the segments and rings of round things change, so that both have one silhouette and one paint.
+struct Finish {
+    bool far = false;
+    constexpr int operator()(int nearCount, int farCount) const { return far ? farCount : nearCount; }
+};
+inline constexpr Finish kNear{}, kFar{true};
 
 Shape Box(Vec3 size);
 /// One segment is a bevel; more are round.
@@ -110,6 +118,8 @@ std::vector<Vec2> SawOutline(int teeth, float outerRadius, float innerRadius);
 /// The mesh that `make` gave when this key was first asked for. Copies that share a mesh are drawn together:
 /// `mesh::Cached(fmt::format("wall {}", length), [&] { return Wall(length); })`.
 MeshRef Cached(const std::string& key, const std::function<Shape()>& make);
+/// As Cached, with the kFar finish as its lighter form, drawn far off only (Lighten::Far): scenery.
+MeshRef CachedWithFarForm(const std::string& key, const std::function<Shape(Finish)>& make);
 
 /// Adds a child that shows the mesh.
 MeshRenderer& Show(Node& parent, std::string_view name, MeshRef mesh, Vec3 position = {}, MaterialRef material = {});

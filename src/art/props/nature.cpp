@@ -5,13 +5,14 @@
 namespace throng::props {
 namespace {
 
-Shape Trunk(float height, Paint paint) {
-    return mesh::Shell({{0.2f, 0}, {0.13f, height}}, 5).Painted(paint);
+Shape Trunk(float height, Paint paint, mesh::Finish finish) {
+    return mesh::Shell({{0.2f, 0}, {0.13f, height}}, finish(5, 3)).Painted(paint);
 }
 
 /// A faceted ball of leaves.
-Shape Clump(float radius, Vec3 center, Paint paint, int rings) {
+Shape Clump(float radius, Vec3 center, Paint paint, int rings, mesh::Finish finish) {
     const auto twist = [](Vec3 p) { return AngleAxis(p.y * 25, kUp) * p; };
+    rings = finish(rings, std::min(rings, 3));
     return mesh::Sphere(1, rings + 2, rings).Warped(twist).Scaled(radius).Moved(center).Faceted().Painted(paint);
 }
 
@@ -21,25 +22,26 @@ Paint Shaded(Paint paint, float shade) {
     return {paint.color * Color{shade, shade, shade}, paint.source};
 }
 
-Shape Pine(Paint needles, Paint trunk) {
-    Shape tree = Trunk(0.7f, trunk);
+Shape Pine(Paint needles, Paint trunk, mesh::Finish finish) {
+    Shape tree = Trunk(0.7f, trunk, finish);
     for (int tier = 0; tier < 3; ++tier) {
         const Shape boughs =
-            mesh::Shell({{1 - 0.22f * tier, 0}, {0, 1.4f - 0.1f * tier}}, 7).Rotated({0, 25.0f * tier, 0});
+            mesh::Shell({{1 - 0.22f * tier, 0}, {0, 1.4f - 0.1f * tier}}, finish(7, 5)).Rotated({0, 25.0f * tier, 0});
         tree += boughs.Moved({0, 0.55f + 0.68f * tier, 0}).Faceted().Painted(Shaded(needles, 0.84f + 0.08f * tier));
     }
     return tree;
 }
 
-Shape RoundTree(Paint leaves, Paint trunk) {
-    return Trunk(1.3f, trunk) + Clump(1, {0, 2, 0}, leaves, 5) +
-           Clump(0.62f, {0.7f, 1.45f, -0.3f}, Shaded(leaves, 0.9f), 3) +
-           Clump(0.58f, {-0.7f, 1.55f, 0.1f}, Shaded(leaves, 0.85f), 3);
+Shape RoundTree(Paint leaves, Paint trunk, mesh::Finish finish) {
+    return Trunk(1.3f, trunk, finish) + Clump(1, {0, 2, 0}, leaves, 5, finish) +
+           Clump(0.62f, {0.7f, 1.45f, -0.3f}, Shaded(leaves, 0.9f), 3, finish) +
+           Clump(0.58f, {-0.7f, 1.55f, 0.1f}, Shaded(leaves, 0.85f), 3, finish);
 }
 
-Shape Palm(Paint fronds, Paint trunk) {
+Shape Palm(Paint fronds, Paint trunk, mesh::Finish finish) {
     constexpr Vec3 kTop{0.65f, 2.7f, 0};
-    Shape tree = mesh::Tube({{0, 0, 0}, {0.08f, 1, 0}, {0.3f, 1.9f, 0}, kTop}, 0.2f, 0.11f, 5).Painted(trunk);
+    Shape tree =
+        mesh::Tube({{0, 0, 0}, {0.08f, 1, 0}, {0.3f, 1.9f, 0}, kTop}, 0.2f, 0.11f, finish(5, 3)).Painted(trunk);
     const auto arch = [](Vec3 p) { return Vec3(p.x, p.y * (0.75f - 0.7f * p.y), p.y); };
     const Shape frond =
         mesh::Polygon({{0, 0}, {0.3f, 0.55f}, {0.26f, 1.1f}, {0, 1.55f}, {-0.26f, 1.1f}, {-0.3f, 0.55f}})
@@ -54,15 +56,17 @@ Shape Palm(Paint fronds, Paint trunk) {
     return tree + mesh::Sphere(0.17f, 4, 2).Moved({0, -0.14f, 0.16f}).Around(3).Moved(kTop).Painted(palette::kDarkWood);
 }
 
-Shape Cactus(Paint skin) {
-    const Shape arm = mesh::Tube({{0, 0, 0}, {0.48f, 0.04f, 0}, {0.62f, 0.25f, 0}, {0.62f, 0.7f, 0}}, 0.17f, 0.15f, 5);
-    const Shape stem = mesh::Shell({{0.24f, 0}, {0.29f, 1.7f}, {0.19f, 1.92f}, {0, 2}}, 6);
+Shape Cactus(Paint skin, mesh::Finish finish) {
+    const Shape arm =
+        mesh::Tube({{0, 0, 0}, {0.48f, 0.04f, 0}, {0.62f, 0.25f, 0}, {0.62f, 0.7f, 0}}, 0.17f, 0.15f, finish(5, 3));
+    const Shape stem = mesh::Shell({{0.24f, 0}, {0.29f, 1.7f}, {0.19f, 1.92f}, {0, 2}}, finish(6, 5));
     return (stem + arm.Moved({0, 0.85f, 0}) + arm.Rotated({0, 180, 0}).Moved({0, 0.55f, 0})).Painted(skin) +
            mesh::Sphere(0.13f, 4, 2).Moved({0.05f, 2.03f, 0}).Painted(Color::Hex(0xFF7BAC));
 }
 
-Shape Bush(Paint leaves) {
-    return Clump(0.45f, {0, 0.3f, 0}, leaves, 4) + Clump(0.34f, {0.42f, 0.18f, -0.1f}, Shaded(leaves, 0.88f), 3);
+Shape Bush(Paint leaves, mesh::Finish finish) {
+    return Clump(0.45f, {0, 0.3f, 0}, leaves, 4, finish) +
+           Clump(0.34f, {0.42f, 0.18f, -0.1f}, Shaded(leaves, 0.88f), 3, finish);
 }
 
 Shape Rocks(int seed, Paint stone) {
@@ -73,10 +77,12 @@ Shape Rocks(int seed, Paint stone) {
                .Painted(Shaded(stone, 0.88f));
 }
 
-Shape Mushroom(Paint cap) {
-    const Shape spots = mesh::Disc(0.09f, 5).Moved({0, 0.49f, 0}).Rotated({48, 0, 0}).Around(4).Painted(kWhite);
-    const Shape top = mesh::Shell({{0.5f, 0}, {0.43f, 0.26f}, {0.25f, 0.43f}, {0, 0.5f}}, 8).Painted(cap) + spots;
-    return Trunk(0.6f, palette::kPaper) + top.Scaled({1, 0.8f, 1}).Moved({0, 0.5f, 0});
+Shape Mushroom(Paint cap, mesh::Finish finish) {
+    const Shape spots =
+        mesh::Disc(0.09f, finish(5, 3)).Moved({0, 0.49f, 0}).Rotated({48, 0, 0}).Around(4).Painted(kWhite);
+    const Shape top =
+        mesh::Shell({{0.5f, 0}, {0.43f, 0.26f}, {0.25f, 0.43f}, {0, 0.5f}}, finish(8, 6)).Painted(cap) + spots;
+    return Trunk(0.6f, palette::kPaper, finish) + top.Scaled({1, 0.8f, 1}).Moved({0, 0.5f, 0});
 }
 
 Shape Crystals(Paint crystal) {

@@ -43,16 +43,16 @@ void DrawList::Gather(const Viewpoint& view, const quality::Profile& profile) {
     groups.clear();
     items.clear();
     unsorted.clear();
-    lightenable.clear();
-    lightenableInView = 0;
+    nearInCrowd.clear();
+    crowdInView = 0;
 
     Stage& stage = PerRun<Stage>();
     stage.meshes.ForEach([&](const MeshRenderer& renderer) {
         if (view.Sees(renderer)) AddMesh(view, renderer);
         if (profile.shadows && renderer.shadowRadius > 0) AddShadow(view, renderer);
     });
-    const bool crowded = lightenableInView >= kCrowdedAt;
-    for (const auto& [renderer, depth] : lightenable) {
+    const bool crowded = crowdInView >= kCrowdedAt;
+    for (const auto& [renderer, depth] : nearInCrowd) {
         const Material& material = renderer->material ? *renderer->material : plain;
         Add(crowded ? renderer->mesh->lighter : renderer->mesh, material, SurfaceOf(material),
             renderer->node().WorldMatrix(), renderer->tint, depth);
@@ -65,14 +65,24 @@ void DrawList::Gather(const Viewpoint& view, const quality::Profile& profile) {
 
 void DrawList::AddMesh(const Viewpoint& view, const MeshRenderer& renderer) {
     const Material& material = renderer.material ? *renderer.material : plain;
-    const float depth = view.DepthOf(renderer.node().ToWorld(renderer.mesh->bounds.Center()));
-    const MeshRef& lighter = renderer.mesh->lighter;
-    lightenableInView += lighter != nullptr;
-    if (lighter && depth < kLighterBeyond) {
-        lightenable.push_back({&renderer, depth});
+    const Mesh& mesh = *renderer.mesh;
+    const Mat4& world = renderer.node().WorldMatrix();
+    const float depth = view.DepthOf(renderer.node().ToWorld(mesh.bounds.Center()));
+    if (!mesh.lighter) {
+        Add(renderer.mesh, material, SurfaceOf(material), world, renderer.tint, depth);
         return;
     }
-    Add(lighter ? lighter : renderer.mesh, material, SurfaceOf(material), renderer.node().WorldMatrix(), renderer.tint,
+    const bool ofCrowd = mesh.lighten == Lighten::FarAndInCrowd;
+    crowdInView += ofCrowd;
+    // By its nearest part: a strip of scenery begins well in front of its middle.
+    const float scale =
+        std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+    const float nearest = depth - glm::length(mesh.bounds.Size()) / 2 * scale;
+    if (nearest < kLighterBeyond && ofCrowd) {
+        nearInCrowd.push_back({&renderer, depth});
+        return;
+    }
+    Add(nearest < kLighterBeyond ? renderer.mesh : mesh.lighter, material, SurfaceOf(material), world, renderer.tint,
         depth);
 }
 

@@ -34,10 +34,10 @@ struct Batch {
 
 class DrawList {
 public:
-    /// A mesh that has a lighter form is drawn in it this far from the eye, in units of depth.
+    /// A mesh that has a lighter form is drawn in it where all of it is this far from the eye, in units of depth.
     static constexpr float kLighterBeyond = 24;
-    /// From so many meshes with a lighter form in view, all of them are drawn in it: each is small on screen then,
-    /// and together they are most of the frame's triangles.
+    /// From so many meshes in view that lighten in a crowd (Lighten::FarAndInCrowd), all of those are drawn in their
+    /// lighter forms, near ones too. Scenery neither counts towards a crowd nor lightens in one.
     static constexpr int kCrowdedAt = 180;
 
     DrawList();
@@ -75,13 +75,13 @@ private:
     const Material plain{};
     const Material unlit{.shading = Shading::Unlit};
 
-    /// Nearer than kLighterBeyond, waiting to know whether the view is crowded.
-    struct Lightenable {
+    /// Meshes of a crowd nearer than kLighterBeyond, waiting to know whether the view is crowded.
+    struct NearInCrowd {
         const MeshRenderer* renderer;
         float depth;
     };
-    std::vector<Lightenable> lightenable;
-    int lightenableInView = 0;
+    std::vector<NearInCrowd> nearInCrowd;
+    int crowdInView = 0;
 
     std::map<GroupKey, int> groupIndices;
     std::vector<Group> groups;

@@ -38,14 +38,22 @@ struct Vertex {
 struct Mesh;
 using MeshRef = std::shared_ptr<const Mesh>;
 
+/// Where a mesh's lighter form is drawn in its place.
+enum class Lighten : uint8_t {
+    Far,  ///< Where all of it is far from the eye (DrawList::kLighterBeyond): scenery.
+    /// Also near, while a crowd of such meshes is in view (DrawList::kCrowdedAt): a crowd's figures, each small on
+    /// screen then, and together most of the frame's triangles.
+    FarAndInCrowd,
+};
+
 /// Seen from outside, a triangle's corners a, b, c are such that cross(b - a, c - a) points at the viewer.
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     Bounds bounds;
-    /// The same silhouette in fewer triangles, drawn in its place far from the eye, and everywhere while a crowd of
-    /// such meshes is in view (DrawList's kLighterBeyond and kCrowdedAt).
+    /// The same silhouette and colours in fewer triangles.
     MeshRef lighter;
+    Lighten lighten = Lighten::FarAndInCrowd;
 };
 
 using MeshList = std::vector<MeshRef>;

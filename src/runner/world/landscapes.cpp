@@ -15,8 +15,8 @@ Shape Band(const std::vector<Vec2>& profile, int sides, Paint paint) {
     return mesh::Shell(profile, sides).Faceted().Painted(paint);
 }
 
-Shape Shallows(float radius) {
-    return mesh::Disc(radius, 12).Moved({0, kFloorHeight + 0.08f, 0}).Painted(kShallows);
+Shape Shallows(float radius, mesh::Finish finish) {
+    return mesh::Disc(radius, finish(12, 8)).Moved({0, kFloorHeight + 0.08f, 0}).Painted(kShallows);
 }
 
 Shape Turned(const Shape& shape, Plot plot) {
@@ -57,7 +57,7 @@ Shape Windmill() {
 
 Shape Crag(Plot plot, float top) {
     const float r = plot.radius, waist = Lerp(kFloorHeight, top, 0.45f);
-    return Shallows(r * 1.25f) +
+    return Shallows(r * 1.25f, plot.finish) +
            Turned(Band({{r * 0.98f, kFloorHeight}, {r * 0.86f, waist}}, 6, Shaded(kCliff, 0.9f)) +
                       Band({{r * 0.86f, waist}, {r * 0.93f, top - 0.6f}}, 6, kCliff) +
                       Band({{r * 1.03f, top - 0.7f}, {r * 1.03f, top - 0.15f}}, 6, Shaded(kTurf, 0.9f)) +
@@ -70,17 +70,17 @@ Shape Highland(Plot plot) {
     Garden garden(Crag(plot, top), top, plot);
     if (plot.serial % 7 == 3) {
         garden.Plant(Windmill(), 0, plot.radius * 0.5f);
-        garden.Plant(Bush(kBlossom), 0.68f, 1);
+        garden.Plant(Bush(kBlossom, plot.finish), 0.68f, 1);
     } else if (plot.serial % 3 == 1) {
-        garden.Plant(RoundTree(kBlossom), 0.2f, 1.25f);
-        garden.Plant(Mushroom(kAccent), 0.6f, 0.8f);
+        garden.Plant(RoundTree(kBlossom, kDarkWood, plot.finish), 0.2f, 1.25f);
+        garden.Plant(Mushroom(kAccent, plot.finish), 0.6f, 0.8f);
     } else {
-        garden.Plant(Pine(kFoliage), 0.3f, 1.45f);
-        garden.Plant(Pine(kFoliage), 0.55f, 0.9f);
+        garden.Plant(Pine(kFoliage, kDarkWood, plot.finish), 0.3f, 1.45f);
+        garden.Plant(Pine(kFoliage, kDarkWood, plot.finish), 0.55f, 0.9f);
         garden.Plant(plot.serial % 2 ? Rocks(plot.serial, kBoulder) : Flower(kAccent).Repeated(2, {0.4f, 0, 0.2f}),
                      0.55f, 1.1f);
     }
-    if (plot.radius > 3) garden.Plant(Pine(kFoliage), 0.6f, 1.3f);
+    if (plot.radius > 3) garden.Plant(Pine(kFoliage, kDarkWood, plot.finish), 0.6f, 1.3f);
     return garden.shape;
 }
 
@@ -96,14 +96,15 @@ Shape Mountain(Plot plot) {
 
 // ---- Islands
 
-Shape Lighthouse() {
+Shape Lighthouse(mesh::Finish finish) {
+    const int sides = finish(8, 6);
     Shape tower;
     for (int i = 0; i < 4; ++i) {
-        tower += mesh::Shell({{0.9f - 0.08f * i, 1.1f * i}, {0.82f - 0.08f * i, 1.1f * (i + 1)}}, 8)
+        tower += mesh::Shell({{0.9f - 0.08f * i, 1.1f * i}, {0.82f - 0.08f * i, 1.1f * (i + 1)}}, sides)
                      .Painted(i % 2 ? kAccent : kPaper);
     }
-    return tower + Band({{0.85f, 4.35f}, {0.85f, 4.6f}, {0, 4.6f}}, 8, kPaper) +
-           Band({{0.45f, 4.6f}, {0.45f, 5.3f}}, 6, palette::kYellow) + Band({{0.7f, 5.25f}, {0, 6}}, 8, kAccent);
+    return tower + Band({{0.85f, 4.35f}, {0.85f, 4.6f}, {0, 4.6f}}, sides, kPaper) +
+           Band({{0.45f, 4.6f}, {0.45f, 5.3f}}, 6, palette::kYellow) + Band({{0.7f, 5.25f}, {0, 6}}, sides, kAccent);
 }
 
 Shape Sailboat() {
@@ -123,29 +124,33 @@ Shape Hut() {
 
 Shape Isle(Plot plot, float top) {
     const float r = plot.radius, beach = kFloorHeight + 0.6f;
-    return Shallows(r * 1.6f) +
-           Turned(mesh::Shell({{r * 1.32f, kFloorHeight}, {r * 0.9f, beach}}, 9).Painted(palette::kSand.Lighter(0.3f)) +
-                      Band({{r * 1.05f, kFloorHeight}, {r * 0.88f, top - 0.35f}}, 8, kCliff) +
-                      Band({{r * 0.93f, top - 0.45f}, {r * 0.78f, top}, {0, top}}, 8, kTurf),
+    const int sides = plot.finish(8, 6);
+    return Shallows(r * 1.6f, plot.finish) +
+           Turned(mesh::Shell({{r * 1.32f, kFloorHeight}, {r * 0.9f, beach}}, sides + 1)
+                          .Painted(palette::kSand.Lighter(0.3f)) +
+                      Band({{r * 1.05f, kFloorHeight}, {r * 0.88f, top - 0.35f}}, sides, kCliff) +
+                      Band({{r * 0.93f, top - 0.45f}, {r * 0.78f, top}, {0, top}}, sides, kTurf),
                   plot);
 }
 
 Shape Island(Plot plot) {
     if (plot.serial % 6 == 2) {
-        const Shape boat = Sailboat().Scaled(1.15f).Moved({0, kFloorHeight, 0}) + Shallows(1).Scaled({1.3f, 1, 3});
+        const Shape boat =
+            Sailboat().Scaled(1.15f).Moved({0, kFloorHeight, 0}) + Shallows(1, mesh::kNear).Scaled({1.3f, 1, 3});
         return boat.Rotated({0, plot.random.Float(35, 70), 0});
     }
     const float top = kFloorHeight + plot.random.Float(1.6f, 3.6f);
     Garden garden(Isle(plot, top), top, plot);
     if (plot.serial % 7 == 3) {
-        garden.Plant(Lighthouse(), 0, 1.3f);
+        garden.Plant(Lighthouse(plot.finish), 0, 1.3f);
         garden.Plant(Rocks(plot.serial, kBoulder), 0.6f, 1.2f);
     } else if (plot.serial % 2 == 1) {
-        garden.Plant(RoundTree(kBlossom), 0.2f, 1.6f);
-        garden.Plant(Bush(kFoliage), 0.58f, 1.2f);
+        garden.Plant(RoundTree(kBlossom, kDarkWood, plot.finish), 0.2f, 1.6f);
+        garden.Plant(Bush(kFoliage, plot.finish), 0.58f, 1.2f);
     } else {
-        garden.Plant(Turned(Palm(kFoliage), plot), 0.35f, 1.7f);
-        garden.Plant(plot.serial % 4 ? Hut() : Turned(Palm(kFoliage), plot), 0.4f, plot.radius * 0.4f);
+        garden.Plant(Turned(Palm(kFoliage, palette::kWood, plot.finish), plot), 0.35f, 1.7f);
+        garden.Plant(plot.serial % 4 ? Hut() : Turned(Palm(kFoliage, palette::kWood, plot.finish), plot), 0.4f,
+                     plot.radius * 0.4f);
     }
     return garden.shape;
 }
@@ -154,7 +159,7 @@ Shape Atoll(Plot plot) {
     const float r = plot.radius * 0.8f, top = kFloorHeight + r * plot.random.Float(0.7f, 1.2f);
     const Shape hill =
         mesh::Rock({r * 1.7f, 2 * (top - kFloorHeight), r * 1.7f}, plot.serial).Moved({0, kFloorHeight, 0});
-    return Shallows(r * 1.5f) +
+    return Shallows(r * 1.5f, plot.finish) +
            mesh::Shell({{r * 1.2f, kFloorHeight}, {0, kFloorHeight + 1}}, 9).Painted(palette::kSand) +
            hill.PaintedBy([](Vec3, Vec3 normal) { return normal.y > 0.4f ? kBlossom : kCliff; });
 }
@@ -163,14 +168,16 @@ Shape Atoll(Plot plot) {
 
 Shape Mesa(Plot plot, float top, int strata) {
     const float r = plot.radius, foot = kFloorHeight + r * 0.4f;
-    Shape mesa = Band({{r * 1.4f, kFloorHeight}, {r, foot}}, 7, kBoulder);
+    const int sides = plot.finish(7, 6);
+    Shape mesa = Band({{r * 1.4f, kFloorHeight}, {r, foot}}, sides, kBoulder);
     Vec2 below{r, foot};
     for (int i = 1; i <= strata; ++i) {
         const Vec2 above{r * (i % 2 ? 0.84f : 0.93f), Lerp(foot, top - 0.3f, float(i) / strata)};
-        mesa += Band({below, above}, 7, Shaded(kCliff, i % 2 ? 1 : 0.86f));
+        mesa += Band({below, above}, sides, Shaded(kCliff, i % 2 ? 1 : 0.86f));
         below = above;
     }
-    return Shallows(r * 1.7f) + Turned(mesa + Band({below, {below.x * 0.92f, top}, {0, top}}, 7, kTurf), plot);
+    return Shallows(r * 1.7f, plot.finish) +
+           Turned(mesa + Band({below, {below.x * 0.92f, top}, {0, top}}, sides, kTurf), plot);
 }
 
 Shape Arch(Plot plot) {
@@ -180,7 +187,7 @@ Shape Arch(Plot plot) {
         1.15f, 0.9f, 5);
     const Shape rubble = Rocks(plot.serial, kBoulder).Scaled(2.4f).Moved({-r * 0.2f, 0, -1});
     const auto cap = [](Vec3, Vec3 normal) { return normal.y > 0.6f ? kTurf : kCliff; };
-    return Shallows(r * 1.7f) + (span.Faceted().PaintedBy(cap) + rubble).Moved({0.8f, kFloorHeight, 0});
+    return Shallows(r * 1.7f, plot.finish) + (span.Faceted().PaintedBy(cap) + rubble).Moved({0.8f, kFloorHeight, 0});
 }
 
 Shape Outcrop(Plot plot) {
@@ -191,8 +198,8 @@ Shape Outcrop(Plot plot) {
         garden.Plant(Crystals(kAccent), 0.1f, 2.4f);
         garden.Plant(Rocks(plot.serial, kBoulder), 0.55f, 1);
     } else {
-        garden.Plant(Cactus(kFoliage), 0.25f, 1.55f);
-        garden.Plant(plot.serial % 2 ? Bush(kBlossom) : Rocks(plot.serial, kBoulder), 0.55f, 1.1f);
+        garden.Plant(Cactus(kFoliage, plot.finish), 0.25f, 1.55f);
+        garden.Plant(plot.serial % 2 ? Bush(kBlossom, plot.finish) : Rocks(plot.serial, kBoulder), 0.55f, 1.1f);
     }
     return garden.shape;
 }

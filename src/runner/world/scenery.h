@@ -13,6 +13,8 @@ struct Plot {
     float radius;
     int serial;  ///< Counts up along the road, so that rare landmarks come evenly.
     Random& random;
+    /// The far finish models the strip's lighter form; it draws from `random` as the near one does.
+    mesh::Finish finish = mesh::kNear;
 };
 
 struct Landscape {

@@ -41,14 +41,14 @@ struct Row {
     Vec2 radii, distances;
 };
 
-Shape Scatter(Shape (*model)(Plot), Row row, int variant) {
+Shape Scatter(Shape (*model)(Plot), Row row, int variant, mesh::Finish finish = mesh::kNear) {
     Random random(variant * 31 + row.count);
     Shape strip;
     for (int i = 0; i < row.count; ++i) {
         const float radius = random.Float(row.radii.x, row.radii.y);
         const float x = radius + random.Float(row.distances.x, row.distances.y);
         const float z = ((i + random.Float(0.35f, 0.65f)) / row.count - 0.5f) * kStripLength;
-        strip += model({radius, variant * row.count + i, random}).Moved({x, 0, z});
+        strip += model({radius, variant * row.count + i, random, finish}).Moved({x, 0, z});
     }
     return strip;
 }
@@ -65,17 +65,17 @@ void AddStrips(Node& parent, const std::function<MeshRef(int variant, bool left)
     }
 }
 
-MeshRef CachedStrip(std::string_view name, int variant, bool left, const std::function<Shape()>& model) {
-    return mesh::Cached(fmt::format("{} strip {} {}", name, variant, left), [&] {
-        return model().Scaled({left ? -1 : 1, 1, 1});
+MeshRef CachedStrip(std::string_view name, int variant, bool left, const std::function<Shape(mesh::Finish)>& model) {
+    return mesh::CachedWithFarForm(fmt::format("{} strip {} {}", name, variant, left), [&](mesh::Finish finish) {
+        return model(finish).Scaled({left ? -1 : 1, 1, 1});
     });
 }
 
 void AddOptionalScenery(Node& root, const Landscape& landscape) {
     Node& distance = root.AddChild("Distance").SetActive(false);
     AddStrips(distance, [&](int variant, bool left) {
-        return CachedStrip(fmt::format("distant {}", landscape.name), variant, left, [&] {
-            return Scatter(landscape.distant, {2, {6, 9}, {17, 42}}, variant);
+        return CachedStrip(fmt::format("distant {}", landscape.name), variant, left, [&](mesh::Finish finish) {
+            return Scatter(landscape.distant, {2, {6, 9}, {17, 42}}, variant, finish);
         });
     });
     root.Add<EnviromentBackground>().optionalScenery = {distance};
@@ -92,9 +92,9 @@ void AddFloorAndClouds(Node& root, MaterialRef floor) {
 Prefab Background(std::string name, const Landscape& landscape, MaterialRef floor) {
     return {std::move(name), [landscape, floor](Node& root) {
                 AddStrips(root.AddChild("Roadside"), [&](int variant, bool left) {
-                    return CachedStrip(landscape.name, variant, left, [&] {
-                        return Scatter(landscape.nearby, {2, {1.9f, 2.6f}, {0.3f, 2.8f}}, variant) +
-                               Scatter(landscape.nearby, {1, {3, 4}, {8, 13}}, variant + kStripVariants);
+                    return CachedStrip(landscape.name, variant, left, [&](mesh::Finish finish) {
+                        return Scatter(landscape.nearby, {2, {1.9f, 2.6f}, {0.3f, 2.8f}}, variant, finish) +
+                               Scatter(landscape.nearby, {1, {3, 4}, {8, 13}}, variant + kStripVariants, finish);
                     });
                 });
                 AddOptionalScenery(root, landscape);
@@ -104,7 +104,9 @@ Prefab Background(std::string name, const Landscape& landscape, MaterialRef floo
 
 void BuildArena(Node& root) {
     AddStrips(root.AddChild("Stands"), [](int, bool left) {
-        return CachedStrip("grandstand", 0, left, [&] { return Grandstand(left ? palette::kBlue : palette::kRed); });
+        return mesh::Cached(fmt::format("grandstand strip {}", left), [&] {
+            return Grandstand(left ? palette::kBlue : palette::kRed).Scaled({left ? -1 : 1, 1, 1});
+        });
     });
     AddOptionalScenery(root, kHighlands);
     AddFloorAndClouds(root, NewMaterial({.color = Color::Hex(0x36BDE8), .shading = Shading::Water}));
