@@ -133,7 +133,7 @@ TEST(Scenery, EachPlotHasAFarFinishOfTheSameSizeInFewerTriangles) {
             near += whole.TriangleCount();
             far += lighter.TriangleCount();
         }
-        EXPECT_LT(far, near * 0.85f);
+        EXPECT_LT(far, near * 0.9f);
     }
 }
 

@@ -279,9 +279,13 @@ MeshRef Cached(const std::string& key, const std::function<Shape()>& make) {
     return known;
 }
 
+MeshRef BuildWithFarForm(const std::function<Shape(Finish)>& make) {
+    return make(kNear).Build(make(kFar).Build(), Lighten::Far);
+}
+
 MeshRef CachedWithFarForm(const std::string& key, const std::function<Shape(Finish)>& make) {
     MeshRef& known = Known(key);
-    if (!known) known = make(kNear).Build(make(kFar).Build(), Lighten::Far);
+    if (!known) known = BuildWithFarForm(make);
     return known;
 }
 

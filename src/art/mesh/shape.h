@@ -118,7 +118,9 @@ std::vector<Vec2> SawOutline(int teeth, float outerRadius, float innerRadius);
 /// The mesh that `make` gave when this key was first asked for. Copies that share a mesh are drawn together:
 /// `mesh::Cached(fmt::format("wall {}", length), [&] { return Wall(length); })`.
 MeshRef Cached(const std::string& key, const std::function<Shape()>& make);
-/// As Cached, with the kFar finish as its lighter form, drawn far off only (Lighten::Far): scenery.
+/// The kNear finish, with the kFar one as its lighter form, drawn far off only (Lighten::Far): scenery and props.
+MeshRef BuildWithFarForm(const std::function<Shape(Finish)>& make);
+/// As Cached, built with its far form.
 MeshRef CachedWithFarForm(const std::string& key, const std::function<Shape(Finish)>& make);
 
 /// Adds a child that shows the mesh.

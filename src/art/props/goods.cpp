@@ -22,17 +22,19 @@ Shape Vault(float radius, float width) {
 
 }  // namespace
 
-Shape Coin() {
-    const Shape half = mesh::Shell({{0.5f, 0}, {0.5f, 0.05f}, {0.47f, 0.08f}, {0.39f, 0.08f}, {0.36f, 0.045f}}, 16)
+Shape Coin(mesh::Finish finish) {
+    const int sides = finish(16, 10);
+    const Shape half = mesh::Shell({{0.5f, 0}, {0.5f, 0.05f}, {0.47f, 0.08f}, {0.39f, 0.08f}, {0.36f, 0.045f}}, sides)
                            .Painted(kBrightGold) +
-                       mesh::Disc(0.36f).Moved({0, 0.045f, 0}).Painted(kGold);
+                       mesh::Disc(0.36f, sides).Moved({0, 0.045f, 0}).Painted(kGold);
     return (half + half.Scaled({1, -1, 1})).Rotated({90, 0, 0}) +
            mesh::Extrusion(mesh::StarOutline(5, 0.28f, 0.14f), 0.15f).Painted(kYellow.Lighter(0.35f));
 }
 
-Shape PlainCoin() {
-    const Shape face = mesh::Disc(0.34f, 8).Moved({0, 0.075f, 0}).Painted(kGold);
-    return (mesh::Rod({0, -0.07f, 0}, {0, 0.07f, 0}, 0.5f, 8).Painted(kBrightGold) + face + face.Scaled({1, -1, 1}))
+Shape PlainCoin(mesh::Finish finish) {
+    const int sides = finish(8, 5);
+    const Shape face = mesh::Disc(0.34f, sides).Moved({0, 0.075f, 0}).Painted(kGold);
+    return (mesh::Rod({0, -0.07f, 0}, {0, 0.07f, 0}, 0.5f, sides).Painted(kBrightGold) + face + face.Scaled({1, -1, 1}))
         .Rotated({90, 0, 0});
 }
 
@@ -43,22 +45,26 @@ Shape Gem(Color color) {
     return mesh::Lathe({{0, -0.42f}, {0.5f, 0.16f}, {0.3f, 0.42f}}, 6).Faceted().PaintedBy(sparkle);
 }
 
-Shape ChestBase() {
+Shape ChestBase(mesh::Finish finish) {
     const float height = kChestHinge.y, depth = 2 * kChestHinge.z;
+    // Far off the bevels are under a pixel.
+    const auto block = [&](Vec3 size, float bevel) {
+        return finish.far ? mesh::Box(size) : mesh::RoundedBox(size, bevel, 1);
+    };
     Shape base;
     for (int plank = 0; plank < 3; ++plank) {
-        base += mesh::RoundedBox({kChestWidth - 0.08f, height / 3, depth - 0.08f}, 0.03f, 1)
+        base += block({kChestWidth - 0.08f, height / 3, depth - 0.08f}, 0.03f)
                     .Standing(plank * (height - 0.04f) / 3)
                     .Painted(Shaded(kChestWood, plank % 2 ? 1 : 0.88f));
     }
     Shape trim = mesh::Box({kStrapWidth, height - 0.04f, depth}).Standing().Moved({kStrapX, 0, 0}).Mirrored();
     trim += mesh::Box({kChestWidth, 0.14f, 0.14f}).Moved({0, height - 0.07f, depth / 2 - 0.05f}).Around(2);
     trim += mesh::Box({0.14f, 0.14f, depth - 0.24f}).Moved({kChestWidth / 2 - 0.07f, height - 0.07f, 0}).Mirrored();
-    trim += mesh::RoundedBox({kChestWidth + 0.04f, 0.14f, depth + 0.04f}, 0.04f, 1).Standing();
+    trim += block({kChestWidth + 0.04f, 0.14f, depth + 0.04f}, 0.04f).Standing();
     const Vec3 lock{0, height - 0.2f, -depth / 2 - 0.03f};
-    const Shape keyhole = mesh::Sphere(0.065f, 8, 4) + mesh::Cone(0.06f, 0.17f, 4).Moved({0, -0.06f, 0});
-    return base + trim.Painted(kBrightGold) +
-           mesh::RoundedBox({0.42f, 0.46f, 0.12f}, 0.06f, 1).Moved(lock).Painted(kYellow) +
+    const Shape keyhole =
+        mesh::Sphere(0.065f, finish(8, 4), finish(4, 2)) + mesh::Cone(0.06f, 0.17f, 4).Moved({0, -0.06f, 0});
+    return base + trim.Painted(kBrightGold) + block({0.42f, 0.46f, 0.12f}, 0.06f).Moved(lock).Painted(kYellow) +
            keyhole.Moved(lock + Vec3(0, 0.03f, -0.04f)).Painted(kInk);
 }
 
@@ -73,11 +79,11 @@ Shape ChestLid() {
         .Moved({0, 0, -radius});
 }
 
-Shape ChestGold() {
+Shape ChestGold(mesh::Finish finish) {
     constexpr Vec3 kHeap{0.88f, 0.36f, 0.55f};
     Random random(7);
     Shape gold = mesh::Dome(1, 10, 3).Scaled(kHeap).Painted(kGold);
-    const Shape coin = PlainCoin().Scaled(0.3f);
+    const Shape coin = PlainCoin(finish).Scaled(0.3f);
     for (int i = 0; i < 16; ++i) {
         const Vec3 spot = Euler({-12 - 4.5f * i, 137.5f * i, 0}) * kForward * kHeap;
         gold += coin.Rotated({random.Float(50, 90), random.Float(-60, 60), 0}).Moved(spot * Vec3(0.85f, 1.1f, 0.8f));

@@ -6,13 +6,13 @@ namespace throng::props {
 namespace {
 
 Shape Trunk(float height, Paint paint, mesh::Finish finish) {
-    return mesh::Shell({{0.2f, 0}, {0.13f, height}}, finish(5, 3)).Painted(paint);
+    return mesh::Shell({{0.2f, 0}, {0.13f, height}}, finish(5, 4)).Painted(paint);
 }
 
 /// A faceted ball of leaves.
 Shape Clump(float radius, Vec3 center, Paint paint, int rings, mesh::Finish finish) {
     const auto twist = [](Vec3 p) { return AngleAxis(p.y * 25, kUp) * p; };
-    rings = finish(rings, std::min(rings, 3));
+    rings = finish(rings, std::max(rings - 1, 3));
     return mesh::Sphere(1, rings + 2, rings).Warped(twist).Scaled(radius).Moved(center).Faceted().Painted(paint);
 }
 
@@ -26,7 +26,7 @@ Shape Pine(Paint needles, Paint trunk, mesh::Finish finish) {
     Shape tree = Trunk(0.7f, trunk, finish);
     for (int tier = 0; tier < 3; ++tier) {
         const Shape boughs =
-            mesh::Shell({{1 - 0.22f * tier, 0}, {0, 1.4f - 0.1f * tier}}, finish(7, 5)).Rotated({0, 25.0f * tier, 0});
+            mesh::Shell({{1 - 0.22f * tier, 0}, {0, 1.4f - 0.1f * tier}}, finish(7, 6)).Rotated({0, 25.0f * tier, 0});
         tree += boughs.Moved({0, 0.55f + 0.68f * tier, 0}).Faceted().Painted(Shaded(needles, 0.84f + 0.08f * tier));
     }
     return tree;
@@ -41,7 +41,7 @@ Shape RoundTree(Paint leaves, Paint trunk, mesh::Finish finish) {
 Shape Palm(Paint fronds, Paint trunk, mesh::Finish finish) {
     constexpr Vec3 kTop{0.65f, 2.7f, 0};
     Shape tree =
-        mesh::Tube({{0, 0, 0}, {0.08f, 1, 0}, {0.3f, 1.9f, 0}, kTop}, 0.2f, 0.11f, finish(5, 3)).Painted(trunk);
+        mesh::Tube({{0, 0, 0}, {0.08f, 1, 0}, {0.3f, 1.9f, 0}, kTop}, 0.2f, 0.11f, finish(5, 4)).Painted(trunk);
     const auto arch = [](Vec3 p) { return Vec3(p.x, p.y * (0.75f - 0.7f * p.y), p.y); };
     const Shape frond =
         mesh::Polygon({{0, 0}, {0.3f, 0.55f}, {0.26f, 1.1f}, {0, 1.55f}, {-0.26f, 1.1f}, {-0.3f, 0.55f}})
@@ -58,7 +58,7 @@ Shape Palm(Paint fronds, Paint trunk, mesh::Finish finish) {
 
 Shape Cactus(Paint skin, mesh::Finish finish) {
     const Shape arm =
-        mesh::Tube({{0, 0, 0}, {0.48f, 0.04f, 0}, {0.62f, 0.25f, 0}, {0.62f, 0.7f, 0}}, 0.17f, 0.15f, finish(5, 3));
+        mesh::Tube({{0, 0, 0}, {0.48f, 0.04f, 0}, {0.62f, 0.25f, 0}, {0.62f, 0.7f, 0}}, 0.17f, 0.15f, finish(5, 4));
     const Shape stem = mesh::Shell({{0.24f, 0}, {0.29f, 1.7f}, {0.19f, 1.92f}, {0, 2}}, finish(6, 5));
     return (stem + arm.Moved({0, 0.85f, 0}) + arm.Rotated({0, 180, 0}).Moved({0, 0.55f, 0})).Painted(skin) +
            mesh::Sphere(0.13f, 4, 2).Moved({0.05f, 2.03f, 0}).Painted(Color::Hex(0xFF7BAC));

@@ -97,7 +97,7 @@ Shape Mountain(Plot plot) {
 // ---- Islands
 
 Shape Lighthouse(mesh::Finish finish) {
-    const int sides = finish(8, 6);
+    const int sides = finish(8, 7);
     Shape tower;
     for (int i = 0; i < 4; ++i) {
         tower += mesh::Shell({{0.9f - 0.08f * i, 1.1f * i}, {0.82f - 0.08f * i, 1.1f * (i + 1)}}, sides)
@@ -124,7 +124,7 @@ Shape Hut() {
 
 Shape Isle(Plot plot, float top) {
     const float r = plot.radius, beach = kFloorHeight + 0.6f;
-    const int sides = plot.finish(8, 6);
+    const int sides = plot.finish(8, 7);
     return Shallows(r * 1.6f, plot.finish) +
            Turned(mesh::Shell({{r * 1.32f, kFloorHeight}, {r * 0.9f, beach}}, sides + 1)
                           .Painted(palette::kSand.Lighter(0.3f)) +

@@ -43,12 +43,11 @@ MeshRef FootingMesh() {
 
 /// The coloured tread: a rounded slab over a riser, in the material's colour.
 MeshRef TreadMesh() {
-    static const MeshRef kTread = [] {
-        Shape tread = mesh::RoundedBox({1, 0.96f, 0.98f}, 0.08f, 2).PaintedBy([](Vec3, Vec3 normal) {
+    static const MeshRef kTread = mesh::BuildWithFarForm([](mesh::Finish finish) {
+        return mesh::RoundedBox({1, 0.96f, 0.98f}, 0.08f, finish(2, 1)).PaintedBy([](Vec3, Vec3 normal) {
             return normal.y > 0.5f ? Paint::Tint(1.08f) : Paint::Tint(0.86f);
         });
-        return tread.Build();
-    }();
+    });
     return kTread;
 }
 
@@ -76,7 +75,7 @@ void BuildStep(Node& root) {
 }
 
 Node& AddCoinHeap(Node& parent, Tresure& chest, int count) {
-    static const MeshRef kCoin = props::Coin().Build();
+    static const MeshRef kCoin = mesh::BuildWithFarForm(props::Coin);
     static const MaterialRef kGold = NewMaterial({.gloss = 0.7f});
     Node& heap = parent.AddChild("Coins");
     for (int i = 0; i < count; ++i) {
@@ -93,7 +92,9 @@ Node& AddCoinHeap(Node& parent, Tresure& chest, int count) {
 }
 
 Tresure& BuildChest(Node& road, const Data& tuning) {
-    static const MeshRef kBase = (props::ChestBase() + props::ChestGold()).Build(), kLid = props::ChestLid().Build();
+    static const MeshRef kBase = mesh::BuildWithFarForm(
+                             [](mesh::Finish finish) { return props::ChestBase(finish) + props::ChestGold(finish); }),
+                         kLid = props::ChestLid().Build();
     Node& root = road.AddChild("Tresure", {0, 0, kChestZ});
     auto& chest = root.Add<Tresure>();
     root.Add<BoxCollider>(Vec3(kRoadWidth, 4, 1.5f), Vec3(0, 1, -2.5f)).AsTrigger();
