@@ -7,6 +7,8 @@
 
 #include "art/mesh/portrait.h"
 #include "art/palette.h"
+#include "art/props/goods.h"
+#include "art/props/nature.h"
 
 namespace throng {
 namespace {
@@ -123,6 +125,32 @@ TEST(Shape, ABuiltMeshSharesCornersThatAreAlikeAndKeepsEveryTriangle) {
     EXPECT_EQ(sphere.Build()->vertices.size(), (sphere + sphere).Build()->vertices.size());
     EXPECT_LT(sphere.Build()->vertices.size(), sphere.vertices.size());
     EXPECT_EQ((box + box.Painted(palette::kBlue)).Build()->vertices.size(), 2 * box.Build()->vertices.size());
+}
+
+TEST(Shape, AFarFormIsTheSameThingInFewerTrianglesDrawnFarOffOnly) {
+    using Make = std::function<Shape(Finish)>;
+    const std::vector<std::pair<const char*, Make>> props{
+        {"pine", [](Finish f) { return props::Pine(props::kNeedles, palette::kDarkWood, f); }},
+        {"round tree", [](Finish f) { return props::RoundTree(props::kLeaves, palette::kDarkWood, f); }},
+        {"palm", [](Finish f) { return props::Palm(props::kLeaves, palette::kWood, f); }},
+        {"cactus", [](Finish f) { return props::Cactus(props::kNeedles, f); }},
+        {"bush", [](Finish f) { return props::Bush(props::kLeaves, f); }},
+        {"mushroom", [](Finish f) { return props::Mushroom(palette::kRed, f); }},
+        {"cloud", [](Finish f) { return props::Cloud(4, f); }},
+        {"coin", props::Coin},
+        {"chest", [](Finish f) { return props::ChestBase(f) + props::ChestGold(f); }},
+    };
+    for (const auto& [name, make] : props) {
+        const MeshRef mesh = BuildWithFarForm(make);
+        ASSERT_TRUE(mesh->lighter) << name;
+        EXPECT_EQ(mesh->lighten, Lighten::Far) << name;
+        EXPECT_FALSE(mesh->lighter->lighter) << name;
+        EXPECT_LT(mesh->lighter->indices.size(), mesh->indices.size()) << name;
+        // A round thing of fewer sides is a little narrower across its flats.
+        const Vec3 size = mesh->bounds.Size();
+        EXPECT_LT(glm::distance(mesh->lighter->bounds.min, mesh->bounds.min), 0.08f * glm::length(size)) << name;
+        EXPECT_LT(glm::distance(mesh->lighter->bounds.max, mesh->bounds.max), 0.08f * glm::length(size)) << name;
+    }
 }
 
 TEST(Portrait, ShowsTheNearSideInItsTintInsideAnInkLine) {

@@ -77,7 +77,7 @@ struct Finish {
 inline constexpr Finish kNear{}, kFar{true};
 
 Shape Box(Vec3 size);
-/// One segment is a bevel; more are round.
+/// One segment is a bevel; more are round; none is a plain box.
 Shape RoundedBox(Vec3 size, float radius, int segments = 2);
 /// A box whose top has another width and depth: a roof, a plinth, a pyramid.
 Shape TaperedBox(Vec3 size, Vec2 topSize);

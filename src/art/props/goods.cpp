@@ -47,24 +47,22 @@ Shape Gem(Color color) {
 
 Shape ChestBase(mesh::Finish finish) {
     const float height = kChestHinge.y, depth = 2 * kChestHinge.z;
-    // Far off the bevels are under a pixel.
-    const auto block = [&](Vec3 size, float bevel) {
-        return finish.far ? mesh::Box(size) : mesh::RoundedBox(size, bevel, 1);
-    };
+    const int bevel = finish(1, 0);  // Far off the bevels are under a pixel: no segments make a plain box.
     Shape base;
     for (int plank = 0; plank < 3; ++plank) {
-        base += block({kChestWidth - 0.08f, height / 3, depth - 0.08f}, 0.03f)
+        base += mesh::RoundedBox({kChestWidth - 0.08f, height / 3, depth - 0.08f}, 0.03f, bevel)
                     .Standing(plank * (height - 0.04f) / 3)
                     .Painted(Shaded(kChestWood, plank % 2 ? 1 : 0.88f));
     }
     Shape trim = mesh::Box({kStrapWidth, height - 0.04f, depth}).Standing().Moved({kStrapX, 0, 0}).Mirrored();
     trim += mesh::Box({kChestWidth, 0.14f, 0.14f}).Moved({0, height - 0.07f, depth / 2 - 0.05f}).Around(2);
     trim += mesh::Box({0.14f, 0.14f, depth - 0.24f}).Moved({kChestWidth / 2 - 0.07f, height - 0.07f, 0}).Mirrored();
-    trim += block({kChestWidth + 0.04f, 0.14f, depth + 0.04f}, 0.04f).Standing();
+    trim += mesh::RoundedBox({kChestWidth + 0.04f, 0.14f, depth + 0.04f}, 0.04f, bevel).Standing();
     const Vec3 lock{0, height - 0.2f, -depth / 2 - 0.03f};
     const Shape keyhole =
         mesh::Sphere(0.065f, finish(8, 4), finish(4, 2)) + mesh::Cone(0.06f, 0.17f, 4).Moved({0, -0.06f, 0});
-    return base + trim.Painted(kBrightGold) + block({0.42f, 0.46f, 0.12f}, 0.06f).Moved(lock).Painted(kYellow) +
+    return base + trim.Painted(kBrightGold) +
+           mesh::RoundedBox({0.42f, 0.46f, 0.12f}, 0.06f, bevel).Moved(lock).Painted(kYellow) +
            keyhole.Moved(lock + Vec3(0, 0.03f, -0.04f)).Painted(kInk);
 }
 

@@ -98,10 +98,11 @@ Shape Flower(Paint petals) {
     return mesh::Shell({{0.04f, 0}, {0, 0.44f}}, 3).Painted(kNeedles) + bloom.Rotated({-25, 0, 0}).Moved({0, 0.44f, 0});
 }
 
-Shape Cloud(int seed) {
+Shape Cloud(int seed, mesh::Finish finish) {
     Random random(seed);
     const Shape puff =
-        mesh::Shell({{0, 0}, {0.85f, 0}, {1, 0.35f}, {0.88f, 0.8f}, {0.52f, 1.16f}, {0, 1.3f}}, 9).Smoothed();
+        mesh::Shell({{0, 0}, {0.85f, 0}, {1, 0.35f}, {0.88f, 0.8f}, {0.52f, 1.16f}, {0, 1.3f}}, finish(9, 7))
+            .Smoothed();
     Shape cloud = puff.Scaled(random.Float(1.25f, 1.5f));
     for (float side : {-1.0f, 1.0f}) {
         const float size = random.Float(0.7f, 1.1f);

@@ -29,6 +29,6 @@ Shape Crystals(Paint crystal = palette::kViolet);
 Shape Flower(Paint petals = palette::kYellow);
 
 /// About 5 wide and flat underneath, in the material's colour.
-Shape Cloud(int seed);
+Shape Cloud(int seed, mesh::Finish finish = mesh::kNear);
 
 }  // namespace throng::props

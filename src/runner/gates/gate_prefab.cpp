@@ -19,13 +19,14 @@ enum PaneSlot { kPaneTop, kPaneBottom, kPaneRim };
 MeshRef PostMesh() {
     static const MeshRef kPost = mesh::BuildWithFarForm([](mesh::Finish finish) {
         const Color iron = Color::Hex(0x565FA8);
-        // Far off the bevels are under a pixel.
-        const auto block = [&](Vec3 size, float bevel) {
-            return finish.far ? mesh::Box(size) : mesh::RoundedBox(size, bevel, 1);
-        };
+        // Far off the bevels are under a pixel: no segments make a plain box.
+        const int bevel = finish(1, 0);
         Shape post = mesh::TaperedBox({0.62f, 0.26f, 0.62f}, {0.46f, 0.46f}).Painted(iron.Darker(0.2f)).Standing();
-        post += block({0.32f, kPostHeight, 0.32f}, 0.06f).Gradient(iron, iron.Lighter(0.2f)).Standing();
-        post += block({0.48f, 0.14f, 0.48f}, 0.04f).Painted(palette::kLilac).Standing(kPostHeight - 0.04f);
+        post +=
+            mesh::RoundedBox({0.32f, kPostHeight, 0.32f}, 0.06f, bevel).Gradient(iron, iron.Lighter(0.2f)).Standing();
+        post += mesh::RoundedBox({0.48f, 0.14f, 0.48f}, 0.04f, bevel)
+                    .Painted(palette::kLilac)
+                    .Standing(kPostHeight - 0.04f);
         return post +
                mesh::Sphere(0.19f, finish(10, 7), finish(6, 4)).Painted(palette::kYellow).Standing(kPostHeight + 0.06f);
     });

@@ -225,7 +225,7 @@ Shape Skyline() {
     for (int i = 0; i <= 2 * kEachSide; ++i) {
         const float height = kHeights[(i + 4) % kHeights.size()], size = 2.3f + height * 0.17f;
         const Vec3 scale = Vec3(1.15f, 0.9f, 0.7f) * size;
-        bank += Cloud(i)
+        bank += Cloud(i, mesh::kFar)  // So far off that its puffs show no corners.
                     .Scaled(scale)
                     .Moved({0, height, kDistance})
                     .Rotated({0, (i - kEachSide) * kSpacing + random.Float(-2, 2), 0});
