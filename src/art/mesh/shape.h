@@ -69,7 +69,8 @@ public:
 namespace mesh {
 
 /// How finely a model is made: near, where a player looks, or far, for its lighter form, a few pixels across where it
-/// is drawn. Only the segments and rings of round things change, so that both have one silhouette and one paint.
+/// is drawn. Only the segments and rings of round things and the bevels change, so that both have one silhouette and
+/// one paint.
 struct Finish {
     bool far = false;
     constexpr int operator()(int nearCount, int farCount) const { return far ? farCount : nearCount; }
