@@ -42,7 +42,8 @@ constexpr double kGrowthLimit = 10;  ///< Between the first and the last level r
 constexpr double kHitchMs = 33;           ///< A frame slower than this is felt: two at 60 a second.
 constexpr double kSpikeOverMedian = 2.5;  ///< A level's frame this many times its median is a hitch of its own.
 /// A slow frame whose process did no more than this many times the work of a median frame, counted in CPU time on all
-/// its threads, spent the rest of its time waiting for a CPU: the machine's load made it slow.
+/// its threads and on the main thread, which the others wait for, spent the rest of its time waiting for a CPU: the
+/// machine's load made it slow. A frame with much more to draw does most of it on the main thread.
 constexpr double kLoadsWork = 1.5;
 
 constexpr size_t kSlowestShown = 5;
@@ -103,6 +104,12 @@ public:
     }
     double MedianCpu() const { return Median(&TimedFrame::cpuMs); }
     double MedianMain() const { return Median(&TimedFrame::mainMs); }
+    double MedianTriangles() const {
+        return Median([](const TimedFrame& frame) { return frame.drawn.triangles; });
+    }
+    double MedianDraws() const {
+        return Median([](const TimedFrame& frame) { return frame.drawn.drawCalls; });
+    }
     /// Those over `ms`.
     std::vector<TimedFrame> Over(double ms) const {
         std::vector<TimedFrame> over;
@@ -123,15 +130,17 @@ public:
     }
     /// Whether it did the work of a usual frame, and was slow only for want of a CPU.
     bool SlowedByLoad(const TimedFrame& frame) const {
-        return !SlowedByOwnWork(frame) && frame.cpuMs <= MedianCpu() * kLoadsWork;
+        return !SlowedByOwnWork(frame) && frame.cpuMs <= MedianCpu() * kLoadsWork &&
+               frame.mainMs <= MedianMain() * kLoadsWork;
     }
     /// What a slow frame spent its time on: the project's own work that was counted, or the machine's load.
     std::string Cause(const TimedFrame& frame) const {
         const std::string work = frame.costs.Described();
         const std::string cpu = fmt::format(
-            "{:.1f} ms of CPU, {:.1f} of them the main thread's, against {:.1f} and {:.1f} in a median "
-            "frame; {} triangles in {} draws",
-            frame.cpuMs, frame.mainMs, MedianCpu(), MedianMain(), frame.drawn.triangles, frame.drawn.drawCalls);
+            "{:.1f} ms of CPU, {:.1f} of them the main thread's, and {} triangles in {} draws, against {:.1f}, {:.1f}, "
+            "{:.0f} and {:.0f} in a median frame",
+            frame.cpuMs, frame.mainMs, frame.drawn.triangles, frame.drawn.drawCalls, MedianCpu(), MedianMain(),
+            MedianTriangles(), MedianDraws());
         if (SlowedByOwnWork(frame)) return fmt::format("{}; {}", work, cpu);
         if (SlowedByLoad(frame)) {
             return fmt::format("the machine's load: {}, so it waited for one{}", cpu,
@@ -162,8 +171,7 @@ public:
             "{} frames, median {:.1f} ms, 90% {:.1f} ms, 99% {:.1f} ms, worst {:.1f} ms, {:.1f}% over {} ms; a median "
             "frame took {:.1f} ms of CPU, {:.1f} of them the main thread's, and drew {:.0f} triangles in {:.0f} draws",
             frames.size(), Percentile(0.5), Percentile(0.9), Percentile(0.99), Worst().ms, hitches * 100, kHitchMs,
-            MedianCpu(), MedianMain(), Median([](const TimedFrame& frame) { return frame.drawn.triangles; }),
-            Median([](const TimedFrame& frame) { return frame.drawn.drawCalls; }));
+            MedianCpu(), MedianMain(), MedianTriangles(), MedianDraws());
     }
 
 private:
