@@ -1,5 +1,8 @@
 // The road's traps, played: each kills a unit that stands in its deadly part, and spares one that the bot steers
-// round it. And what a trap's kills cost the opponent of a race.
+// round it. And what a trap's kills cost the opponent of a race, and the lighter forms their models are drawn in far
+// off.
+#include <set>
+
 #include "engine/audio/audio.h"
 #include "framework/util/helpers.h"
 #include "pvp/match/multiplayer_manager.h"
@@ -9,10 +12,60 @@
 #include "runner/road/level_manager.h"
 #include "runner/road/obstacle.h"
 #include "runner/traps/road_traps.h"
+#include "runner/traps/trap_models.h"
 #include "support/play_test.h"
 
 namespace throng {
 namespace {
+
+TEST(TrapModels, EachHasALighterFormOfTheSameSizeAndPaintDrawnFarOffOnly) {
+    using namespace trap_art;
+    const std::vector<std::pair<const char*, MeshRef>> models{
+        {"saw", SawBlade(0.8f)},
+        {"saw housing", SawHousing(2.1f)},
+        {"saw rail", SawRail(5)},
+        {"disk", SpinDisk()},
+        {"disk footing", DiskFooting()},
+        {"thorn plate", ThornPlate()},
+        {"thorns", ThornCluster()},
+        {"wall", WallBlock(3)},
+        {"wall spikes", WallSpikes(3)},
+        {"spike row", SpikeRow(1.6f)},
+        {"grinder", Grinder(kRoadWidth - 0.3f)},
+        {"button ring", ButtonRing()},
+        {"button knob", ButtonKnob()},
+        {"button halo", ButtonHalo()},
+        {"gantry", Gantry(3.2f)},
+        {"pendulum", Pendulum(3)},
+        {"hammer", HammerShape(3)},
+        {"hammer mount", HammerMount()},
+        {"club post", ClubPost(1.2f)},
+        {"club arm", ClubArm(2, 1)},
+        {"club bar", ClubBar(3)},
+        {"spiked ball", SpikedBall(0.7f)},
+        {"impact plate", ImpactPlate(1)},
+        {"warning ring", WarningRing(2.2f)},
+    };
+    const auto paints = [](const Mesh& mesh) {
+        std::set<std::array<uint8_t, 4>> found;
+        for (const Vertex& vertex : mesh.vertices) found.insert(vertex.paint);
+        return found;
+    };
+    for (const auto& [name, mesh] : models) {
+        ASSERT_TRUE(mesh->lighter) << name;
+        EXPECT_EQ(mesh->lighten, Lighten::Far) << name;
+        EXPECT_FALSE(mesh->lighter->lighter) << name;
+        EXPECT_LT(mesh->lighter->indices.size(), mesh->indices.size()) << name;
+        EXPECT_EQ(paints(*mesh->lighter), paints(*mesh)) << name;
+        // A round part of fewer sides is a little narrower across its flats.
+        const float size = glm::length(mesh->bounds.Size());
+        EXPECT_LT(glm::distance(mesh->lighter->bounds.min, mesh->bounds.min), 0.08f * size) << name;
+        EXPECT_LT(glm::distance(mesh->lighter->bounds.max, mesh->bounds.max), 0.08f * size) << name;
+    }
+    // The far form is cached with its near one, apart from other sizes of the same model.
+    EXPECT_EQ(SawBlade(0.8f), SawBlade(0.8f));
+    EXPECT_NE(SawBlade(0.8f)->lighter, SawBlade(0.6f)->lighter);
+}
 
 constexpr float kTrapZ = 15;
 constexpr float kReachedFloor = 0.4f;  ///< A part whose lowest point is below this can meet a unit.

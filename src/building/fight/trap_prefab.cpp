@@ -32,7 +32,7 @@ void AddGantry(Node& root, float height) {
     mesh::Show(
         root, "Gantry",
         mesh::Cached(
-            fmt::format("trap gantry {:.1f}", height),
+            fmt::format("fight gantry {:.1f}", height),
             [height] {
                 Shape frame = props::Tower(0.35f, height + 0.4f, kDarkSteel).Moved({-kSpan - 0.4f, 0, 0});
                 frame += props::Tower(0.35f, height + 0.4f, kDarkSteel).Moved({kSpan + 0.4f, 0, 0});

@@ -10,8 +10,9 @@ namespace {
 
 using namespace palette;
 
-/// A cone on the origin pointing up: iron below, red toward its tip.
-Shape Thorn(float radius, float height, int sides = 7) {
+/// A cone on the origin pointing up: iron below, red toward its tip. Far off it is four-sided: a few pixels across.
+Shape Thorn(float radius, float height, mesh::Finish finish, int sides = 7) {
+    sides = finish(sides, 4);
     constexpr float kIronShare = 0.5f;
     Shape thorn =
         mesh::Frustum(radius, radius * (1 - kIronShare), height * kIronShare, sides).Painted(kIron).Standing();
@@ -36,11 +37,12 @@ Shape StripedAlongZ(Shape shape, float band) {
     });
 }
 
-Shape Mace(float radius) {
-    Shape mace = mesh::Sphere(radius, 10, 6).Painted(kIron);
-    mace += Thorn(radius * 0.32f, radius * 0.75f, 5).Moved({0, radius * 0.8f, 0}).Around(5, kForward);
-    mace += Thorn(radius * 0.32f, radius * 0.75f, 5).Rotated({90, 0, 0}).Moved({0, 0, radius * 0.8f});
-    mace += Thorn(radius * 0.32f, radius * 0.75f, 5).Rotated({-90, 0, 0}).Moved({0, 0, -radius * 0.8f});
+Shape Mace(float radius, mesh::Finish finish) {
+    Shape mace = mesh::Sphere(radius, finish(10, 7), finish(6, 4)).Painted(kIron);
+    const Shape thorn = Thorn(radius * 0.32f, radius * 0.75f, finish, 5);
+    mace += thorn.Moved({0, radius * 0.8f, 0}).Around(5, kForward);
+    mace += thorn.Rotated({90, 0, 0}).Moved({0, 0, radius * 0.8f});
+    mace += thorn.Rotated({-90, 0, 0}).Moved({0, 0, -radius * 0.8f});
     return mace;
 }
 
@@ -52,13 +54,14 @@ MaterialRef Metal() {
 }
 
 MeshRef SawBlade(float radius) {
-    return mesh::Cached(fmt::format("trap saw {}", radius), [radius] {
-        Shape blade = mesh::Extrusion(mesh::SawOutline(18, radius, radius * 0.84f), 0.09f, 0.02f).Painted(kSteel);
-        blade += mesh::Cylinder(radius * 0.62f, 0.1f, 18).Rotated({90, 0, 0}).Painted(kSteel.Darker(0.12f));
-        blade += mesh::Cylinder(radius * 0.3f, 0.16f, 12).Rotated({90, 0, 0}).Painted(kRed);
-        blade += mesh::Cylinder(radius * 0.1f, 0.2f, 8).Rotated({90, 0, 0}).Painted(kDarkIron);
+    return mesh::CachedWithFarForm(fmt::format("trap saw {}", radius), [radius](mesh::Finish finish) {
+        Shape blade =
+            mesh::Extrusion(mesh::SawOutline(18, radius, radius * 0.84f), 0.09f, finish(0.02f, 0)).Painted(kSteel);
+        blade += mesh::Cylinder(radius * 0.62f, 0.1f, finish(18, 10)).Rotated({90, 0, 0}).Painted(kSteel.Darker(0.12f));
+        blade += mesh::Cylinder(radius * 0.3f, 0.16f, finish(12, 8)).Rotated({90, 0, 0}).Painted(kRed);
+        blade += mesh::Cylinder(radius * 0.1f, 0.2f, finish(8, 5)).Rotated({90, 0, 0}).Painted(kDarkIron);
         // Holes that make the turning plain to see.
-        blade += mesh::Cylinder(radius * 0.09f, 0.12f, 8)
+        blade += mesh::Cylinder(radius * 0.09f, 0.12f, finish(8, 5))
                      .Rotated({90, 0, 0})
                      .Painted(kDarkIron)
                      .Moved({0, radius * 0.45f, 0})
@@ -68,8 +71,8 @@ MeshRef SawBlade(float radius) {
 }
 
 MeshRef SawHousing(float length) {
-    return mesh::Cached(fmt::format("trap saw housing {}", length), [length] {
-        Shape housing = mesh::RoundedBox({0.62f, 0.3f, length}, 0.06f, 1).Painted(kIron).Standing();
+    return mesh::CachedWithFarForm(fmt::format("trap saw housing {}", length), [length](mesh::Finish finish) {
+        Shape housing = mesh::RoundedBox({0.62f, 0.3f, length}, 0.06f, finish(1, 0)).Painted(kIron).Standing();
         housing += StripedAlongZ(mesh::Box({0.66f, 0.05f, length + 0.04f}), 0.4f).Standing(0.27f);
         housing += mesh::Box({0.18f, 0.02f, length - 0.3f}).Painted(kDarkIron).Standing(0.32f);
         return housing.SlicedAlongZ(1);
@@ -77,69 +80,70 @@ MeshRef SawHousing(float length) {
 }
 
 MeshRef SawRail(float length) {
-    return mesh::Cached(fmt::format("trap saw rail {}", length), [length] {
+    return mesh::CachedWithFarForm(fmt::format("trap saw rail {}", length), [length](mesh::Finish finish) {
         Shape rail = mesh::Box({0.7f, 0.08f, length}).Painted(kDarkIron).Standing();
         rail +=
             mesh::Box({0.09f, 0.16f, length}).Painted(kSteel.Darker(0.2f)).Standing().Moved({0.2f, 0, 0}).Mirrored();
-        const Shape stop = mesh::RoundedBox({0.8f, 0.5f, 0.3f}, 0.06f, 1).Painted(kRed).Standing();
+        const Shape stop = mesh::RoundedBox({0.8f, 0.5f, 0.3f}, 0.06f, finish(1, 0)).Painted(kRed).Standing();
         rail += stop.Moved({0, 0, length / 2}) + stop.Moved({0, 0, -length / 2});
         return rail.SlicedAlongZ(1);
     });
 }
 
 MeshRef SpinDisk() {
-    static const MeshRef kDisk = [] {
-        Shape disk =
-            mesh::Extrusion(mesh::SawOutline(12, 0.46f, 0.36f), 0.07f, 0.015f).Rotated({90, 0, 0}).Painted(kSteel);
-        disk += mesh::Cylinder(0.17f, 0.11f, 10).Painted(kRed);
-        disk += mesh::Sphere(0.07f, 6, 4).Painted(kDarkIron).Moved({0.26f, 0.04f, 0}).Around(3);
-        return disk.Build();
-    }();
+    static const MeshRef kDisk = mesh::BuildWithFarForm([](mesh::Finish finish) {
+        Shape disk = mesh::Extrusion(mesh::SawOutline(12, 0.46f, 0.36f), 0.07f, finish(0.015f, 0))
+                         .Rotated({90, 0, 0})
+                         .Painted(kSteel);
+        disk += mesh::Cylinder(0.17f, 0.11f, finish(10, 7)).Painted(kRed);
+        disk += mesh::Sphere(0.07f, finish(6, 4), finish(4, 3)).Painted(kDarkIron).Moved({0.26f, 0.04f, 0}).Around(3);
+        return disk;
+    });
     return kDisk;
 }
 
 MeshRef DiskFooting() {
-    static const MeshRef kFooting = [] {
+    static const MeshRef kFooting = mesh::BuildWithFarForm([](mesh::Finish finish) {
         Shape footing = mesh::TaperedBox({0.94f, 0.12f, 0.94f}, {0.8f, 0.8f}).Painted(kDarkIron).Standing();
-        footing += mesh::Frustum(0.18f, 0.11f, 0.4f, 8).Painted(kIron).Standing(0.1f);
+        footing += mesh::Frustum(0.18f, 0.11f, 0.4f, finish(8, 6)).Painted(kIron).Standing(0.1f);
         footing += mesh::Box({0.96f, 0.04f, 0.96f}).Painted(kBloodRed).Standing(0.1f);
-        return footing.Build();
-    }();
+        return footing;
+    });
     return kFooting;
 }
 
 MeshRef ThornPlate() {
-    static const MeshRef kPlate = [] {
-        Shape plate = mesh::RoundedBox({0.96f, 0.08f, 0.96f}, 0.03f, 1).Painted(kDarkIron).Standing();
+    static const MeshRef kPlate = mesh::BuildWithFarForm([](mesh::Finish finish) {
+        Shape plate = mesh::RoundedBox({0.96f, 0.08f, 0.96f}, 0.03f, finish(1, 0)).Painted(kDarkIron).Standing();
         plate += mesh::Box({0.8f, 0.02f, 0.8f}).Painted(kBloodRed).Standing(0.07f);
-        return plate.Build();
-    }();
+        return plate;
+    });
     return kPlate;
 }
 
 MeshRef ThornCluster() {
-    static const MeshRef kCluster = [] {
+    static const MeshRef kCluster = mesh::BuildWithFarForm([](mesh::Finish finish) {
         Shape cluster;
         for (int i = 0; i < 3; ++i) {
             for (int j = 0; j < 3; ++j) {
                 const float tall = (i + j) % 2 == 0 ? 0.72f : 0.58f;
-                cluster +=
-                    Thorn(0.13f, tall).Moved({0.28f * static_cast<float>(i - 1), 0, 0.28f * static_cast<float>(j - 1)});
+                cluster += Thorn(0.13f, tall, finish)
+                               .Moved({0.28f * static_cast<float>(i - 1), 0, 0.28f * static_cast<float>(j - 1)});
             }
         }
-        return cluster.Build();
-    }();
+        return cluster;
+    });
     return kCluster;
 }
 
 MeshRef WallBlock(int length) {
-    return mesh::Cached(fmt::format("trap wall {}", length), [length] {
+    return mesh::CachedWithFarForm(fmt::format("trap wall {}", length), [length](mesh::Finish finish) {
         const float width = static_cast<float>(length) - 0.06f;
-        Shape wall = mesh::RoundedBox({width, 1.05f, 0.55f}, 0.08f, 1).Painted(kIron).Standing();
+        Shape wall = mesh::RoundedBox({width, 1.05f, 0.55f}, 0.08f, finish(1, 0)).Painted(kIron).Standing();
         wall += Striped(mesh::Box({width + 0.04f, 0.16f, 0.6f}), 0.5f).Standing(0.95f);
-        wall += Thorn(0.12f, 0.45f, 6).Moved({0.25f - width / 2, 1.1f, 0}).Repeated(2 * length, {0.5f, 0, 0});
+        wall += Thorn(0.12f, 0.45f, finish, 6).Moved({0.25f - width / 2, 1.1f, 0}).Repeated(2 * length, {0.5f, 0, 0});
         // Rivets along the face.
-        wall += mesh::Sphere(0.05f, 6, 4)
+        wall += mesh::Sphere(0.05f, finish(6, 4), finish(4, 3))
                     .Painted(kSteel)
                     .Moved({0.25f - width / 2, 0.35f, -0.28f})
                     .Repeated(2 * length, {0.5f, 0, 0});
@@ -148,8 +152,8 @@ MeshRef WallBlock(int length) {
 }
 
 MeshRef WallSpikes(int length) {
-    return mesh::Cached(fmt::format("trap wall spikes {}", length), [length] {
-        const Shape spike = Thorn(0.13f, 0.6f, 6).Rotated({-50, 0, 0});  // Up and out, at whoever comes.
+    return mesh::CachedWithFarForm(fmt::format("trap wall spikes {}", length), [length](mesh::Finish finish) {
+        const Shape spike = Thorn(0.13f, 0.6f, finish, 6).Rotated({-50, 0, 0});  // Up and out, at whoever comes.
         Shape spikes;
         for (int i = 0; i < 2 * length; ++i) {
             const float x = 0.25f + 0.5f * static_cast<float>(i) - static_cast<float>(length) / 2;
@@ -160,13 +164,13 @@ MeshRef WallSpikes(int length) {
 }
 
 MeshRef SpikeRow(float width) {
-    return mesh::Cached(fmt::format("trap spike row {}", width), [width] {
-        Shape row = mesh::RoundedBox({width, 0.22f, 0.28f}, 0.05f, 1).Painted(kIron).Standing();
+    return mesh::CachedWithFarForm(fmt::format("trap spike row {}", width), [width](mesh::Finish finish) {
+        Shape row = mesh::RoundedBox({width, 0.22f, 0.28f}, 0.05f, finish(1, 0)).Painted(kIron).Standing();
         const int count = static_cast<int>(width / 0.42f);
         const float step = width / static_cast<float>(count);
         for (int i = 0; i < count; ++i) {
             const float x = step * (static_cast<float>(i) + 0.5f) - width / 2;
-            row += Thorn(0.14f, i % 2 == 0 ? 1.15f : 0.9f).Moved({x, 0.15f, 0});
+            row += Thorn(0.14f, i % 2 == 0 ? 1.15f : 0.9f, finish).Moved({x, 0.15f, 0});
         }
         return row;
     });
@@ -203,9 +207,9 @@ MeshRef HoleRim(Vec2 size) {
 }
 
 MeshRef Grinder(float length) {
-    return mesh::Cached(fmt::format("trap grinder {}", length), [length] {
-        Shape grinder = mesh::Cylinder(0.35f, length, 10).Rotated({0, 0, 90}).Painted(kIron);
-        const Shape tooth = Thorn(0.1f, 0.35f, 5).Moved({0, 0.3f, 0});
+    return mesh::CachedWithFarForm(fmt::format("trap grinder {}", length), [length](mesh::Finish finish) {
+        Shape grinder = mesh::Cylinder(0.35f, length, finish(10, 7)).Rotated({0, 0, 90}).Painted(kIron);
+        const Shape tooth = Thorn(0.1f, 0.35f, finish, 5).Moved({0, 0.3f, 0});
         for (int i = 0; i < static_cast<int>(length / 0.4f); ++i) {
             const float x = 0.4f * static_cast<float>(i) + 0.2f - length / 2;
             grinder += tooth.Rotated({static_cast<float>(i) * 67, 0, 0}).Moved({x, 0, 0});
@@ -215,27 +219,30 @@ MeshRef Grinder(float length) {
 }
 
 MeshRef ButtonRing() {
-    static const MeshRef kRing = [] {
-        Shape ring = mesh::Frustum(0.62f, 0.55f, 0.08f, 16).Painted(kInk).Standing();
-        ring += mesh::Torus(0.5f, 0.05f, 16, 5).Painted(kPaper).Moved({0, 0.08f, 0});
-        return ring.Build();
-    }();
+    static const MeshRef kRing = mesh::BuildWithFarForm([](mesh::Finish finish) {
+        Shape ring = mesh::Frustum(0.62f, 0.55f, 0.08f, finish(16, 10)).Painted(kInk).Standing();
+        ring += mesh::Torus(0.5f, 0.05f, finish(16, 10), finish(5, 3)).Painted(kPaper).Moved({0, 0.08f, 0});
+        return ring;
+    });
     return kRing;
 }
 
 MeshRef ButtonKnob() {
-    static const MeshRef kKnob = [] {
-        Shape knob = mesh::Cylinder(0.42f, 0.2f, 16).Painted(Paint::Tint()).Standing();
-        knob += mesh::Dome(0.42f, 16, 3).Scaled({1, 0.3f, 1}).Painted(Paint::Tint(1.15f)).Moved({0, 0.2f, 0});
-        return knob.Build();
-    }();
+    static const MeshRef kKnob = mesh::BuildWithFarForm([](mesh::Finish finish) {
+        Shape knob = mesh::Cylinder(0.42f, 0.2f, finish(16, 10)).Painted(Paint::Tint()).Standing();
+        knob += mesh::Dome(0.42f, finish(16, 10), finish(3, 2))
+                    .Scaled({1, 0.3f, 1})
+                    .Painted(Paint::Tint(1.15f))
+                    .Moved({0, 0.2f, 0});
+        return knob;
+    });
     return kKnob;
 }
 
 MeshRef ButtonHalo() {
-    static const MeshRef kHalo = [] {
-        return mesh::Torus(1.05f, 0.11f, 24, 4).Scaled({1, 0.25f, 1}).Painted(Paint::Tint()).Standing().Build();
-    }();
+    static const MeshRef kHalo = mesh::BuildWithFarForm([](mesh::Finish finish) {
+        return mesh::Torus(1.05f, 0.11f, finish(24, 14), 4).Scaled({1, 0.25f, 1}).Painted(Paint::Tint()).Standing();
+    });
     return kHalo;
 }
 
@@ -268,105 +275,110 @@ MeshRef BridgeDeck(Vec2 size) {
 }
 
 MeshRef Gantry(float height) {
-    return mesh::Cached(fmt::format("trap gantry {}", height), [height] {
+    return mesh::CachedWithFarForm(fmt::format("trap gantry {}", height), [height](mesh::Finish finish) {
         const float span = kRoadWidth + 0.8f;
-        Shape post = mesh::RoundedBox({0.4f, height, 0.4f}, 0.05f, 1).Painted(kIron).Standing();
+        Shape post = mesh::RoundedBox({0.4f, height, 0.4f}, 0.05f, finish(1, 0)).Painted(kIron).Standing();
         post += mesh::TaperedBox({0.7f, 0.3f, 0.7f}, {0.5f, 0.5f}).Painted(kDarkIron).Standing();
         Shape gantry = post.Moved({span / 2, 0, 0}).Mirrored();
-        gantry += Striped(mesh::RoundedBox({span + 0.4f, 0.36f, 0.4f}, 0.05f, 1), 0.8f).Moved({0, height, 0});
+        gantry +=
+            Striped(mesh::RoundedBox({span + 0.4f, 0.36f, 0.4f}, 0.05f, finish(1, 0)), 0.8f).Moved({0, height, 0});
         return gantry;
     });
 }
 
 MeshRef Pendulum(float length) {
-    return mesh::Cached(fmt::format("trap pendulum {}", length), [length] {
-        Shape pendulum = mesh::Rod({0, 0, 0}, {0, 0.35f - length, 0}, 0.09f, 8).Painted(kIron);
-        pendulum += mesh::Cylinder(0.2f, 0.3f, 10).Rotated({90, 0, 0}).Painted(kRed);
+    return mesh::CachedWithFarForm(fmt::format("trap pendulum {}", length), [length](mesh::Finish finish) {
+        Shape pendulum = mesh::Rod({0, 0, 0}, {0, 0.35f - length, 0}, 0.09f, finish(8, 5)).Painted(kIron);
+        pendulum += mesh::Cylinder(0.2f, 0.3f, finish(10, 7)).Rotated({90, 0, 0}).Painted(kRed);
         // A crescent: the arc of a wide circle less a narrower one above it.
         std::vector<Vec2> crescent;
-        constexpr int kSteps = 12;
+        const int steps = finish(12, 8);
         constexpr float kSize = 1.3f;
-        for (int i = 0; i <= kSteps; ++i) {
-            const float a = kPi * (1.15f + 0.7f * static_cast<float>(i) / kSteps);
+        for (int i = 0; i <= steps; ++i) {
+            const float a = kPi * (1.15f + 0.7f * static_cast<float>(i) / static_cast<float>(steps));
             crescent.push_back((Vec2(std::cos(a), std::sin(a)) * 1.05f + Vec2(0, 0.55f)) * kSize);
         }
-        for (int i = kSteps; i >= 0; --i) {
-            const float a = kPi * (1.2f + 0.6f * static_cast<float>(i) / kSteps);
+        for (int i = steps; i >= 0; --i) {
+            const float a = kPi * (1.2f + 0.6f * static_cast<float>(i) / static_cast<float>(steps));
             crescent.push_back((Vec2(std::cos(a) * 0.95f, std::sin(a) * 0.5f) + Vec2(0, 0.6f)) * kSize);
         }
-        pendulum += mesh::Extrusion(crescent, 0.12f, 0.03f).Painted(kSteel).Moved({0, -length + 0.5f, 0});
+        pendulum += mesh::Extrusion(crescent, 0.12f, finish(0.03f, 0)).Painted(kSteel).Moved({0, -length + 0.5f, 0});
         pendulum += mesh::Box({0.6f, 0.42f, 0.18f}).Painted(kBloodRed).Moved({0, -length + 0.8f, 0});
         return pendulum;
     });
 }
 
 MeshRef HammerShape(float length) {
-    return mesh::Cached(fmt::format("trap hammer {}", length), [length] {
-        Shape hammer = mesh::Rod({0, 0, 0}, {length - 0.4f, 0, 0}, 0.13f, 8).Painted(kWood);
-        hammer += mesh::Cylinder(0.18f, 0.2f, 8).Rotated({0, 0, 90}).Painted(kIron).Moved({length * 0.5f, 0, 0});
-        Shape head = mesh::Cylinder(0.6f, 1.5f, 14).Rotated({90, 0, 0}).Painted(kIron);
-        head += mesh::Cylinder(0.64f, 0.18f, 14).Rotated({90, 0, 0}).Painted(kRed).Moved({0, 0, 0.55f}).Mirrored();
-        head += mesh::Cylinder(0.5f, 0.12f, 14).Rotated({90, 0, 0}).Painted(kDarkIron).Moved({0, 0, 0.78f}).Mirrored();
+    return mesh::CachedWithFarForm(fmt::format("trap hammer {}", length), [length](mesh::Finish finish) {
+        Shape hammer = mesh::Rod({0, 0, 0}, {length - 0.4f, 0, 0}, 0.13f, finish(8, 5)).Painted(kWood);
+        hammer +=
+            mesh::Cylinder(0.18f, 0.2f, finish(8, 6)).Rotated({0, 0, 90}).Painted(kIron).Moved({length * 0.5f, 0, 0});
+        const int sides = finish(14, 9);
+        Shape head = mesh::Cylinder(0.6f, 1.5f, sides).Rotated({90, 0, 0}).Painted(kIron);
+        head += mesh::Cylinder(0.64f, 0.18f, sides).Rotated({90, 0, 0}).Painted(kRed).Moved({0, 0, 0.55f}).Mirrored();
+        head +=
+            mesh::Cylinder(0.5f, 0.12f, sides).Rotated({90, 0, 0}).Painted(kDarkIron).Moved({0, 0, 0.78f}).Mirrored();
         hammer += head.Moved({length, 0, 0});
         return hammer;
     });
 }
 
 MeshRef HammerMount() {
-    static const MeshRef kMount = [] {
+    static const MeshRef kMount = mesh::BuildWithFarForm([](mesh::Finish finish) {
         Shape mount = mesh::TaperedBox({1, 1.2f, 1.2f}, {0.7f, 0.8f}).Painted(kIron).Standing();
-        mount += mesh::Cylinder(0.22f, 1.3f, 10).Rotated({90, 0, 0}).Painted(kRed).Moved({0, 0.6f, 0});
-        return mount.Build();
-    }();
+        mount += mesh::Cylinder(0.22f, 1.3f, finish(10, 7)).Rotated({90, 0, 0}).Painted(kRed).Moved({0, 0.6f, 0});
+        return mount;
+    });
     return kMount;
 }
 
 MeshRef ClubPost(float height) {
-    return mesh::Cached(fmt::format("trap club post {}", height), [height] {
-        Shape post = mesh::Frustum(0.5f, 0.38f, 0.2f, 12).Painted(kDarkIron).Standing();
-        post += mesh::Cylinder(0.16f, height, 10).Painted(kIron).Standing();
-        post += mesh::Sphere(0.26f, 10, 6).Painted(kRed).Moved({0, height, 0});
+    return mesh::CachedWithFarForm(fmt::format("trap club post {}", height), [height](mesh::Finish finish) {
+        Shape post = mesh::Frustum(0.5f, 0.38f, 0.2f, finish(12, 8)).Painted(kDarkIron).Standing();
+        post += mesh::Cylinder(0.16f, height, finish(10, 6)).Painted(kIron).Standing();
+        post += mesh::Sphere(0.26f, finish(10, 7), finish(6, 4)).Painted(kRed).Moved({0, height, 0});
         return post;
     });
 }
 
 MeshRef ClubArm(float length, float height) {
-    return mesh::Cached(fmt::format("trap club arm {} {}", length, height), [length, height] {
-        Shape arm = mesh::Rod({0.2f, height, 0}, {length - 0.2f, height, 0}, 0.08f, 6).Painted(kIron);
-        arm += StripedAlongZ(mesh::Box({0.2f, 0.2f, 0.2f}), 1).Moved({0.25f, height, 0});
-        arm += Mace(0.3f).Moved({length, height, 0});
-        return arm;
-    });
+    return mesh::CachedWithFarForm(
+        fmt::format("trap club arm {} {}", length, height), [length, height](mesh::Finish finish) {
+            Shape arm = mesh::Rod({0.2f, height, 0}, {length - 0.2f, height, 0}, 0.08f, finish(6, 4)).Painted(kIron);
+            arm += StripedAlongZ(mesh::Box({0.2f, 0.2f, 0.2f}), 1).Moved({0.25f, height, 0});
+            arm += Mace(0.3f, finish).Moved({length, height, 0});
+            return arm;
+        });
 }
 
 MeshRef ClubBar(float length) {
-    return mesh::Cached(fmt::format("trap club bar {}", length), [length] {
-        Shape bar = Striped(mesh::RoundedBox({length - 0.5f, 0.22f, 0.22f}, 0.06f, 1), 0.6f);
-        bar += Mace(0.33f).Moved({length / 2, 0, 0}).Mirrored();
-        bar += mesh::Cylinder(0.22f, 0.36f, 10).Rotated({90, 0, 0}).Painted(kDarkIron);
+    return mesh::CachedWithFarForm(fmt::format("trap club bar {}", length), [length](mesh::Finish finish) {
+        Shape bar = Striped(mesh::RoundedBox({length - 0.5f, 0.22f, 0.22f}, 0.06f, finish(1, 0)), 0.6f);
+        bar += Mace(0.33f, finish).Moved({length / 2, 0, 0}).Mirrored();
+        bar += mesh::Cylinder(0.22f, 0.36f, finish(10, 7)).Rotated({90, 0, 0}).Painted(kDarkIron);
         return bar;
     });
 }
 
 MeshRef SpikedBall(float radius) {
-    return mesh::Cached(fmt::format("trap ball {}", radius), [radius] {
-        Shape ball = mesh::Sphere(radius, 14, 9).Painted(kIron).Smoothed();
-        const Shape spike = Thorn(radius * 0.22f, radius * 0.55f, 5).Moved({0, radius * 0.88f, 0});
+    return mesh::CachedWithFarForm(fmt::format("trap ball {}", radius), [radius](mesh::Finish finish) {
+        Shape ball = mesh::Sphere(radius, finish(14, 9), finish(9, 6)).Painted(kIron).Smoothed();
+        const Shape spike = Thorn(radius * 0.22f, radius * 0.55f, finish, 5).Moved({0, radius * 0.88f, 0});
         for (const Vec3& angles :
              {Vec3(0), Vec3(180, 0, 0), Vec3(90, 0, 0), Vec3(-90, 0, 0), Vec3(0, 0, 90), Vec3(0, 0, -90),
               Vec3(45, 45, 0), Vec3(-45, 45, 0), Vec3(45, -45, 0), Vec3(-45, -45, 0), Vec3(135, 45, 0),
               Vec3(135, -45, 0), Vec3(-135, 45, 0), Vec3(-135, -45, 0)}) {
             ball += spike.Rotated(angles);
         }
-        ball += mesh::Torus(radius * 0.98f, 0.05f, 16, 4).Painted(kRed);
+        ball += mesh::Torus(radius * 0.98f, 0.05f, finish(16, 10), finish(4, 3)).Painted(kRed);
         return ball;
     });
 }
 
 MeshRef ImpactPlate(float radius) {
-    return mesh::Cached(fmt::format("trap plate {}", radius), [radius] {
-        Shape plate = mesh::Cylinder(radius, 0.05f, 16).Painted(kDarkIron).Standing();
-        plate += mesh::Torus(radius, 0.06f, 16, 4).Painted(kRed).Moved({0, 0.04f, 0});
+    return mesh::CachedWithFarForm(fmt::format("trap plate {}", radius), [radius](mesh::Finish finish) {
+        Shape plate = mesh::Cylinder(radius, 0.05f, finish(16, 10)).Painted(kDarkIron).Standing();
+        plate += mesh::Torus(radius, 0.06f, finish(16, 10), finish(4, 3)).Painted(kRed).Moved({0, 0.04f, 0});
         for (int i = 0; i < 5; ++i) {  // Cracks.
             plate += mesh::Box({0.05f, 0.02f, radius * 0.8f})
                          .Painted(kInk)
@@ -392,9 +404,9 @@ MeshRef Ramp(Vec3 size) {
 }
 
 MeshRef WarningRing(float radius) {
-    return mesh::Cached(fmt::format("trap warning {}", radius), [radius] {
-        Shape ring = mesh::Torus(radius, 0.12f, 24, 4).Scaled({1, 0.2f, 1}).Painted(kRed);
-        ring += mesh::Torus(radius * 0.6f, 0.08f, 20, 4).Scaled({1, 0.2f, 1}).Painted(kRed);
+    return mesh::CachedWithFarForm(fmt::format("trap warning {}", radius), [radius](mesh::Finish finish) {
+        Shape ring = mesh::Torus(radius, 0.12f, finish(24, 14), 4).Scaled({1, 0.2f, 1}).Painted(kRed);
+        ring += mesh::Torus(radius * 0.6f, 0.08f, finish(20, 12), 4).Scaled({1, 0.2f, 1}).Painted(kRed);
         return ring.Standing(0.02f);
     });
 }
