@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+
 namespace throng {
 namespace {
 
@@ -31,6 +34,29 @@ TEST(Cast, AFlipBookFrameHasALighterFormOfTheSameSizeAndPose) {
         }
     }
     EXPECT_LE(Posed(BareFigure(Detail::Distant), {}).TriangleCount(), 104);
+}
+
+using RigTest = EngineTest;
+
+TEST_F(RigTest, ARigGivenAFarFinishDrawsEachPartInItOnlyFarOffWithTheSameSize) {
+    const Figure near = BareFigure(Detail::Close), far = BareFigure(Detail::Close, {}, mesh::kFar);
+    const Rig plain = AddRig(scenes::NewRoot("Plain"), near);
+    const Rig lightened = AddRig(scenes::NewRoot("Lightened"), near, {}, &far);
+    int nearTriangles = 0, farTriangles = 0;
+    for (Handle<Node> Rig::*part :
+         {&Rig::body, &Rig::head, &Rig::leftArm, &Rig::rightArm, &Rig::leftLeg, &Rig::rightLeg}) {
+        EXPECT_FALSE((plain.*part)->Get<MeshRenderer>().mesh->lighter);
+        const Mesh& mesh = *(lightened.*part)->Get<MeshRenderer>().mesh;
+        ASSERT_TRUE(mesh.lighter);
+        EXPECT_EQ(mesh.lighten, Lighten::Far);  // A boss is no crowd.
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(mesh.lighter->bounds.min[axis], mesh.bounds.min[axis], 0.01f) << axis;
+            EXPECT_NEAR(mesh.lighter->bounds.max[axis], mesh.bounds.max[axis], 0.01f) << axis;
+        }
+        nearTriangles += static_cast<int>(mesh.indices.size() / 3);
+        farTriangles += static_cast<int>(mesh.lighter->indices.size() / 3);
+    }
+    EXPECT_LT(farTriangles * 2, nearTriangles);
 }
 
 TEST(Cast, TheFigureStandsOnTheGroundAndDiesLyingOnIt) {

@@ -37,7 +37,8 @@ struct Physique {
           legPaint = Paint::Tint(0.72f);
 };
 
-Figure BareFigure(Detail detail, const Physique& physique = {});
+/// A far finish has fewer segments and rings on a close figure's round parts, for its lighter form far off.
+Figure BareFigure(Detail detail, const Physique& physique = {}, mesh::Finish finish = mesh::kNear);
 
 /// Angles in degrees at each joint; a negative x swings a limb forward.
 struct Pose {
@@ -78,7 +79,8 @@ struct Rig {
     Vec3 hips;  ///< Where the body rests.
 };
 
-Rig AddRig(Node& parent, const Figure& figure, MaterialRef material = {});
+/// With `far`, the same figure in a far finish, each part is drawn in its far form where all of it is far off.
+Rig AddRig(Node& parent, const Figure& figure, MaterialRef material = {}, const Figure* far = nullptr);
 /// A clip that plays the motion on the rig; add Looping, Then and events to it.
 Clip& AddMotion(Animator& animator, const Rig& rig, std::string_view name, float seconds, const Motion& motion);
 

@@ -2,19 +2,20 @@
 
 namespace throng {
 
-Rig AddRig(Node& parent, const Figure& figure, MaterialRef material) {
+Rig AddRig(Node& parent, const Figure& figure, MaterialRef material, const Figure* far) {
     constexpr Vec3 kLeft{-1, 1, 1};
     const Pose rest = motion::Idle(0);
-    const auto joint = [&](Node& on, std::string_view name, const Shape& part, Vec3 position, Vec3 angles) -> Node& {
-        return mesh::Show(on, name, part.Build(), position, material).node().SetLocalEuler(angles);
+    const auto joint = [&](Node& on, std::string_view name, Shape Figure::*part, Vec3 position, Vec3 angles) -> Node& {
+        const MeshRef mesh = far ? (figure.*part).Build((far->*part).Build(), Lighten::Far) : (figure.*part).Build();
+        return mesh::Show(on, name, mesh, position, material).node().SetLocalEuler(angles);
     };
-    Node& body = joint(parent, "Body", figure.torso, figure.hips, {});
+    Node& body = joint(parent, "Body", &Figure::torso, figure.hips, {});
     return {body,
-            joint(body, "Head", figure.head, figure.neck, {}),
-            joint(body, "LeftArm", figure.leftArm, figure.shoulder * kLeft, rest.leftArm),
-            joint(body, "RightArm", figure.rightArm, figure.shoulder, rest.rightArm),
-            joint(body, "LeftLeg", figure.leftLeg, figure.legTop * kLeft, {}),
-            joint(body, "RightLeg", figure.rightLeg, figure.legTop, {}),
+            joint(body, "Head", &Figure::head, figure.neck, {}),
+            joint(body, "LeftArm", &Figure::leftArm, figure.shoulder * kLeft, rest.leftArm),
+            joint(body, "RightArm", &Figure::rightArm, figure.shoulder, rest.rightArm),
+            joint(body, "LeftLeg", &Figure::leftLeg, figure.legTop * kLeft, {}),
+            joint(body, "RightLeg", &Figure::rightLeg, figure.legTop, {}),
             figure.hips};
 }
 

@@ -207,8 +207,9 @@ Boss& BuildBoss(Node& zone, const Data& tuning) {
 
     Node& model = root.AddChild("Model");
     model.SetLocalScale(scale);
-    const Figure figure = BareFigure(Detail::Close, kBossBuild);
-    const Rig rig = AddRig(model, figure, NewMaterial({.color = tuning["skin"].Rgba(), .gloss = 0.3f}));
+    const Figure figure = BareFigure(Detail::Close, kBossBuild),
+                 far = BareFigure(Detail::Close, kBossBuild, mesh::kFar);
+    const Rig rig = AddRig(model, figure, NewMaterial({.color = tuning["skin"].Rgba(), .gloss = 0.3f}), &far);
     rig.body->Get<MeshRenderer>().WithShadow(0.45f, figure.hips.y);
     AddSlots(boss, rig, figure);
     boss.bossItemList = ArmourSets(figure.headRadius);
