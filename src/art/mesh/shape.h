@@ -73,7 +73,11 @@ namespace mesh {
 /// one paint.
 struct Finish {
     bool far = false;
-    constexpr int operator()(int nearCount, int farCount) const { return far ? farCount : nearCount; }
+    /// Of one type, so that a near size is never cut to a whole count.
+    template <class T>
+    constexpr T operator()(T nearValue, T farValue) const {
+        return far ? farValue : nearValue;
+    }
 };
 inline constexpr Finish kNear{}, kFar{true};
 

@@ -56,7 +56,7 @@ MaterialRef Metal() {
 MeshRef SawBlade(float radius) {
     return mesh::CachedWithFarForm(fmt::format("trap saw {}", radius), [radius](mesh::Finish finish) {
         Shape blade =
-            mesh::Extrusion(mesh::SawOutline(18, radius, radius * 0.84f), 0.09f, finish(0.02f, 0)).Painted(kSteel);
+            mesh::Extrusion(mesh::SawOutline(18, radius, radius * 0.84f), 0.09f, finish(0.02f, 0.0f)).Painted(kSteel);
         blade += mesh::Cylinder(radius * 0.62f, 0.1f, finish(18, 10)).Rotated({90, 0, 0}).Painted(kSteel.Darker(0.12f));
         blade += mesh::Cylinder(radius * 0.3f, 0.16f, finish(12, 8)).Rotated({90, 0, 0}).Painted(kRed);
         blade += mesh::Cylinder(radius * 0.1f, 0.2f, finish(8, 5)).Rotated({90, 0, 0}).Painted(kDarkIron);
@@ -92,7 +92,7 @@ MeshRef SawRail(float length) {
 
 MeshRef SpinDisk() {
     static const MeshRef kDisk = mesh::BuildWithFarForm([](mesh::Finish finish) {
-        Shape disk = mesh::Extrusion(mesh::SawOutline(12, 0.46f, 0.36f), 0.07f, finish(0.015f, 0))
+        Shape disk = mesh::Extrusion(mesh::SawOutline(12, 0.46f, 0.36f), 0.07f, finish(0.015f, 0.0f))
                          .Rotated({90, 0, 0})
                          .Painted(kSteel);
         disk += mesh::Cylinder(0.17f, 0.11f, finish(10, 7)).Painted(kRed);
@@ -302,7 +302,7 @@ MeshRef Pendulum(float length) {
             const float a = kPi * (1.2f + 0.6f * static_cast<float>(i) / static_cast<float>(steps));
             crescent.push_back((Vec2(std::cos(a) * 0.95f, std::sin(a) * 0.5f) + Vec2(0, 0.6f)) * kSize);
         }
-        pendulum += mesh::Extrusion(crescent, 0.12f, finish(0.03f, 0)).Painted(kSteel).Moved({0, -length + 0.5f, 0});
+        pendulum += mesh::Extrusion(crescent, 0.12f, finish(0.03f, 0.0f)).Painted(kSteel).Moved({0, -length + 0.5f, 0});
         pendulum += mesh::Box({0.6f, 0.42f, 0.18f}).Painted(kBloodRed).Moved({0, -length + 0.8f, 0});
         return pendulum;
     });
