@@ -36,6 +36,20 @@ TEST(Cast, AFlipBookFrameHasALighterFormOfTheSameSizeAndPose) {
     EXPECT_LE(Posed(BareFigure(Detail::Distant), {}).TriangleCount(), 104);
 }
 
+TEST(Cast, AFlipBookFramePackedInACrowdIsItsLighterFormWithoutItsLegs) {
+    for (const MeshList* book : {&cast::SkinFlipBooks(1).run, &cast::ExtraFlipBooks(cast::Role::Soldier).attack}) {
+        for (const MeshRef& frame : *book) {
+            ASSERT_TRUE(frame->packed);
+            const Mesh& lighter = *frame->lighter;
+            EXPECT_LE(frame->packed->indices.size() + 3 * 20, lighter.indices.size());
+            // The same from the hips up, a spear raised overhead too.
+            EXPECT_NEAR(frame->packed->bounds.max.y, lighter.bounds.max.y, 0.001f);
+            EXPECT_GT(frame->packed->bounds.min.y, lighter.bounds.min.y + 0.08f);
+            EXPECT_NEAR(frame->packed->bounds.Size().x, lighter.bounds.Size().x, 0.02f);
+        }
+    }
+}
+
 using RigTest = EngineTest;
 
 TEST_F(RigTest, ARigGivenAFarFinishDrawsEachPartInItOnlyFarOffWithTheSameSize) {

@@ -168,6 +168,38 @@ TEST_F(Drawing, AMeshWithALighterFormIsDrawnInItFarOffAndInACrowd) {
     EXPECT_THAT(Seen({0, -1, 10}), LooksLike(kRed));
 }
 
+TEST_F(Drawing, AFigurePackedInACrowdIsDrawnInItsPackedFormAndOneAtItsEdgeInItsLighterForm) {
+    // Four triangles, two in the lighter form and one packed in, a fifth of a unit across.
+    auto heavy = std::make_shared<Mesh>(*Square(0.1f));
+    heavy->indices.insert(heavy->indices.end(), heavy->indices.begin(), heavy->indices.end());
+    heavy->lighter = Square(0.1f);
+    auto packed = std::make_shared<Mesh>(*Square(0.1f));
+    packed->indices.resize(3);
+    heavy->packed = packed;
+    const MeshRef figure = heavy;
+    const MaterialRef look = Flat(kRed);
+    const int bare = display.Draw().triangles;
+
+    constexpr int kColumns = 20, kRows = 12;
+    static_assert(kColumns * kRows >= DrawList::kCrowdedAt);
+    struct Case {
+        float spacing;  ///< In the figure's breadths.
+        int packedIn;
+    };
+    // Packed in: all but the two rows nearest the eye, which see the legs of the second between the first, and the
+    // columns at either side.
+    for (const auto [spacing, packedIn] : {Case{1, (kColumns - 2) * (kRows - 2)}, Case{1.5f, 0}}) {
+        Node& crowd = root.AddChild("Crowd");
+        for (int i = 0; i < kColumns * kRows; ++i) {
+            const Vec2 at = Vec2(i % kColumns - (kColumns - 1) / 2.0f, i / kColumns) * spacing * 0.2f;
+            crowd.AddChild("Unit", {at.x, -1, 20 + at.y}).Add<MeshRenderer>(figure, look);
+        }
+        crowd.AddChild("Lost", Vec3(std::nanf(""))).Add<MeshRenderer>(figure, look);
+        EXPECT_EQ(display.Draw().triangles - bare, packedIn + (kColumns * kRows - packedIn) * 2) << spacing;
+        DestroyNow(crowd);
+    }
+}
+
 TEST_F(Drawing, SceneryWithALighterFormIsDrawnInItWhereAllOfItIsFarAndNeverMakesACrowd) {
     // Four triangles, the square twice over, whose lighter form is the square alone: once as a crowd's figure, once
     // as scenery.

@@ -92,16 +92,35 @@ Figure BareFigure(Detail detail, const Physique& physique, mesh::Finish finish) 
     return figure;
 }
 
-Shape Posed(const Figure& figure, const Pose& pose) {
+namespace {
+
+/// The parts in their places.
+struct PosedParts {
+    Shape torso, head;
+    std::array<Shape, 2> arms, legs;
+};
+
+PosedParts PlaceParts(const Figure& figure, const Pose& pose) {
     constexpr Vec3 kLeft{-1, 1, 1};
     const Mat4 body = Joint(figure.hips + pose.offset, pose.body);
-    Shape whole = figure.torso.Transformed(body);
-    whole += figure.head.Transformed(body * Joint(figure.neck, pose.head));
-    whole += figure.leftArm.Transformed(body * Joint(figure.shoulder * kLeft, pose.leftArm));
-    whole += figure.rightArm.Transformed(body * Joint(figure.shoulder, pose.rightArm));
-    whole += figure.leftLeg.Transformed(body * Joint(figure.legTop * kLeft, pose.leftLeg));
-    whole += figure.rightLeg.Transformed(body * Joint(figure.legTop, pose.rightLeg));
-    return whole;
+    return {figure.torso.Transformed(body),
+            figure.head.Transformed(body * Joint(figure.neck, pose.head)),
+            {figure.leftArm.Transformed(body * Joint(figure.shoulder * kLeft, pose.leftArm)),
+             figure.rightArm.Transformed(body * Joint(figure.shoulder, pose.rightArm))},
+            {figure.leftLeg.Transformed(body * Joint(figure.legTop * kLeft, pose.leftLeg)),
+             figure.rightLeg.Transformed(body * Joint(figure.legTop, pose.rightLeg))}};
+}
+
+}  // namespace
+
+Shape Posed(const Figure& figure, const Pose& pose) {
+    const PosedParts parts = PlaceParts(figure, pose);
+    return parts.torso + parts.head + parts.arms[0] + parts.arms[1] + parts.legs[0] + parts.legs[1];
+}
+
+Shape PackedPosed(const Figure& figure, const Pose& pose) {
+    const PosedParts parts = PlaceParts(figure, pose);
+    return parts.torso + parts.head + parts.arms[0] + parts.arms[1];
 }
 
 MeshList BakeFlipBook(const Figure& figure, const Motion& motion, bool loops, int frames) {
@@ -112,10 +131,13 @@ MeshList BakeFlipBook(const Figure& figure, const Motion& motion, bool loops, in
 }
 
 MeshList BakeFlipBook(const Figure& figure, const Figure& lighter, const Motion& motion, bool loops, int frames) {
-    MeshList book = BakeFlipBook(lighter, motion, loops, frames);
     const float steps = std::max(loops ? frames : frames - 1, 1);
+    MeshList book;
     for (int frame = 0; frame < frames; ++frame) {
-        book[frame] = Posed(figure, motion(frame / steps)).Build(std::move(book[frame]));
+        const Pose pose = motion(frame / steps);
+        Mesh whole = *Posed(figure, pose).Build(Posed(lighter, pose).Build());
+        whole.packed = PackedPosed(lighter, pose).Build();
+        book.push_back(std::make_shared<const Mesh>(std::move(whole)));
     }
     return book;
 }

@@ -66,10 +66,13 @@ Pose Die(float phase);
 }  // namespace motion
 
 Shape Posed(const Figure& figure, const Pose& pose);
+/// What shows of the posed figure when others of a crowd stand packed round it: all but its legs. Its arms stay, for
+/// what they may hold up.
+Shape PackedPosed(const Figure& figure, const Pose& pose);
 
 inline constexpr int kFlipBookFrames = 12;
 MeshList BakeFlipBook(const Figure& figure, const Motion& motion, bool loops = true, int frames = kFlipBookFrames);
-/// Each frame with the same frame of `lighter` as its lighter form.
+/// Each frame with the same frame of `lighter` as its lighter form, and that frame packed in as its packed form.
 MeshList BakeFlipBook(const Figure& figure, const Figure& lighter, const Motion& motion, bool loops = true,
                       int frames = kFlipBookFrames);
 

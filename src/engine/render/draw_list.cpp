@@ -43,20 +43,14 @@ void DrawList::Gather(const Viewpoint& view, const quality::Profile& profile) {
     groups.clear();
     items.clear();
     unsorted.clear();
-    nearInCrowd.clear();
-    crowdInView = 0;
+    inCrowd.clear();
 
     Stage& stage = PerRun<Stage>();
     stage.meshes.ForEach([&](const MeshRenderer& renderer) {
         if (view.Sees(renderer)) AddMesh(view, renderer);
         if (profile.shadows && renderer.shadowRadius > 0) AddShadow(view, renderer);
     });
-    const bool crowded = crowdInView >= kCrowdedAt;
-    for (const auto& [renderer, depth] : nearInCrowd) {
-        const Material& material = renderer->material ? *renderer->material : plain;
-        Add(crowded ? renderer->mesh->lighter : renderer->mesh, material, SurfaceOf(material),
-            renderer->node().WorldMatrix(), renderer->tint, depth);
-    }
+    AddCrowd(view);
     stage.particleSystems.ForEach([&](const ParticleSystem& system) {
         if (view.SeesLayerOf(system.node())) AddParticles(view, system, profile.particleShare);
     });
@@ -72,18 +66,99 @@ void DrawList::AddMesh(const Viewpoint& view, const MeshRenderer& renderer) {
         Add(renderer.mesh, material, SurfaceOf(material), world, renderer.tint, depth);
         return;
     }
-    const bool ofCrowd = mesh.lighten == Lighten::FarAndInCrowd;
-    crowdInView += ofCrowd;
     // By its nearest part: a strip of scenery begins well in front of its middle.
     const float scale =
         std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
-    const float nearest = depth - glm::length(mesh.bounds.Size()) / 2 * scale;
-    if (nearest < kLighterBeyond && ofCrowd) {
-        nearInCrowd.push_back({&renderer, depth});
+    const bool near = depth - glm::length(mesh.bounds.Size()) / 2 * scale < kLighterBeyond;
+    if (mesh.lighten == Lighten::FarAndInCrowd) {
+        inCrowd.push_back({&renderer, depth, near});
         return;
     }
-    Add(nearest < kLighterBeyond ? renderer.mesh : mesh.lighter, material, SurfaceOf(material), world, renderer.tint,
-        depth);
+    Add(near ? renderer.mesh : mesh.lighter, material, SurfaceOf(material), world, renderer.tint, depth);
+}
+
+void DrawList::AddCrowd(const Viewpoint& view) {
+    const bool crowded = std::ssize(inCrowd) >= kCrowdedAt;
+    if (crowded) FindPacked(view);
+    for (const InCrowd& member : inCrowd) {
+        const MeshRenderer& renderer = *member.renderer;
+        const Mesh& mesh = *renderer.mesh;
+        const MeshRef& drawn = !crowded                       ? (member.near ? renderer.mesh : mesh.lighter)
+                               : member.packed && mesh.packed ? mesh.packed
+                                                              : mesh.lighter;
+        const Material& material = renderer.material ? *renderer.material : plain;
+        Add(drawn, material, SurfaceOf(material), renderer.node().WorldMatrix(), renderer.tint, member.depth);
+    }
+}
+
+void DrawList::FindPacked(const Viewpoint& view) {
+    // Each looks for others within its reach, a little over its breadth: the grid's cells are the longest reach wide.
+    standing.clear();
+    float cell = 0;
+    Vec2 low{kInfinity}, high{-kInfinity};
+    for (const InCrowd& member : inCrowd) {
+        const Mat4& world = member.renderer->node().WorldMatrix();
+        const float breadth = glm::length(Vec3(world[0])) * member.renderer->mesh->bounds.Size().x;
+        const Vec3 feet(world[3]);
+        const bool stands = std::isfinite(feet.x + feet.y + feet.z + breadth);
+        standing.push_back({feet, stands ? breadth * kPackedWithin : 0});
+        if (!stands) continue;
+        cell = std::max(cell, standing.back().reach);
+        low = glm::min(low, Vec2(feet.x, feet.z));
+        high = glm::max(high, Vec2(feet.x, feet.z));
+    }
+    // A view scattered with figures over a wide land holds no crowd to pack.
+    constexpr float kMostCells = 1 << 16;
+    const Vec2 span = (high - low) / cell + 1.0f;
+    if (cell <= 0 || span.x * span.y > kMostCells) return;
+    const glm::ivec2 cells(span);
+    const auto cellOf = [&](Vec2 at) { return glm::clamp(glm::ivec2((at - low) / cell), glm::ivec2(0), cells - 1); };
+    const auto indexOf = [&](glm::ivec2 at) { return at.y * cells.x + at.x; };
+    const auto standsIn = [&](int i) { return indexOf(cellOf({standing[i].feet.x, standing[i].feet.z})); };
+
+    // Each cell's members are a run of cellMembers, from cellStarts[cell] to cellStarts[cell + 1].
+    cellStarts.assign(static_cast<size_t>(cells.x * cells.y) + 1, 0);
+    for (int i = 0; i < std::ssize(standing); ++i) {
+        if (standing[i].reach > 0) ++cellStarts[standsIn(i) + 1];
+    }
+    for (size_t i = 1; i < cellStarts.size(); ++i) cellStarts[i] += cellStarts[i - 1];
+    cellMembers.resize(standing.size());
+    cellFilled.assign(cellStarts.begin(), cellStarts.end() - 1);
+    for (int i = 0; i < std::ssize(standing); ++i) {
+        if (standing[i].reach > 0) cellMembers[cellFilled[standsIn(i)]++] = i;
+    }
+
+    // What is low on a figure shows between two that stand before it, towards the eye, unless two more stand in the
+    // line of sight. Neighbours at the sides may stand a little further back, as in a close-packed crowd.
+    constexpr float kInLine = 0.25f, kLineLength = 3, kAside = 0.45f, kBehind = -0.75f;
+    for (int i = 0; i < std::ssize(standing); ++i) {
+        const auto [feet, reach] = standing[i];
+        const Vec2 place{feet.x, feet.z}, toEye{view.eye.x - feet.x, view.eye.z - feet.z};
+        if (reach <= 0 || glm::length(toEye) < kLineLength * reach) continue;
+        const Vec2 ahead = glm::normalize(toEye), lineEnd = place + ahead * (kLineLength * reach);
+        const glm::ivec2 from = cellOf(glm::min(place, lineEnd) - reach), to = cellOf(glm::max(place, lineEnd) + reach);
+        int inLine = 0;
+        bool left = false, right = false;
+        for (int y = from.y; y <= to.y; ++y) {
+            for (int x = from.x; x <= to.x; ++x) {
+                const int at = indexOf({x, y});
+                for (int k = cellStarts[at]; k < cellStarts[at + 1]; ++k) {
+                    const int other = cellMembers[k];
+                    const Vec3 offset = standing[other].feet - feet;
+                    const Vec2 apart{offset.x, offset.z};
+                    const float towards = glm::dot(apart, ahead), aside = ahead.x * apart.y - ahead.y * apart.x;
+                    if (other == i || std::abs(offset.y) > reach) continue;
+                    if (std::abs(aside) <= kInLine * reach) {
+                        inLine += towards > 0 && towards <= kLineLength * reach;
+                    } else if (towards < kAside * reach && towards > kBehind * reach &&
+                               glm::dot(apart, apart) <= reach * reach) {
+                        (aside > 0 ? left : right) = true;
+                    }
+                }
+            }
+        }
+        inCrowd[i].packed = inLine >= 2 && left && right;
+    }
 }
 
 void DrawList::AddShadow(const Viewpoint& view, const MeshRenderer& renderer) {

@@ -39,6 +39,10 @@ public:
     /// From so many meshes in view that lighten in a crowd (Lighten::FarAndInCrowd), all of those are drawn in their
     /// lighter forms, near ones too. Scenery neither counts towards a crowd nor lightens in one.
     static constexpr int kCrowdedAt = 180;
+    /// In a crowd, a figure is packed in, and drawn in its packed form (Mesh::packed), when others stand round it on
+    /// the ground within this many of its breadths: at its left and its right, and two in its line of sight, within
+    /// three times as far towards the eye. They hide its legs.
+    static constexpr float kPackedWithin = 1.1f;
 
     DrawList();
 
@@ -75,13 +79,23 @@ private:
     const Material plain{};
     const Material unlit{.shading = Shading::Unlit};
 
-    /// Meshes of a crowd nearer than kLighterBeyond, waiting to know whether the view is crowded.
-    struct NearInCrowd {
+    /// Meshes of a crowd, waiting to know whether the view is crowded and which of them stand packed in.
+    struct InCrowd {
         const MeshRenderer* renderer;
         float depth;
+        bool near;  ///< Nearer than kLighterBeyond.
+        bool packed = false;
     };
-    std::vector<NearInCrowd> nearInCrowd;
-    int crowdInView = 0;
+    void AddCrowd(const Viewpoint& view);
+    void FindPacked(const Viewpoint& view);
+    std::vector<InCrowd> inCrowd;
+    /// Where each of inCrowd stands, and how far it looks for neighbours.
+    struct Standing {
+        Vec3 feet;
+        float reach;
+    };
+    std::vector<Standing> standing;
+    std::vector<int> cellStarts, cellFilled, cellMembers;  ///< Indices of inCrowd, by cells of the ground.
 
     std::map<GroupKey, int> groupIndices;
     std::vector<Group> groups;

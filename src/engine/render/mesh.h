@@ -54,6 +54,9 @@ struct Mesh {
     /// The same silhouette and colours in fewer triangles.
     MeshRef lighter;
     Lighten lighten = Lighten::FarAndInCrowd;
+    /// A crowd's figure may also have this: its lighter form less what others of the crowd packed round it hide, such
+    /// as its legs. It is drawn for the lighter form where it stands so (DrawList::kPackedWithin).
+    MeshRef packed;
 };
 
 using MeshList = std::vector<MeshRef>;
