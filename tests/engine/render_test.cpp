@@ -147,6 +147,19 @@ TEST_F(Drawing, ACrowdOfOneLookTakesTheSameFewDrawsWhateverItsSize) {
     EXPECT_EQ(many.triangles - few.triangles, 1000 * 4);
 }
 
+TEST_F(Drawing, FiguresOfTwoStepsMixedInACrowdShareADrawForEachStepInEachBandOfDepth) {
+    const DrawStats bare = display.Draw();
+    const MeshRef steps[] = {Square(0.1f), Square(0.12f)};
+    const MaterialRef look = Flat(kRed);
+    // In rows from a depth of 10 to 13.9, each row the two steps by turns.
+    for (int i = 0; i < 400; ++i) {
+        Show({float(i % 20) * 0.2f - 2, -1, 10 + float(i / 20) * 0.2f}, look).mesh = steps[(i + i / 20) % 2];
+    }
+    const DrawStats crowd = display.Draw();
+    EXPECT_EQ(crowd.triangles - bare.triangles, 400 * 2);
+    EXPECT_LE(crowd.drawCalls - bare.drawCalls, 2 * 4);
+}
+
 TEST_F(Drawing, AMeshWithALighterFormIsDrawnInItFarOffAndInACrowd) {
     // Four triangles, the square twice over, whose lighter form is the square alone.
     auto heavy = std::make_shared<Mesh>(*Square());

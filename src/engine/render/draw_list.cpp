@@ -8,6 +8,8 @@
 namespace throng {
 namespace {
 
+/// In units of depth: about three rows of a crowd.
+constexpr float kSolidBand = 1;
 constexpr Color kShadowColor = Color::Hex(0x2B2A78, 0.24f);
 constexpr float kShadowLift = 0.02f;       ///< Keeps a shadow out of the ground.
 constexpr float kShadowTolerance = 0.1f;   ///< How far a node may dip under the ground and keep its shadow.
@@ -211,13 +213,14 @@ void DrawList::Add(const MeshRef& mesh, const Material& material, Surface surfac
 }
 
 void DrawList::SortIntoBatches() {
-    // Solids go from front to back, one by one, so that the depth test turns away what is hidden before it is shaded:
-    // taken group by group, the figures of a crowd, a group for each step of their run, were shaded over one another.
-    // Neighbours of one group still share a draw. What is see-through has to go from back to front, whatever that
-    // costs in draws; water and shadows, which hide little, go group by group.
+    // Solids go from front to back, so that the depth test turns away what is hidden before it is shaded: taken group
+    // by group, the figures of a crowd, a group for each step of their run, were shaded over one another. Taken one by
+    // one, they were a draw each, which costs the driver more than their triangles. So they go in bands of depth, and
+    // group by group within a band. What is see-through has to go from back to front, whatever that costs in draws;
+    // water and shadows, which hide little, go group by group.
     for (Item& item : items) {
         item.order = item.phase == Phase::SeeThrough ? -item.depth
-                     : item.phase == Phase::Solid    ? item.depth
+                     : item.phase == Phase::Solid    ? std::floor(item.depth / kSolidBand)
                                                      : groups[item.group].nearest;
     }
     std::ranges::sort(items, {},
