@@ -133,12 +133,13 @@ void DrawList::FindPacked(const Viewpoint& view) {
     // What is low on a figure shows between two that stand before it, towards the eye, unless two more stand in the
     // line of sight. Neighbours at the sides may stand a little further back, as in a close-packed crowd.
     constexpr float kInLine = 0.25f, kLineLength = 3, kAside = 0.45f, kBehind = -0.75f;
-    for (int i = 0; i < std::ssize(standing); ++i) {
+    const auto packedIn = [&](int i) {
         const auto [feet, reach] = standing[i];
         const Vec2 place{feet.x, feet.z}, toEye{view.eye.x - feet.x, view.eye.z - feet.z};
-        if (reach <= 0 || glm::length(toEye) < kLineLength * reach) continue;
+        if (reach <= 0 || glm::length(toEye) < kLineLength * reach) return false;
         const Vec2 ahead = glm::normalize(toEye), lineEnd = place + ahead * (kLineLength * reach);
-        const glm::ivec2 from = cellOf(glm::min(place, lineEnd) - reach), to = cellOf(glm::max(place, lineEnd) + reach);
+        const glm::ivec2 from = cellOf(glm::min(place - reach, lineEnd - kInLine * reach));
+        const glm::ivec2 to = cellOf(glm::max(place + reach, lineEnd + kInLine * reach));
         int inLine = 0;
         bool left = false, right = false;
         for (int y = from.y; y <= to.y; ++y) {
@@ -156,11 +157,13 @@ void DrawList::FindPacked(const Viewpoint& view) {
                                glm::dot(apart, apart) <= reach * reach) {
                         (aside > 0 ? left : right) = true;
                     }
+                    if (inLine >= 2 && left && right) return true;
                 }
             }
         }
-        inCrowd[i].packed = inLine >= 2 && left && right;
-    }
+        return false;
+    };
+    for (int i = 0; i < std::ssize(standing); ++i) inCrowd[i].packed = packedIn(i);
 }
 
 void DrawList::AddShadow(const Viewpoint& view, const MeshRenderer& renderer) {
