@@ -151,7 +151,7 @@ TEST_F(Drawing, FiguresOfTwoStepsMixedInACrowdShareADrawForEachStepInEachBandOfD
     const DrawStats bare = display.Draw();
     const MeshRef steps[] = {Square(0.1f), Square(0.12f)};
     const MaterialRef look = Flat(kRed);
-    // In rows from a depth of 10 to 13.9, each row the two steps by turns.
+    // In rows from a depth of 10 to 13.8, each row the two steps by turns: four bands.
     for (int i = 0; i < 400; ++i) {
         Show({float(i % 20) * 0.2f - 2, -1, 10 + float(i / 20) * 0.2f}, look).mesh = steps[(i + i / 20) % 2];
     }
