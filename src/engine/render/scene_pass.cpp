@@ -107,6 +107,7 @@ void ScenePass::BeginFrame() {
 void ScenePass::Draw(const Camera& camera, DrawStats& stats) {
     const Viewpoint view(camera);
     fromWindow = FromWindow(view.viewProjection);
+    unflushed = 0;
     list.Gather(view, quality::CurrentProfile());
     instances.Upload(GL_ARRAY_BUFFER, list.Instances(), GL_STREAM_DRAW);
     const std::span batches(list.Batches());
@@ -166,6 +167,10 @@ void ScenePass::DrawBatches(std::span<const Batch> batches, const Viewpoint& vie
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, batch.instanceCount);
         ++stats.drawCalls;
         stats.triangles += indexCount / 3 * batch.instanceCount;
+        if ((unflushed += indexCount / 3 * batch.instanceCount) >= kTrianglesPerFlush) {
+            glFlush();
+            unflushed = 0;
+        }
     }
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);

@@ -52,6 +52,8 @@ void SceneTarget::End(GLuint screen) {
     storage->picture.Bind();
     noVertices.Bind();
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    // A software driver then draws the picture while what covers it is still being sent.
+    glFlush();
 }
 
 }  // namespace throng
