@@ -16,6 +16,7 @@
 #include "runner/traps/trap_base.h"
 #include "screens/results/fail_popups.h"
 #include "screens/ui_manager.h"
+#include "support/mesh_checks.h"
 #include "support/play_test.h"
 
 namespace throng {
@@ -292,6 +293,13 @@ TEST(MineShaft, EarnsTheUnitsPlusTheBonusTruncated) {
     for (const Case c : {Case{40, 25, 65}, {40, 28.7f, 68}, {0, 0.5f, 0}, {1, 0, 1}}) {
         EXPECT_EQ(MineShaft::Earnings(c.units, c.bonus), c.coins) << c.units << " + " << c.bonus;
     }
+}
+
+TEST_F(EndGames, TheMinesCliffShowsNoFaceOfItsInsideThroughItsOwn) {
+    Home(kMineLevel, 1);
+    const Node* cliff = MineShaft::Instance()->node().Find("Shaft/Cliff");
+    ASSERT_NE(cliff, nullptr);
+    EXPECT_THAT(test::FacesLaidOverOthers(*cliff->Get<MeshRenderer>().mesh), testing::IsEmpty());
 }
 
 TEST_F(EndGames, TheMinePaysACoinAUnitPlusTheBonusThreeSecondsAfterTheWin) {

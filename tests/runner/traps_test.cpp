@@ -13,14 +13,16 @@
 #include "runner/road/obstacle.h"
 #include "runner/traps/road_traps.h"
 #include "runner/traps/trap_models.h"
+#include "support/mesh_checks.h"
 #include "support/play_test.h"
 
 namespace throng {
 namespace {
 
-TEST(TrapModels, EachHasALighterFormOfTheSameSizeAndPaintDrawnFarOffOnly) {
+/// Every model of a trap that has a lighter form.
+std::vector<std::pair<const char*, MeshRef>> LighteningModels() {
     using namespace trap_art;
-    const std::vector<std::pair<const char*, MeshRef>> models{
+    return {
         {"saw", SawBlade(0.8f)},
         {"saw housing", SawHousing(2.1f)},
         {"saw rail", SawRail(5)},
@@ -46,6 +48,11 @@ TEST(TrapModels, EachHasALighterFormOfTheSameSizeAndPaintDrawnFarOffOnly) {
         {"impact plate", ImpactPlate(1)},
         {"warning ring", WarningRing(2.2f)},
     };
+}
+
+TEST(TrapModels, EachHasALighterFormOfTheSameSizeAndPaintDrawnFarOffOnly) {
+    using namespace trap_art;
+    const auto models = LighteningModels();
     const auto paints = [](const Mesh& mesh) {
         std::set<std::array<uint8_t, 4>> found;
         for (const Vertex& vertex : mesh.vertices) found.insert(vertex.paint);
@@ -65,6 +72,18 @@ TEST(TrapModels, EachHasALighterFormOfTheSameSizeAndPaintDrawnFarOffOnly) {
     // The far form is cached with its near one, apart from other sizes of the same model.
     EXPECT_EQ(SawBlade(0.8f), SawBlade(0.8f));
     EXPECT_NE(SawBlade(0.8f)->lighter, SawBlade(0.6f)->lighter);
+}
+
+TEST(TrapModels, NoFaceLiesOverAnotherOfAnotherPaint) {
+    auto models = LighteningModels();
+    models.emplace_back("ramp", trap_art::Ramp({1.9f, 0.55f, 2}));
+    for (const auto& [name, mesh] : models) {
+        for (const Mesh* form : {mesh.get(), mesh->lighter.get()}) {
+            if (!form) continue;
+            const std::vector<std::string> faces = test::FacesLaidOverOthers(*form);
+            EXPECT_THAT(faces, testing::IsEmpty()) << name << (form == mesh.get() ? "" : ", its lighter form");
+        }
+    }
 }
 
 constexpr float kTrapZ = 15;

@@ -81,9 +81,13 @@ MeshRef SawHousing(float length) {
 
 MeshRef SawRail(float length) {
     return mesh::CachedWithFarForm(fmt::format("trap saw rail {}", length), [length](mesh::Finish finish) {
-        Shape rail = mesh::Box({0.7f, 0.08f, length}).Painted(kDarkIron).Standing();
-        rail +=
-            mesh::Box({0.09f, 0.16f, length}).Painted(kSteel.Darker(0.2f)).Standing().Moved({0.2f, 0, 0}).Mirrored();
+        // Its ends lie within the stops, and not in one plane.
+        Shape rail = mesh::Box({0.7f, 0.08f, length - 0.02f}).Painted(kDarkIron).Standing();
+        rail += mesh::Box({0.09f, 0.16f, length - 0.04f})
+                    .Painted(kSteel.Darker(0.2f))
+                    .Standing()
+                    .Moved({0.2f, 0, 0})
+                    .Mirrored();
         const Shape stop = mesh::RoundedBox({0.8f, 0.5f, 0.3f}, 0.06f, finish(1, 0)).Painted(kRed).Standing();
         rail += stop.Moved({0, 0, length / 2}) + stop.Moved({0, 0, -length / 2});
         return rail.SlicedAlongZ(1);
@@ -280,8 +284,9 @@ MeshRef Gantry(float height) {
         Shape post = mesh::RoundedBox({0.4f, height, 0.4f}, 0.05f, finish(1, 0)).Painted(kIron).Standing();
         post += mesh::TaperedBox({0.7f, 0.3f, 0.7f}, {0.5f, 0.5f}).Painted(kDarkIron).Standing();
         Shape gantry = post.Moved({span / 2, 0, 0}).Mirrored();
+        // A little longer and deeper than the posts are thick, so that their tops do not show through its faces.
         gantry +=
-            Striped(mesh::RoundedBox({span + 0.4f, 0.36f, 0.4f}, 0.05f, finish(1, 0)), 0.8f).Moved({0, height, 0});
+            Striped(mesh::RoundedBox({span + 0.44f, 0.36f, 0.44f}, 0.05f, finish(1, 0)), 0.8f).Moved({0, height, 0});
         return gantry;
     });
 }
@@ -398,7 +403,10 @@ MeshRef Ramp(Vec3 size) {
         const Shape rail =
             mesh::Box({0.14f, 0.06f, std::hypot(size.y, size.z)}).Painted(kPaper).Rotated({-slope, 0, 0});
         ramp += rail.Moved({size.x / 2 - 0.12f, 0.03f, 0}).Mirrored();
-        ramp += mesh::Box({size.x, 0.1f, 0.14f}).Painted(kYellow).Moved({0, size.y / 2 - 0.04f, size.z / 2 - 0.07f});
+        // A little wider than the ramp and standing out behind it, so that none of its faces lies in one of the ramp's.
+        ramp += mesh::Box({size.x + 0.02f, 0.1f, 0.14f})
+                    .Painted(kYellow)
+                    .Moved({0, size.y / 2 - 0.04f, size.z / 2 - 0.06f});
         return ramp.Standing();
     });
 }

@@ -58,16 +58,16 @@ Shape Cliff() {
                      .Painted(kCliff.Darker(0.12f))
                      .Moved({x, 7.5f + 0.9f * static_cast<float>(i % 2), 2.5f});
     }
-    // Darkness within, so that the units vanish into it.
-    cliff += mesh::Box({2 * kMouthHalfWidth, 0.1f, kCliffDepth})
-                 .Painted(Color::Hex(0x2A2030))
-                 .Moved({0, -0.05f, kCliffDepth / 2});
-    cliff += mesh::Box({2 * kMouthHalfWidth, kMouthHeight + 1.2f, 0.2f})
+    // Darkness within, so that the units vanish into it: a floor and walls that end at a back wall, the walls standing
+    // a little behind the cliff's face, where they would show through it in stripes.
+    constexpr float kWall = 0.2f, kBack = kCliffDepth - 0.5f, kRecess = 0.05f, kHeight = kMouthHeight + 1.2f;
+    cliff += mesh::Box({2 * kMouthHalfWidth, 0.1f, kBack}).Painted(Color::Hex(0x2A2030)).Moved({0, -0.05f, kBack / 2});
+    cliff += mesh::Box({2 * (kMouthHalfWidth - kWall), kHeight, kWall})
                  .Painted(Color::Hex(0x1A1424))
-                 .Moved({0, 2, kCliffDepth - 0.5f});
-    cliff += mesh::Box({0.2f, kMouthHeight + 1.2f, kCliffDepth})
+                 .Moved({0, kHeight / 2, kBack});
+    cliff += mesh::Box({kWall, kHeight, kBack - kRecess})
                  .Painted(Color::Hex(0x2A2030))
-                 .Moved({-kMouthHalfWidth + 0.1f, 2, kCliffDepth / 2})
+                 .Moved({kWall / 2 - kMouthHalfWidth, kHeight / 2, (kBack + kRecess) / 2})
                  .Mirrored();
     return cliff;
 }
