@@ -1,6 +1,7 @@
 // Every screen of the game, in English and in the language whose texts run longest, with and without rectangle
 // adverts: nothing on it overflows, is too small for a finger, lies under a popup opened before it, is drawn twice,
-// shares a finger with another control, stays behind a hidden popup, or stands as a badge half off its button. And
+// shares a finger with another control, stays behind a hidden popup, stands as a badge half off its button, or paints a
+// button's tap area under its face. And
 // where a screen says tap, the words, the hand and the card under them take the tap.
 #include <gmock/gmock.h>
 

@@ -213,6 +213,17 @@ void BadgesOffTheirButtons(std::vector<std::string>& faults) {
     }
 }
 
+/// A control's own rectangle, the unseen area that takes its taps, painted: it shows square round the rounded corners
+/// of the face drawn over it.
+void PaintedTapAreas(std::vector<std::string>& faults) {
+    for (const ui::Placed& placed : ui::CollectAll()) {
+        const Node& node = placed.graphic->node();
+        const Node* face = node.Find("Face");
+        if (!node.TryGet<ui::Button>() || !face || !face->IsActive() || !Seen(placed)) continue;
+        faults.push_back(fmt::format("painted under its face: {} at {}", node.Path(), Where(SeenArea(placed))));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> ScreenFaults() {
@@ -228,6 +239,7 @@ std::vector<std::string> ScreenFaults() {
     PartsOfHiddenPopups(widgets, faults);
     OnTheAdvertFrame(faults);
     BadgesOffTheirButtons(faults);
+    PaintedTapAreas(faults);
     return faults;
 }
 

@@ -1,7 +1,8 @@
 // What a player would find wrong with the screen as it stands, seen from what is drawn and where a finger lands: a
 // text that does not fit, a control too small for a finger, a popup covered by one opened before it, one counter drawn
-// twice, two controls under one finger, a popup's part left on the screen while its popup is hidden, and a piece that
-// gives way to an advert yet reaches the advert's frame.
+// twice, two controls under one finger, a popup's part left on the screen while its popup is hidden, a piece that
+// gives way to an advert yet reaches the advert's frame, a badge half off its button, and a button's tap area painted
+// under its face.
 #pragma once
 
 #include <string>

@@ -53,7 +53,7 @@ ItemFindingoppnent& AddCell(Node& row, const DataBoosterTrap& item) {
     found.imgFrameWhite = kit::Patch(cell, "imgFrameWhite", Vec2(kCell), palette::kPaper, 26);
     found.imgFrameGreen = kit::Patch(cell, "imgFrameGreen", Vec2(kCell), palette::kGreen, 26).Hidden();
     auto button = kit::PictureButton(cell, "btnClick", kit::RoundSprite(22), Vec2(kCell - 14));
-    button->node().Get<ui::Image>().color = palette::kLilac;
+    kit::Face(button).color = palette::kLilac;
     found.btnClick = button;
     found.imgBoosterTrap = kit::Picture(button, "imgBoosterTrap", item.sprite, {88, 88}).At({0, 6});
     found.txtNumberTrapWhite = kit::Label(cell, "txtNumberTrapWhite", "0", 30, 60).At(Anchor::BottomRight, {-24, 18});
