@@ -1,6 +1,8 @@
 // The stairs, the boss and the mine shaft, played: reached from the road, won, and the boss also lost.
 #include "engine/core/data.h"
+#include "engine/core/per_run.h"
 #include "engine/input/input.h"
+#include "engine/render/stage.h"
 #include "engine/render/visuals.h"
 #include "framework/saves/variable_system.h"
 #include "playtest/probe.h"
@@ -295,11 +297,29 @@ TEST(MineShaft, EarnsTheUnitsPlusTheBonusTruncated) {
     }
 }
 
-TEST_F(EndGames, TheMinesCliffShowsNoFaceOfItsInsideThroughItsOwn) {
+/// The meshes of the scene whose paths hold any of these, as one.
+Mesh PartsWithin(std::initializer_list<std::string_view> within) {
+    std::vector<const MeshRenderer*> parts;
+    PerRun<Stage>().meshes.ForEach([&](const MeshRenderer& part) {
+        const std::string path = part.node().Path();
+        if (std::ranges::any_of(within, [&](std::string_view w) { return path.find(w) != std::string::npos; }))
+            parts.push_back(&part);
+    });
+    return test::InWorld(parts);
+}
+
+TEST_F(EndGames, TheMineShowsNoFaceOfItsInsideThroughItsCliffOrFloor) {
     Home(kMineLevel, 1);
-    const Node* cliff = MineShaft::Instance()->node().Find("Shaft/Cliff");
-    ASSERT_NE(cliff, nullptr);
-    EXPECT_THAT(test::FacesLaidOverOthers(*cliff->Get<MeshRenderer>().mesh), testing::IsEmpty());
+    const Mesh mine = PartsWithin({"/mine/Floor", "/mine/Shaft/Cliff"});
+    ASSERT_FALSE(mine.indices.empty());
+    EXPECT_THAT(test::FacesLaidOverOthers(mine), testing::IsEmpty());
+}
+
+TEST_F(EndGames, TheBossCastleFliesOneFlagFromEachTower) {
+    Home(kBossLevel, 1);
+    const Mesh castle = PartsWithin({"/CastlePos/"});
+    ASSERT_FALSE(castle.indices.empty());
+    EXPECT_THAT(test::FacesLaidOverOthers(castle), testing::IsEmpty());
 }
 
 TEST_F(EndGames, TheMinePaysACoinAUnitPlusTheBonusThreeSecondsAfterTheWin) {

@@ -10,6 +10,8 @@
 #include <fmt/format.h>
 
 #include "engine/render/mesh.h"
+#include "engine/render/visuals.h"
+#include "engine/scene/node.h"
 
 namespace throng::test {
 
@@ -78,6 +80,22 @@ inline std::vector<std::string> FacesLaidOverOthers(const Mesh& mesh) {
         }
     }
     return found;
+}
+
+/// The meshes of these renderers as one, where they stand in the world, so that the faces of one part can be checked
+/// against another's.
+inline Mesh InWorld(const std::vector<const MeshRenderer*>& renderers) {
+    Mesh whole;
+    for (const MeshRenderer* renderer : renderers) {
+        const Mat4& world = renderer->node().WorldMatrix();
+        const auto first = static_cast<uint32_t>(whole.vertices.size());
+        for (Vertex vertex : renderer->mesh->vertices) {
+            vertex.position = Vec3(world * Vec4(vertex.position, 1));
+            whole.vertices.push_back(vertex);
+        }
+        for (const uint32_t index : renderer->mesh->indices) whole.indices.push_back(first + index);
+    }
+    return whole;
 }
 
 }  // namespace throng::test

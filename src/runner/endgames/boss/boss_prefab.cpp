@@ -135,28 +135,26 @@ std::vector<BossItemScriptTableObject> ArmourSets(float head) {
 // ---- The castles behind it.
 
 Prefab Castle(std::string name, Color stone, Color roof) {
-    return {
-        std::move(name), [stone, roof](Node& root) {
-            const MaterialRef roofs = NewMaterial({.color = roof});
-            const std::string key = fmt::format("{:.3f} {:.3f} {:.3f}", stone.r, stone.g, stone.b);
-            mesh::Show(root, "Wall",
-                       mesh::Cached("castle wall " + key,
-                                    [stone] {
-                                        return props::Wall({14, 4, 1.6f}, stone).SlicedAlongZ();
-                                    }),
-                       {}, roofs);
-            for (const float side : {-1.0f, 1.0f}) {
-                mesh::Show(root, "Tower",
-                           mesh::Cached("castle tower " + key,
-                                        [stone] { return props::RoofedTower(1.6f, 6.5f, Paint::Tint(), stone); }),
-                           {side * 7.5f, 0, 0}, roofs);
-            }
-            mesh::Show(root, "Keep",
-                       mesh::Cached("castle keep " + key,
-                                    [stone] { return props::RoofedTower(2.3f, 9, Paint::Tint(), stone); }),
-                       {0, 0, 4}, roofs);
-            mesh::Show(root, "Flag", mesh::Cached("castle flag", [] { return props::Flag(); }), {0, 12.5f, 4}, roofs);
-        }};
+    return {std::move(name), [stone, roof](Node& root) {
+                const MaterialRef roofs = NewMaterial({.color = roof});
+                const std::string key = fmt::format("{:.3f} {:.3f} {:.3f}", stone.r, stone.g, stone.b);
+                mesh::Show(root, "Wall",
+                           mesh::Cached("castle wall " + key,
+                                        [stone] {
+                                            return props::Wall({14, 4, 1.6f}, stone).SlicedAlongZ();
+                                        }),
+                           {}, roofs);
+                for (const float side : {-1.0f, 1.0f}) {
+                    mesh::Show(root, "Tower",
+                               mesh::Cached("castle tower " + key,
+                                            [stone] { return props::RoofedTower(1.6f, 6.5f, Paint::Tint(), stone); }),
+                               {side * 7.5f, 0, 0}, roofs);
+                }
+                mesh::Show(root, "Keep",
+                           mesh::Cached("castle keep " + key,
+                                        [stone] { return props::RoofedTower(2.3f, 9, Paint::Tint(), stone); }),
+                           {0, 0, 4}, roofs);
+            }};
 }
 
 // ---- The boss.

@@ -160,7 +160,7 @@ void AddTrolley(Node& root, MineShaft& mine, const Data& tuning) {
 
 void BuildMineShaft(Node& root, const PieceOptions&) {
     const Data tuning = Tuning();
-    AddFloor(root, -10, kMouthZ + 0.5f);
+    AddFloor(root, -10, kMouthZ);  // The mouth has a dark floor of its own.
     root.Add<BoxCollider>(Vec3(3 * kRoadWidth, 6, 1), Vec3(0, 2, kEntryZ)).AsTrigger();
     auto& mine = root.Add<MineShaft>();
 
