@@ -116,13 +116,12 @@ void AddButtons(Node& panel, ShopHero& shop, UIBuildManager& ui) {
         kit::Button(row, "btnUnlockReward", Term("UNLOCK"), Tone::Green, {300, 116}, kit::Icon("video"))
             .At({160, 0})
             .OnClick(shop, &ShopHero::_OnclickUnlockReward);
+    // A level is bought with gems or with an advert, never both, so either stands alone in the middle.
     shop.btnUpgradeGem = PriceButton(row, "btnUpgradeGem", Term("UPGRADE"), Tone::Gold, kit::Icon("gem"),
                                      shop.txtvalueGemUpgrade, shop.txtUpgradeGem);
-    shop.btnUpgradeGem->node().Get<ui::Rect>().At(Anchor::Center, {-160, 0});
     shop.btnUpgradeGem->onClick.Add(shop, &ShopHero::_OnclickUpgradeGem);
     shop.btnUpgradeReward =
         kit::Button(row, "btnUpgradeReward", Term("UPGRADE"), Tone::Green, {300, 116}, kit::Icon("video"))
-            .At({160, 0})
             .OnClick(shop, &ShopHero::_OnclickUpgradeReward);
     shop.btnUpgradeGemMax =
         kit::Button(row, "btnUpgradeGemMax", Term("MAX LEVEL"), Tone::Grey, {360, 116}).At({0, 0}).Disabled();
