@@ -58,8 +58,8 @@ Shape Cliff() {
                      .Painted(kCliff.Darker(0.12f))
                      .Moved({x, 7.5f + 0.9f * static_cast<float>(i % 2), 2.5f});
     }
-    // Darkness within, so that the units vanish into it: a floor and walls that end at a back wall, the walls standing
-    // a little behind the cliff's face, where they would show through it in stripes.
+    // Darkness within, so that the units vanish into it: a floor and walls that end at a back wall. The walls stand a
+    // little behind the cliff's face; level with it, they showed through it in stripes.
     constexpr float kWall = 0.2f, kBack = kCliffDepth - 0.5f, kRecess = 0.05f, kHeight = kMouthHeight + 1.2f;
     cliff += mesh::Box({2 * kMouthHalfWidth, 0.1f, kBack}).Painted(Color::Hex(0x2A2030)).Moved({0, -0.05f, kBack / 2});
     cliff += mesh::Box({2 * (kMouthHalfWidth - kWall), kHeight, kWall})
