@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,6 +28,15 @@ constexpr float kDesktopShare = 0.92f;  ///< Leaves room for the title bar.
 constexpr glm::ivec2 kSmallestWindow{180, 320};
 constexpr float kNarrowestAspect = 9.0f / 21;
 constexpr float kWidestAspect = 3.0f / 4;
+
+/// The software rasteriser draws on a thread for every core, beside the thread that feeds it, as the scene flushes it
+/// while it is sent. With every core taken, that thread and the rasteriser's slowest waited for cores: a fifth of them
+/// are left to the game. A count set already has the last word.
+void LeaveCoresToTheGame() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    const int left = std::max(cores / 5, 1);
+    if (cores > left) setenv("LP_NUM_THREADS", std::to_string(cores - left).c_str(), 0);
+}
 
 [[noreturn]] void FailWithSdlError(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -56,6 +68,7 @@ void KeepLibrariesLoaded() {
 }  // namespace
 
 Window::Video::Video(Display::Kind kind) {
+    LeaveCoresToTheGame();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
