@@ -8,8 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/point_grid.h"
 #include "engine/physics/contacts.h"
-#include "engine/physics/point_grid.h"
 
 namespace throng::physics {
 

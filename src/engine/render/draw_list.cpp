@@ -95,73 +95,50 @@ void DrawList::AddCrowd(const Viewpoint& view) {
 
 void DrawList::FindPacked(const Viewpoint& view) {
     // Each looks for others within its reach, a little over its breadth: the grid's cells are the longest reach wide.
+    constexpr float kNowhere = 1e7f;
     standing.clear();
+    grounded.clear();
     float cell = 0;
-    Vec2 low{kInfinity}, high{-kInfinity};
     for (const InCrowd& member : inCrowd) {
         const Mat4& world = member.renderer->node().WorldMatrix();
         const float breadth = glm::length(Vec3(world[0])) * member.renderer->mesh->bounds.Size().x;
         const Vec3 feet(world[3]);
-        const bool stands = std::isfinite(feet.x + feet.y + feet.z + breadth);
+        const bool stands = std::isfinite(feet.x + feet.y + feet.z + breadth) && breadth > 0;
         standing.push_back({feet, stands ? breadth * kPackedWithin : 0});
-        if (!stands) continue;
-        cell = std::max(cell, standing.back().reach);
-        low = glm::min(low, Vec2(feet.x, feet.z));
-        high = glm::max(high, Vec2(feet.x, feet.z));
+        grounded.push_back(stands ? feet : Vec3(kNowhere));
+        if (stands) cell = std::max(cell, standing.back().reach);
     }
-    // A view scattered with figures over a wide land holds no crowd to pack.
-    constexpr float kMostCells = 1 << 16;
-    const Vec2 span = (high - low) / cell + 1.0f;
-    if (cell <= 0 || span.x * span.y > kMostCells) return;
-    const glm::ivec2 cells(span);
-    const auto cellOf = [&](Vec2 at) { return glm::clamp(glm::ivec2((at - low) / cell), glm::ivec2(0), cells - 1); };
-    const auto indexOf = [&](glm::ivec2 at) { return at.y * cells.x + at.x; };
-    const auto standsIn = [&](int i) { return indexOf(cellOf({standing[i].feet.x, standing[i].feet.z})); };
-
-    // Each cell's members are a run of cellMembers, from cellStarts[cell] to cellStarts[cell + 1].
-    cellStarts.assign(static_cast<size_t>(cells.x * cells.y) + 1, 0);
-    for (int i = 0; i < std::ssize(standing); ++i) {
-        if (standing[i].reach > 0) ++cellStarts[standsIn(i) + 1];
-    }
-    for (size_t i = 1; i < cellStarts.size(); ++i) cellStarts[i] += cellStarts[i - 1];
-    cellMembers.resize(standing.size());
-    cellFilled.assign(cellStarts.begin(), cellStarts.end() - 1);
-    for (int i = 0; i < std::ssize(standing); ++i) {
-        if (standing[i].reach > 0) cellMembers[cellFilled[standsIn(i)]++] = i;
-    }
+    if (cell <= 0) return;
+    neighbours.Build(grounded, cell);
 
     // What is low on a figure shows between two that stand before it, towards the eye, unless two more stand in the
-    // line of sight. Neighbours at the sides may stand a little further back, as in a close-packed crowd.
+    // line of sight. Neighbours at the sides may stand a little further back, as in a close-packed crowd. The grid
+    // may also offer figures far off, which no test below lets count.
     constexpr float kInLine = 0.25f, kLineLength = 3, kAside = 0.45f, kBehind = -0.75f;
     const auto packedIn = [&](int i) {
-        const auto [feet, reach] = standing[i];
+        const Vec3 feet = standing[i].feet;
+        const float reach = standing[i].reach;
         const Vec2 place{feet.x, feet.z}, toEye{view.eye.x - feet.x, view.eye.z - feet.z};
         if (reach <= 0 || glm::length(toEye) < kLineLength * reach) return false;
         const Vec2 ahead = glm::normalize(toEye), lineEnd = place + ahead * (kLineLength * reach);
-        const glm::ivec2 from = cellOf(glm::min(place - reach, lineEnd - kInLine * reach));
-        const glm::ivec2 to = cellOf(glm::max(place + reach, lineEnd + kInLine * reach));
+        const Vec2 low = glm::min(place - reach, lineEnd - kInLine * reach);
+        const Vec2 high = glm::max(place + reach, lineEnd + kInLine * reach);
         int inLine = 0;
         bool left = false, right = false;
-        for (int y = from.y; y <= to.y; ++y) {
-            for (int x = from.x; x <= to.x; ++x) {
-                const int at = indexOf({x, y});
-                for (int k = cellStarts[at]; k < cellStarts[at + 1]; ++k) {
-                    const int other = cellMembers[k];
-                    const Vec3 offset = standing[other].feet - feet;
-                    const Vec2 apart{offset.x, offset.z};
-                    const float towards = glm::dot(apart, ahead), aside = ahead.x * apart.y - ahead.y * apart.x;
-                    if (other == i || std::abs(offset.y) > reach) continue;
-                    if (std::abs(aside) <= kInLine * reach) {
-                        inLine += towards > 0 && towards <= kLineLength * reach;
-                    } else if (towards < kAside * reach && towards > kBehind * reach &&
-                               glm::dot(apart, apart) <= reach * reach) {
-                        (aside > 0 ? left : right) = true;
-                    }
-                    if (inLine >= 2 && left && right) return true;
-                }
+        neighbours.Search({{low.x, 0, low.y}, {high.x, 0, high.y}}, [&](int other) {
+            const Vec3 offset = standing[other].feet - feet;
+            const Vec2 apart{offset.x, offset.z};
+            const float towards = glm::dot(apart, ahead), aside = ahead.x * apart.y - ahead.y * apart.x;
+            if (other == i || standing[other].reach <= 0 || std::abs(offset.y) > reach) return true;
+            if (std::abs(aside) <= kInLine * reach) {
+                inLine += towards > 0 && towards <= kLineLength * reach;
+            } else if (towards < kAside * reach && towards > kBehind * reach &&
+                       glm::dot(apart, apart) <= reach * reach) {
+                (aside > 0 ? left : right) = true;
             }
-        }
-        return false;
+            return inLine < 2 || !left || !right;
+        });
+        return inLine >= 2 && left && right;
     };
     for (int i = 0; i < std::ssize(standing); ++i) inCrowd[i].packed = packedIn(i);
 }

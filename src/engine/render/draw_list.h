@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/point_grid.h"
 #include "engine/render/stage.h"
 
 namespace throng {
@@ -95,7 +96,8 @@ private:
         float reach;
     };
     std::vector<Standing> standing;
-    std::vector<int> cellStarts, cellFilled, cellMembers;  ///< Indices of inCrowd, by cells of the ground.
+    std::vector<Vec3> grounded;  ///< Their feet, or far away for those that stand nowhere.
+    PointGrid neighbours;
 
     std::map<GroupKey, int> groupIndices;
     std::vector<Group> groups;

@@ -2,13 +2,15 @@
 // search may therefore also report points that are far away.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <numeric>
 #include <span>
 #include <vector>
 
 #include "engine/core/math.h"
 
-namespace throng::physics {
+namespace throng {
 
 class PointGrid {
 public:
@@ -56,4 +58,4 @@ private:
     std::vector<int> sorted;
 };
 
-}  // namespace throng::physics
+}  // namespace throng
